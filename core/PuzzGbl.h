@@ -1,0 +1,110 @@
+// The game state (module PuzzGbl): every setting, derived measure, piece, flag and constant table.
+// One object, G, that every procedure reads and writes; a test resets it with G = EstadoJuego{}.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/raster/Region.h"
+
+// Integer is 16-bit, Long 32-bit, Single a 32-bit float; Integer flags hold -1 (true) or 0.
+using Integer = std::int16_t;
+using Long = std::int32_t;
+using Single = float;
+
+constexpr Integer kTrue = -1;
+constexpr Integer kFalse = 0;
+
+struct DatosPieza {
+  Long X = 0, Y = 0;              // top-left of the core rectangle on the work area
+  Long XOrigen = 0, YOrigen = 0;  // its home place in the cut picture
+};
+
+struct DatosHistorico {
+  std::string Fecha;          // 10 characters
+  std::string Hora;           // 8 characters
+  std::string ArchivoImagen;  // 12 characters
+  Integer AnchoPuzzle = 0, AltoPuzzle = 0, PiezasLado = 0, TipoPieza = 0, NroPiezas = 0;
+  Integer AnchoPieza = 0, AltoPieza = 0;
+  Single Dificultad = 0;
+  Long Tiempo = 0;
+  Integer FactorPegado = 0;
+  std::string Nombre;  // 9 characters
+};
+
+struct EstadoJuego {
+  // Settings kept in the session file.
+  std::string FicheroImagen;
+  std::string NombreImagen;
+  std::string UnidadImagen;
+  std::string DirectorioImagen;
+  Integer PiezasLado = 0;
+  Integer NroPiezas = 0;
+  Integer TipoPieza = 0;
+  Integer Zoom = 0;
+  Integer ColorFondo = 0;
+  Integer FactorPegado = 0;
+  Integer Velocidad = 0;
+  Integer Cronometro = 0;
+  Integer Sonido = 0;
+  Integer Pistas = 0;
+  bool MostrarModelo = false;
+  std::string NombreJugador;  // always 9 characters once set
+  std::array<bool, 12> BotonSiempre{};
+  std::array<bool, 12> BotonDerecho{};
+
+  // Geometry derived when the puzzle is cut.
+  Integer Dobles = 0;
+  Integer AnchoPieza = 0, AltoPieza = 0;
+  Integer AnchoPuzzle = 0, AltoPuzzle = 0;
+  Long MargenX = 0, MargenY = 0;
+  Long AnchoPiezaTotal = 0, AltoPiezaTotal = 0;
+  Single Dificultad = 0;
+  Integer CorreccionX = 0, CorreccionY = 0;
+
+  // Piece table and stacking order, both indexed 1..NroPiezas (entry 0 unused).
+  std::vector<DatosPieza> Pieza;
+  std::vector<Integer> Orden;
+
+  // Game flags and counters.
+  Integer PiezasColocadas = 0;
+  Integer ImagenRestaurada = 0;
+  Integer PartidaValida = 0;
+  Long TiempoJuego = 0;
+  bool CronoEnMarcha = false;
+  bool MostrarColocadas = false;
+  bool ModoOrdenar = false;
+  bool ModoResolver = false;
+  std::array<bool, 12> BotonPulsado{};
+  bool RehacerPuzzle = false;
+  bool RecuperandoSesion = false;
+  bool ImagenValida = false;
+  Integer ErrorFichero = 0;
+  Long ColorContraste = 0;
+
+  // Drag state of the pieces, the model window and the chronometer window.
+  bool Arrastrando = false;
+  bool Soltando = false;
+  Long AuxiliarX = 0, AuxiliarY = 0;
+  Integer MarcoX = 0, MarcoY = 0;
+  Integer LimiteX = 0;
+
+  // Constant tables, filled at start-up.
+  std::array<Long, 7> Colores{};
+  std::array<std::string, 12> TextoBoton{};      // 30 characters each
+  std::array<std::string, 41> TextoNroPiezas{};  // 18 characters each
+  std::string SaltoLinea;
+
+  // Environment.
+  std::string DirTrabajo;
+  Integer AnchoPantalla = 0, AltoPantalla = 0;
+  double CiclosPorSegundo = 0;
+  Integer NroHistoricos = 0;
+  std::vector<DatosHistorico> Historico;  // index 0 unused
+
+  // Clipping regions of the play procedures, alive for the whole run.
+  vx::Region Region1, Region2, Region3, Region4, Region5;
+};
+
+inline EstadoJuego G;

@@ -1,0 +1,32 @@
+// The game window `volderix`: the full-screen form, its controls and its off-screen raster buffers.
+#pragma once
+#include "platform/controls/Controls.h"
+#include "platform/raster/Canvas.h"
+
+class Volderix : public vx::Form {
+  Q_OBJECT
+ public:
+  Volderix();
+
+  // Off-screen raster buffers (picture boxes that are never shown).
+  vx::Canvas Pic_W;             // the image file as loaded
+  vx::Canvas Pic_Origin;        // the admitted image, zoomed; its persistent picture
+  vx::Canvas Pic_Bitmap;        // the cut picture with the outlines
+  vx::Canvas Pic_Mascara;       // inner shapes of the two-piece families
+  vx::Canvas Pic_Temporal;      // tab templates of "Irregulares"
+  vx::Canvas Pic_PiezaImagen;   // the piece being drawn: its pixels, black outside
+  vx::Canvas Pic_PiezaMascara;  // its mask: black inside, white outside
+  vx::Canvas Pic_PiezaFinal;    // scratch for composing a piece over its background
+  vx::Canvas Pic_PiezaColor;    // plain colour source while placed pieces are shown
+  vx::Canvas Pic_Imagen;        // back buffer of the work area
+  vx::Canvas Pic_BmpBoton;      // the button icon strip
+
+  // Controls on the screen.
+  vx::PictureBox* Pic_Trabajo;         // the work area, moved by the scroll bars
+  vx::PictureBox* Pic_Muestra;         // the model window, a child of the work area
+  vx::ScrollBar* BarraHor;
+  vx::ScrollBar* BarraVer;
+  vx::PictureBox* Pic_Cuadrito;        // the corner between the scroll bars
+  vx::PictureBox* Pic_BotonesSiempre;  // the always-visible button bar (empty until it is laid out)
+  vx::PictureBox* Pic_Cronome;         // the chronometer display
+};

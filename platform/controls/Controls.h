@@ -1,0 +1,141 @@
+// Forms and controls: thin Qt widgets around the state the game relies on. Coordinates are pixels
+// of the control's parent (position) or of the control itself (mouse events, drawing).
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/raster/Canvas.h"
+
+class QScrollBar;
+
+namespace vx {
+
+// Mouse pointer kinds as the game numbers them.
+enum Pointer : int {
+  kPointerDefault = 0,
+  kPointerArrow = 1,
+  kPointerHourglass = 11,
+  kPointerNoDrop = 12,
+  kPointerMove = 15,  // four-arrow move pointer
+  kPointerCustom = 99,
+};
+
+// Button numbers and shift mask of mouse events, as the game's handlers receive them.
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftMask : int { kShift = 1, kCtrl = 2, kAlt = 4 };
+
+using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+using KeyHandler = std::function<void(int key)>;
+
+// A picture box: a canvas on the screen. What is drawn on its canvas reaches the screen, touching
+// only the drawn rectangles, before any pause, before events are processed and when a handler returns.
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
+
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+  void moveTo(int left, int top);
+  void setSize(int width, int height);  // resizes the canvas too (content kept where it fits)
+  int left() const { return x(); }
+  int top() const { return y(); }
+
+  enum class Border { None, Single, Sunken };
+  void setBorder(Border b);
+
+  void setPointer(int kind);  // a Pointer kind; kPointerCustom keeps the custom image
+  int pointer() const { return pointer_; }
+  void setCustomPointer(const std::string& cursorName);  // from the resources, name without regard to case
+
+  void setToolTipText(const std::string& text);  // empty removes the tool tip
+
+  MouseHandler MouseDown, MouseMove, MouseUp;
+  KeyHandler KeyPress;
+  std::function<void()> Paint;  // after the canvas has been painted
+
+  void refresh();  // puts what was drawn on the screen now
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  class Tracker;
+  Canvas canvas_;
+  Tracker* tracker_;
+  int pointer_ = kPointerDefault;
+  Border border_ = Border::None;
+};
+
+// A horizontal or vertical scroll bar. Change runs whenever the value changes, also when set from
+// code; dragging the thumb changes the value only when it is released.
+class ScrollBar : public QWidget {
+  Q_OBJECT
+ public:
+  ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+  void moveTo(int left, int top);
+  void setSize(int width, int height);
+  int left() const { return x(); }
+  int top() const { return y(); }
+
+  int min() const;
+  int max() const;
+  int value() const;
+  int smallChange() const;
+  int largeChange() const;
+  void setMin(int v);
+  void setMax(int v);
+  void setValue(int v);
+  void setSmallChange(int v);
+  void setLargeChange(int v);
+
+  std::function<void()> Change;
+
+ private:
+  QScrollBar* bar_;
+};
+
+// A top-level window. showModal() returns when the form closes; its caller waits inside the call.
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+  void showFullScreenForm();
+  void showModal();
+  void closeForm();
+  void centreOnScreen();
+  void setBackColor(Color c);
+
+  std::function<void()> Load;      // once, before the form is first shown
+  std::function<void()> Activate;  // each time it becomes the active window
+  KeyHandler KeyPress;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  class Loop;
+  Loop* loop_ = nullptr;
+  bool loaded_ = false;
+};
+
+// Lets pending events run once (the original DoEvents); first puts pending drawing on the screen.
+void DoEvents();
+// Puts whatever was drawn on visible picture boxes on the screen now.
+void FlushDrawing();
+// Application-wide pointer (Screen.MousePointer): a Pointer kind.
+void SetScreenPointer(int kind);
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace vx

@@ -1,0 +1,15 @@
+// Sound output: a complete in-memory RIFF WAVE file played asynchronously; a new sound cuts off the
+// one still playing; without an audio device nothing is heard and nothing is reported.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vx {
+
+// The bytes must stay valid until the sound has ended or been replaced by the next call.
+void PlayWave(const std::vector<std::uint8_t>& wave);
+void StopSound();
+// Test seam: counts PlayWave calls instead of, or as well as, playing.
+int SoundsStartedForTesting();
+
+}  // namespace vx

@@ -1,0 +1,104 @@
+// Surface: a 32-bit pixel buffer with the raster operations, primitives and fills the game draws with.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/raster/Geometry.h"
+#include "platform/raster/Region.h"
+
+namespace vx {
+
+class Font;
+
+// Told of every rectangle a drawing operation may have changed (after clipping), so that a visible
+// control can put exactly those rectangles on the screen.
+class SurfaceObserver {
+ public:
+  virtual ~SurfaceObserver() = default;
+  virtual void touched(const Rect& r) = 0;
+};
+
+// Pixels are stored as 0xFF000000 | colour, that is bytes R, G, B, 0xFF in memory (Qt's RGBX8888),
+// so a visible control can paint the buffer without converting it. Every operation works on the
+// 24 colour bits and keeps the top byte 0xFF. All coordinates are pixels; every operation is
+// clipped to the surface (and the source surface) and to the selected clip region.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Color fill = kWhite);
+  Surface(const Surface& o);
+  Surface& operator=(const Surface& o);
+  Surface(Surface&&) noexcept = default;
+  Surface& operator=(Surface&&) noexcept = default;
+  virtual ~Surface() = default;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rect bounds() const { return {0, 0, width_, height_}; }
+  // Keeps the top-left content that still fits; new pixels take the fill colour.
+  void resize(int width, int height, Color fill = kWhite);
+
+  static constexpr std::uint32_t kOpaque = 0xFF000000u;
+  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* data() const { return pixels_.data(); }
+
+  // Clip region (SelectClipRgn): a copy of the region is kept; nullptr removes the clipping.
+  void selectClip(const Region* region);
+  const Region* clip() const { return clip_.get(); }
+
+  // Whole-surface fill, honouring the clip region.
+  void fill(Color c);
+  void fillRect(const Rect& r, Color c, DrawMode mode = DrawMode::Copy);
+
+  // BitBlt: w × h from (sx, sy) of src to (x, y) of this surface. src may be this surface.
+  void bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop = Rop::Copy);
+  // StretchBlt in colour-on-colour mode: whole pixels dropped or repeated, never blended.
+  void stretchBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh);
+
+  void setPixel(int x, int y, Color c, DrawMode mode = DrawMode::Copy);
+  Color pixel(int x, int y) const;  // kNoColor outside the surface
+
+  // Line from (x1, y1) to (x2, y2), rounded to whole pixels; the end point is not drawn.
+  void line(double x1, double y1, double x2, double y2, Color c, DrawMode mode = DrawMode::Copy);
+  // Outline of the box with corners (x1, y1) and (x2, y2), both included.
+  void box(int x1, int y1, int x2, int y2, Color c, DrawMode mode = DrawMode::Copy);
+  void fillBox(int x1, int y1, int x2, int y2, Color c, DrawMode mode = DrawMode::Copy);
+
+  // Arcs and ellipses. Angles in degrees, counter-clockwise from 3 o'clock as seen on the screen,
+  // running counter-clockwise from start to end (300 → 60 passes through 0). Aspect ≥ 1: vertical
+  // radius r, horizontal r / aspect; aspect < 1: horizontal r, vertical r · aspect.
+  void arc(double cx, double cy, double r, double startDeg, double endDeg, double aspect, Color c,
+           DrawMode mode = DrawMode::Copy);
+  // Whole ellipse; when filled, fill and outline cover the same pixels as the outline alone bounds.
+  void ellipse(double cx, double cy, double r, double aspect, Color outline, bool filled = false,
+               Color fillColor = kBlack, DrawMode mode = DrawMode::Copy);
+
+  // FloodFill: paints the 4-connected area around (x, y) bounded by the colour `border`.
+  void floodFill(int x, int y, Color border, Color fill);
+  // ExtFloodFill FLOODFILLSURFACE: paints the 4-connected area of colour `surface` around (x, y).
+  void floodFillSurface(int x, int y, Color surface, Color fill);
+
+  // Text through a font (see Font.h). drawMask is what fonts draw with: every non-zero byte of the
+  // w × h mask (rows `stride` bytes apart) sets the pixel at (x + i, y + j).
+  void drawText(int x, int y, std::string_view text, const Font& font, Color c, DrawMode mode = DrawMode::Copy);
+  void drawMask(int x, int y, const std::uint8_t* mask, int w, int h, int stride, Color c,
+                DrawMode mode = DrawMode::Copy);
+
+  void setObserver(SurfaceObserver* o) { observer_ = o; }
+
+ protected:
+  void touch(const Rect& r) {
+    if (observer_ && !r.empty()) observer_->touched(r);
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  std::unique_ptr<Region> clip_;
+  SurfaceObserver* observer_ = nullptr;
+};
+
+}  // namespace vx

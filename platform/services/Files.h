@@ -1,0 +1,24 @@
+// Files and folders: the current folder, the program's folder, the Windows folder mapping, copy/delete.
+// Functions that can fail return an error number of ErrorCodes.h (0 = done).
+#pragma once
+#include <string>
+
+namespace vx {
+
+std::string ProgramFolder();   // folder of the running executable, without a trailing '/'
+std::string WindowsFolder();   // $XDG_DATA_HOME/voldrix/ (default ~/.local/share/voldrix/), ends in '/'
+std::string CurrentFolder();
+int ChangeFolder(const std::string& path);
+int MakeFolder(const std::string& path);  // an existing folder is error kErrPathFileAccess
+int CopyFile(const std::string& from, const std::string& to);
+int DeleteFile(const std::string& path);
+bool FileExists(const std::string& path);
+// The drive holding a path: the longest mount point that prefixes it ("/" at least).
+std::string DriveOf(const std::string& path);
+// Maps an errno value to the platform's error number.
+int ErrorFromErrno(int err);
+
+// Test seam: replaces what WindowsFolder() and ProgramFolder() return (empty restores the real ones).
+void SetFoldersForTesting(const std::string& programFolder, const std::string& windowsFolder);
+
+}  // namespace vx

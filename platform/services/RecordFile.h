@@ -1,0 +1,57 @@
+// Sequential comma-separated record files: strings in double quotes, integers in decimal,
+// booleans as #TRUE#/#FALSE#, items separated by commas, lines ended by CR LF. Written as UTF-8;
+// read as UTF-8, or as Windows-1252 where the bytes are not valid UTF-8.
+// Every call returns an error number of ErrorCodes.h (0 = done).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+class RecordWriter {
+ public:
+  RecordWriter() = default;
+  ~RecordWriter();
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  enum class Mode { Replace, Append, Atomic };
+  // Atomic writes beside the file and replaces it only in commit(), so a failure keeps the old file.
+  int open(const std::string& path, Mode mode = Mode::Replace);
+  int writeString(std::string_view s);
+  int writeInt(std::int32_t v);
+  int writeBool(bool v);
+  int writeSingle(float v);  // decimal with '.', enough digits to read back the same value
+  int endLine();
+  int commit();  // flushes and closes; for Atomic, syncs and renames over the target
+  void abandon();  // closes and, for Atomic, removes the partial file; the target is untouched
+
+ private:
+  int item();  // writes the separator before an item
+  std::FILE* file_ = nullptr;
+  std::string path_, tempPath_;
+  Mode mode_ = Mode::Replace;
+  bool lineStarted_ = false;
+  int error_ = 0;
+};
+
+class RecordReader {
+ public:
+  int open(const std::string& path);
+  bool eof() const;  // true when nothing but blanks and line ends is left
+  int readString(std::string& out);
+  int readInt16(std::int16_t& out);
+  int readInt32(std::int32_t& out);
+  int readBool(bool& out);
+  int readSingle(float& out);
+
+ private:
+  int nextItem(std::string& text, bool& quoted);
+  std::string content_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,6 @@
+// The shuffle: a new game scatters the pieces; a restored session redraws them where they were.
+#pragma once
+
+class Volderix;
+
+void Barajar(Volderix& v);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it from its program folder build/app/.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/deps.sh
+cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF
+cmake --build build --parallel
+exec ./build/app/voldrix "$@"

@@ -1,0 +1,5 @@
+// The start-up splash `careta`.
+#pragma once
+
+// Shows the splash modally; returns when it has closed itself (two passes, or a key).
+void MuestraCareta();
