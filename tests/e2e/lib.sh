@@ -1,0 +1,248 @@
+# Shared harness of the end-to-end journeys: a private X server, a private program folder, the game, keys, screenshots.
+#
+# A journey is called as `bash <journey>.sh <app dir> <build dir>` and starts with
+#   source "$(dirname "$0")/lib.sh"
+#   vx_init "$@"          # private folders, cleanup on exit
+#   vx_start_xvfb         # private 1024x768x24 display, no window manager
+#   vx_launch             # the game from the private copy of the program folder
+# Every vx_* function that checks something ends the journey through vx_fail with a clear message.
+
+set -euo pipefail
+
+VX_POLL=0.1               # seconds between two looks at a polled condition
+VX_TIMEOUT=${VX_TIMEOUT:-30}
+
+VX_TMP=""
+VX_APP=""                 # private copy of the program folder; the game's working folder
+VX_BUILD=""
+VX_XVFB_PID=""
+VX_GAME_PID=""
+VX_SHOTS=0
+
+vx_log() { printf '[%s] %s\n' "$(basename "${0}" .sh)" "$*" >&2; }
+
+vx_fail() {
+  printf '[%s] FAIL: %s\n' "$(basename "${0}" .sh)" "$*" >&2
+  if [[ -n "$VX_TMP" && -f "$VX_TMP/game.log" ]]; then
+    printf -- '--- game output (last 40 lines) ---\n' >&2
+    tail -n 40 "$VX_TMP/game.log" >&2 || true
+  fi
+  exit 1
+}
+
+vx_cleanup() {
+  local rc=$?
+  vx_stop_game
+  if [[ -n "$VX_XVFB_PID" ]]; then
+    kill "$VX_XVFB_PID" 2>/dev/null || true
+    wait "$VX_XVFB_PID" 2>/dev/null || true
+    VX_XVFB_PID=""
+  fi
+  if [[ -n "$VX_TMP" && -d "$VX_TMP" ]]; then
+    # Keep the screenshots of a failed journey for a look afterwards.
+    if [[ $rc -ne 0 ]]; then
+      vx_log "kept $VX_TMP for inspection"
+    else
+      rm -rf "$VX_TMP"
+    fi
+  fi
+  exit $rc
+}
+
+# vx_init <app dir> <build dir>: checks the arguments, makes the private folders and the program folder copy.
+vx_init() {
+  [[ $# -ge 2 ]] || vx_fail "usage: $0 <app dir> <build dir>"
+  local src=$1
+  VX_BUILD=$2
+  [[ -d "$src" ]] || vx_fail "program folder '$src' does not exist"
+  [[ -x "$src/voldrix" ]] || vx_fail "no executable '$src/voldrix' (build the game first)"
+  local tool
+  for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
+  done
+  VX_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vx-e2e.XXXXXX")
+  trap vx_cleanup EXIT
+  trap 'exit 130' INT TERM
+  VX_APP="$VX_TMP/app"
+  cp -a "$src" "$VX_APP"
+  mkdir -p "$VX_TMP/home" "$VX_TMP/data" "$VX_TMP/config" "$VX_TMP/shots"
+  mkdir -m 700 "$VX_TMP/runtime"
+  export HOME="$VX_TMP/home"
+  export XDG_DATA_HOME="$VX_TMP/data"
+  export XDG_CONFIG_HOME="$VX_TMP/config"
+  export XDG_RUNTIME_DIR="$VX_TMP/runtime"
+}
+
+# vx_start_xvfb: a private X server on a free display chosen by the server itself; sets DISPLAY.
+vx_start_xvfb() {
+  local fdfile="$VX_TMP/display"
+  : >"$fdfile"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br 3>"$fdfile" 2>"$VX_TMP/xvfb.log" &
+  VX_XVFB_PID=$!
+  local waited=0
+  while [[ ! -s "$fdfile" ]]; do
+    kill -0 "$VX_XVFB_PID" 2>/dev/null || vx_fail "Xvfb ended at start: $(tail -n 5 "$VX_TMP/xvfb.log")"
+    vx_sleep_step waited 10 || vx_fail "Xvfb gave no display number within 10 s"
+  done
+  export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  vx_wait_until 10 xdotool getmouselocation || vx_fail "display $DISPLAY does not answer"
+  vx_log "Xvfb on $DISPLAY"
+}
+
+# vx_sleep_step <counter var> <limit s>: one polling interval; fails (status 1) once the limit is reached.
+vx_sleep_step() {
+  local -n _count=$1
+  local limit=$2
+  sleep "$VX_POLL"
+  _count=$((_count + 1))
+  # Ten steps of 0.1 s make a second.
+  ((_count < limit * 10))
+}
+
+# vx_wait_until <timeout s> <command...>: polls the command until it succeeds; status 1 on timeout.
+vx_wait_until() {
+  local limit=$1
+  shift
+  local waited=0
+  until "$@" >/dev/null 2>&1; do
+    vx_sleep_step waited "$limit" || return 1
+  done
+}
+
+# vx_launch [env assignments...]: starts the game from the private program folder in the background.
+vx_launch() {
+  [[ -n "${DISPLAY:-}" ]] || vx_fail "vx_launch before vx_start_xvfb"
+  (cd "$VX_APP" && exec env "$@" ./voldrix) >"$VX_TMP/game.log" 2>&1 &
+  VX_GAME_PID=$!
+  vx_log "game started (pid $VX_GAME_PID)"
+}
+
+vx_game_running() { [[ -n "$VX_GAME_PID" ]] && kill -0 "$VX_GAME_PID" 2>/dev/null; }
+
+# vx_wait_exit [timeout s]: waits for the game to end by itself; prints its exit status.
+vx_wait_exit() {
+  local limit=${1:-$VX_TIMEOUT}
+  vx_wait_until "$limit" vx_game_gone || vx_fail "the game did not end within $limit s"
+  local rc=0
+  wait "$VX_GAME_PID" 2>/dev/null || rc=$?
+  VX_GAME_PID=""
+  echo "$rc"
+}
+
+vx_game_gone() { ! kill -0 "$VX_GAME_PID" 2>/dev/null; }
+
+vx_stop_game() {
+  if [[ -n "$VX_GAME_PID" ]]; then
+    kill "$VX_GAME_PID" 2>/dev/null || true
+    wait "$VX_GAME_PID" 2>/dev/null || true
+    VX_GAME_PID=""
+  fi
+}
+
+# vx_wait_window [name regex] [timeout s]: waits for a visible window (of any name by default); prints its id.
+vx_wait_window() {
+  local name=${1:-.} limit=${2:-$VX_TIMEOUT}
+  local id
+  id=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+  if [[ -z "$id" ]]; then
+    vx_game_running || vx_fail "the game ended before a window named '$name' appeared"
+    vx_fail "no visible window named '$name' within $limit s"
+  fi
+  echo "$id"
+}
+
+# vx_window_gone <name regex>: succeeds when no visible window has that name.
+vx_window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# vx_window_geometry <window id>: prints "X Y W H".
+vx_window_geometry() {
+  local out
+  out=$(xdotool getwindowgeometry --shell "$1") || vx_fail "window $1 has no geometry"
+  local X Y WIDTH HEIGHT
+  eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$out")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# vx_key <keysym...>: presses keys on the window that has the focus (there is no window manager).
+vx_key() { xdotool key --delay 30 "$@" || vx_fail "xdotool key $* failed"; }
+
+# vx_type <text>: types text into the focused window.
+vx_type() { xdotool type --delay 30 -- "$1" || vx_fail "xdotool type failed"; }
+
+# vx_click <x> <y> [button]: moves the pointer to screen coordinates and clicks.
+vx_click() { xdotool mousemove --sync "$1" "$2" click "${3:-1}" || vx_fail "click at $1,$2 failed"; }
+
+# vx_press <x> <y> / vx_release <x> <y> [button]: the two halves of a click, for drags.
+vx_press() { xdotool mousemove --sync "$1" "$2" mousedown "${3:-1}" || vx_fail "press at $1,$2 failed"; }
+vx_release() { xdotool mousemove --sync "$1" "$2" mouseup "${3:-1}" || vx_fail "release at $1,$2 failed"; }
+
+# vx_shot [file]: screenshot of the whole screen as PNG; prints the file name.
+vx_shot() {
+  local file=${1:-}
+  if [[ -z "$file" ]]; then
+    VX_SHOTS=$((VX_SHOTS + 1))
+    file="$VX_TMP/shots/shot$(printf '%03d' "$VX_SHOTS").png"
+  fi
+  import -window root "png:$file" 2>"$VX_TMP/import.log" || vx_fail "screenshot failed: $(cat "$VX_TMP/import.log")"
+  echo "$file"
+}
+
+# vx_pixel <png> <x> <y>: the pixel's colour as six upper-case hex digits RRGGBB.
+vx_pixel() {
+  local hex
+  hex=$(convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null) || vx_fail "cannot read pixel $2,$3 of $1"
+  hex=${hex^^}
+  echo "${hex:0:6}"
+}
+
+# vx_pixel_now <x> <y>: the colour on screen now.
+vx_pixel_now() { vx_pixel "$(vx_shot "$VX_TMP/pixel.png")" "$1" "$2"; }
+
+# vx_expect_pixel <x> <y> <RRGGBB> [timeout s]: waits until the screen pixel has the colour.
+vx_expect_pixel() {
+  local want=${3^^} limit=${4:-5}
+  vx_wait_until "$limit" vx_pixel_is "$1" "$2" "$want" ||
+    vx_fail "pixel $1,$2 is $(vx_pixel_now "$1" "$2"), expected $want"
+}
+
+vx_pixel_is() { [[ "$(vx_pixel_now "$1" "$2")" == "$3" ]]; }
+
+# vx_crop <png> <x> <y> <w> <h> <out png>: cuts a region out of a screenshot.
+vx_crop() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage "png:$6" || vx_fail "cannot crop $1"
+}
+
+# vx_region_diff <png> <x> <y> <reference png>: number of pixels of the region at x,y that differ from the reference.
+vx_region_diff() {
+  local w h
+  read -r w h < <(identify -format '%w %h\n' "$4" 2>/dev/null) || vx_fail "cannot read reference $4"
+  vx_crop "$1" "$2" "$3" "$w" "$h" "$VX_TMP/region.png"
+  local ae
+  # compare exits 1 when the images differ; its count goes to stderr.
+  ae=$(compare -metric AE "$4" "$VX_TMP/region.png" null: 2>&1) || true
+  [[ "$ae" =~ ^[0-9.e+]+$ ]] || vx_fail "compare failed: $ae"
+  printf '%.0f\n' "$ae"
+}
+
+# vx_expect_region <png> <x> <y> <reference png> [max differing pixels]
+vx_expect_region() {
+  local max=${5:-0} diff
+  diff=$(vx_region_diff "$1" "$2" "$3" "$4")
+  ((diff <= max)) || vx_fail "region at $2,$3 differs from $(basename "$4") in $diff pixels (allowed $max)"
+}
+
+# vx_count_colour <png> <RRGGBB> [x y w h]: how many pixels (of the region) have exactly that colour.
+vx_count_colour() {
+  local src=$1 colour=$2
+  if [[ $# -ge 6 ]]; then
+    vx_crop "$1" "$3" "$4" "$5" "$6" "$VX_TMP/count.png"
+    src="$VX_TMP/count.png"
+  fi
+  convert "$src" -alpha off -fill black +opaque "#$colour" -fill white -opaque "#$colour" \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || vx_fail "cannot count colour in $1"
+}
+
+# vx_file <name>: a file of the private program folder (the game's working folder).
+vx_file() { echo "$VX_APP/$1"; }
