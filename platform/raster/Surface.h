@@ -88,17 +88,40 @@ class Surface {
                 DrawMode mode = DrawMode::Copy);
 
   void setObserver(SurfaceObserver* o) { observer_ = o; }
+  SurfaceObserver* observer() const { return observer_; }
+
+  // A run of pixels on one row, x1 excluded.
+  struct Span {
+    int y, x0, x1;
+  };
 
  protected:
   void touch(const Rect& r) {
     if (observer_ && !r.empty()) observer_->touched(r);
   }
+  // Between these, what the operations change is reported once, as one rectangle, at the end, so that
+  // a compound operation (clear then redraw, fill then outline) reaches the observer as one.
+  void beginBatch() { ++batchDepth_; }
+  void endBatch();
 
  private:
+  void report(const Rect& r);
+  // The parts of r inside the surface and the clip region, as disjoint rectangles.
+  void clipPieces(const Rect& r, std::vector<Rect>& out) const;
+  bool clipContains(int x, int y) const { return !clip_ || clip_->contains(x, y); }
+  // Paints disjoint spans (clipped here) in the colour or inverting, and reports them once.
+  void paintSpans(const std::vector<Span>& spans, Color c, DrawMode mode);
+  void paintSpan(int y, int x0, int x1, Color c, DrawMode mode, Rect& painted);
+  void scanFill(int x, int y, bool byBorder, Color key, Color fill);
+
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::unique_ptr<Region> clip_;
   SurfaceObserver* observer_ = nullptr;
+  int batchDepth_ = 0;
+  Rect batched_;
+  // Fonts call drawMask with the colour only; drawText lends them its draw mode.
+  DrawMode textMode_ = DrawMode::Copy;
 };
 
 }  // namespace vx
