@@ -1,0 +1,82 @@
+// PreparaBitmap: cuts the admitted picture into a new puzzle and, for a new game, shuffles it.
+#include "pieces/Cortado.h"
+
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "pieces/Formas.h"
+#include "pieces/Medidas.h"
+#include "pieces/Plantillas.h"
+#include "pieces/Redondeo.h"
+#include "play/Barajar.h"
+#include "play/Vista.h"
+
+namespace {
+
+void LimpiaAlFondo(vx::Canvas& c, int w, int h) {
+  const vx::Color fondo = static_cast<vx::Color>(G.Colores[G.ColorFondo]) & 0xFFFFFF;
+  c.resize(w, h, fondo);
+  c.backColor = fondo;
+  c.cls();
+}
+
+}  // namespace
+
+void PreparaBitmap(Volderix& v) {
+  if (G.PiezasLado <= 0 || G.TipoPieza < 0 || G.TipoPieza > 5 || G.ColorFondo < 0 ||
+      G.ColorFondo >= static_cast<int>(G.Colores.size()))
+    return;
+  // Kept in step with the family here, so that the piece table always has room for both halves.
+  G.Dobles = G.TipoPieza >= 2 ? 1 : 0;
+  FijaOrigenMedidas(v.Pic_Origin);
+  CalculaMedidasPiezas(v.Pic_Origin);
+  const int n = G.PiezasLado;
+
+  v.Pic_Bitmap.resize(G.AnchoPuzzle, G.AltoPuzzle);
+  v.Pic_Bitmap.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Origin, 0, 0);
+  G.ColorContraste = G.ColorFondo >= 3 ? 0xFFFFFF : 0;
+  v.Pic_Bitmap.foreColor = static_cast<vx::Color>(G.ColorContraste);
+
+  // Fills the model window from the clean picture, before any outline is drawn on it.
+  DisponeVista(v);
+
+  v.Pic_Mascara.resize(G.AnchoPuzzle, G.AltoPuzzle);
+  v.Pic_Mascara.fill(vx::kWhite);
+
+  int ancho = v.BarraVer->left(), alto = v.BarraHor->top();
+  if (v.Pic_Bitmap.width() + 200 > ancho) ancho = v.Pic_Bitmap.width() + 200;
+  if (v.Pic_Bitmap.height() + 200 > alto) alto = v.Pic_Bitmap.height() + 200;
+  v.Pic_Trabajo->moveTo(0, 0);
+  v.Pic_Trabajo->setSize(ancho, alto);
+  LimpiaAlFondo(v.Pic_Trabajo->canvas(), ancho, alto);
+  v.Pic_Imagen.clearPicture();
+  LimpiaAlFondo(v.Pic_Imagen, ancho, alto);
+
+  CalculaMargenes();
+  if (G.TipoPieza == 1) DibujaPlantillas(v.Pic_Temporal);
+
+  for (vx::Canvas* c : {&v.Pic_PiezaImagen, &v.Pic_PiezaMascara, &v.Pic_PiezaFinal})
+    c->resize(G.AnchoPiezaTotal, G.AltoPiezaTotal);
+
+  DibujaContornos(v.Pic_Bitmap, v.Pic_Mascara, static_cast<vx::Color>(G.ColorContraste));
+
+  G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
+  G.Orden.assign(G.NroPiezas + 1, 0);
+  if (G.RecuperandoSesion) return;
+
+  const int mitad = Redondea(G.NroPiezas / 2.0);
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) {
+      const int k = n * n - (n * r + c);
+      for (int b = 0; b <= (G.TipoPieza > 1 ? 1 : 0); ++b) {
+        const int i = mitad * b + k;
+        DatosPieza& p = G.Pieza[i];
+        p.XOrigen = G.AnchoPieza * c;
+        p.YOrigen = G.AltoPieza * r;
+        p.X = p.XOrigen;
+        p.Y = p.YOrigen;
+        G.Orden[i] = static_cast<Integer>(i);
+      }
+    }
+  }
+  Barajar(v);
+}

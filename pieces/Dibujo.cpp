@@ -1,0 +1,127 @@
+// Drawing pieces with transparency: mask and image of a piece, composition, stacking order.
+#include "pieces/Dibujo.h"
+
+#include <cmath>
+
+#include "core/Volderix.h"
+#include "pieces/Redondeo.h"
+
+using vx::kBlack;
+using vx::Rop;
+
+namespace {
+
+bool Profundidad(Integer n) { return n >= 1 && n < static_cast<int>(G.Orden.size()) && n <= G.NroPiezas; }
+
+const DatosPieza* PiezaEn(Integer n) {
+  if (!Profundidad(n)) return nullptr;
+  const Integer k = G.Orden[n];
+  if (k < 1 || k >= static_cast<int>(G.Pieza.size())) return nullptr;
+  return &G.Pieza[k];
+}
+
+const vx::Surface& Fuente(Volderix& v) { return G.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap; }
+
+// Paints the hollow at (x, y) black up to the black that bounds it; a black point is left alone.
+void Rellena(vx::Surface& s, double x, double y) {
+  const int px = Redondea(x), py = Redondea(y);
+  if (s.pixel(px, py) != kBlack) s.floodFill(px, py, kBlack, kBlack);
+}
+
+// A template side on the border of the puzzle becomes straight: the line closes it, and the fills
+// take in the hole or the hollow shoulders that the neighbouring piece would have filled.
+void EnderezaBordes(vx::Surface& m, bool izq, bool der, bool arr, bool aba) {
+  const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
+  if (izq) {
+    m.line(mx, my, mx, H + my, kBlack);
+    Rellena(m, mx + 1, 0.22 * H + my);
+    Rellena(m, 0.09 * H + mx, 0.5 * H + my);
+    Rellena(m, mx + 1, 0.78 * H + my);
+  }
+  if (der) {
+    m.line(W + mx - 1, my, W + mx - 1, H + my, kBlack);
+    Rellena(m, W + mx - 2, 0.22 * H + my);
+    Rellena(m, W + mx - 0.09 * H, 0.5 * H + my);
+    Rellena(m, W + mx - 2, 0.78 * H + my);
+  }
+  if (arr) {
+    m.line(mx, my, W + mx, my, kBlack);
+    Rellena(m, 0.22 * W + mx, my + 1);
+    Rellena(m, 0.5 * W + mx, 0.09 * W + my);
+    Rellena(m, 0.78 * W + mx, my + 1);
+  }
+  if (aba) {
+    m.line(mx, H + my - 1, W + mx, H + my - 1, kBlack);
+    Rellena(m, 0.22 * W + mx, H + my - 2);
+    Rellena(m, 0.5 * W + mx, H + my - 0.09 * W);
+    Rellena(m, 0.78 * W + mx, H + my - 2);
+  }
+}
+
+void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
+  const Long W = G.AnchoPieza, H = G.AltoPieza, AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  const Long pr = Redondea(static_cast<double>(p.YOrigen) / H) % 2;
+  const Long pc = Redondea(static_cast<double>(p.XOrigen) / W) % 2;
+  const Long t = pc != pr ? AT : 0;
+  const Long a = p.XOrigen == 0 ? G.MargenX : 0;
+  const Long e = p.XOrigen + W == G.AnchoPuzzle ? G.MargenX : 0;
+  const Long b = p.YOrigen == 0 ? G.MargenY : 0;
+  const Long d = p.YOrigen + H == G.AltoPuzzle ? G.MargenY : 0;
+
+  vx::Surface& m = v.Pic_PiezaMascara;
+  // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
+  if (a || b || d || e) m.fillRect(m.bounds(), vx::kWhite);
+  m.bitBlt(a, b, AT - a - e, HT - b - d, v.Pic_Temporal, t + a, b);
+  EnderezaBordes(m, a != 0, e != 0, b != 0, d != 0);
+
+  v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), p.XOrigen - G.MargenX, p.YOrigen - G.MargenY);
+  v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, m, 0, 0, Rop::AndNot);
+}
+
+}  // namespace
+
+void EnmascaraPieza(Volderix& v, Integer n) {
+  const DatosPieza* p = PiezaEn(n);
+  if (!p) return;
+  if (G.TipoPieza == 1) {
+    EnmascaraIrregular(v, *p);
+    return;
+  }
+  if (G.TipoPieza < 2) return;
+  const int W = G.AnchoPieza, H = G.AltoPieza;
+  // Pic_Mascara is white with the inner shapes black: a frame's mask is its inverse.
+  const bool interior = G.Orden[n] > G.NroPiezas / 2;
+  v.Pic_PiezaMascara.bitBlt(0, 0, W, H, v.Pic_Mascara, p->XOrigen, p->YOrigen, interior ? Rop::Copy : Rop::NotCopy);
+  v.Pic_PiezaImagen.bitBlt(0, 0, W, H, Fuente(v), p->XOrigen, p->YOrigen);
+  v.Pic_PiezaImagen.bitBlt(0, 0, W, H, v.Pic_PiezaMascara, 0, 0, Rop::AndNot);
+}
+
+void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
+  const DatosPieza* p = PiezaEn(n);
+  if (!p) return;
+  const int x = p->X - G.MargenX, y = p->Y - G.MargenY;
+  if (G.TipoPieza == 0) {
+    destino.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, Fuente(v), p->XOrigen, p->YOrigen);
+    return;
+  }
+  const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  // The background always comes from the back buffer, whichever surface receives the piece.
+  v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_Imagen, x, y);
+  v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaMascara, 0, 0, Rop::And);
+  v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
+  destino.bitBlt(x, y, AT, HT, v.Pic_PiezaFinal, 0, 0);
+}
+
+void PiezaPrioritaria(Integer n) {
+  if (!Profundidad(n)) return;
+  const Integer t = G.Orden[n];
+  for (int i = n; i >= 2; --i) G.Orden[i] = G.Orden[i - 1];
+  G.Orden[1] = t;
+}
+
+void RestauraBitmap(Volderix& v) {
+  G.ImagenRestaurada = kTrue;
+  v.Pic_Imagen.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Origin, 0, 0);
+  vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+  trabajo.bitBlt(0, 0, v.Pic_Imagen.width(), v.Pic_Imagen.height(), v.Pic_Imagen, 0, 0);
+}

@@ -1,0 +1,60 @@
+// Grid of the puzzle, margins of the pieces and the difficulty score of the current settings.
+#include "pieces/Medidas.h"
+
+#include "core/PuzzGbl.h"
+#include "pieces/Cortado.h"
+#include "pieces/Redondeo.h"
+#include "platform/raster/Surface.h"
+
+void CalculaDificultad() {
+  // Single precision throughout, so that the stored scores match the ones the history already holds.
+  Long area = static_cast<Long>(G.AnchoPieza) * G.AltoPieza;
+  if (G.Dobles == 1) area /= 2;
+  const Single a = static_cast<Single>(area);
+  const Single d1 = 100.0f - (a - 288.0f) / 193.12f;
+  const Single d2 = (static_cast<Single>(G.NroPiezas) - 9.0f) / 7.91f;
+  const Single d3 = 100.0f - static_cast<Single>(G.FactorPegado);
+  Single d = (d2 + d1 + d3) / 3.0f;
+  switch (G.TipoPieza) {
+    case 0: d -= 1.0f; break;
+    case 1: d -= 2.0f; break;
+    case 3: d += 1.0f; break;
+    case 5: d += 2.0f; break;
+    default: break;
+  }
+  if (d < 0.0f) d = 0.1f;
+  else if (d > 100.0f) d = 99.9f;
+  G.Dificultad = d;
+}
+
+namespace {
+const vx::Surface* OrigenMedido = nullptr;
+}
+
+void FijaOrigenMedidas(const vx::Surface& origen) { OrigenMedido = &origen; }
+
+void CalculaMedidasPiezas() {
+  if (OrigenMedido) CalculaMedidasPiezas(*OrigenMedido);
+}
+
+void CalculaMedidasPiezas(const vx::Surface& origen) {
+  const Integer n = G.PiezasLado;
+  if (n <= 0) return;
+  G.NroPiezas = static_cast<Integer>(n * n * (G.Dobles == 1 ? 2 : 1));
+  G.AnchoPieza = static_cast<Integer>(origen.width() / n);
+  G.AltoPieza = static_cast<Integer>(origen.height() / n);
+  G.AnchoPuzzle = static_cast<Integer>(G.AnchoPieza * n);
+  G.AltoPuzzle = static_cast<Integer>(G.AltoPieza * n);
+  CalculaDificultad();
+}
+
+void CalculaMargenes() {
+  G.MargenX = 0;
+  G.MargenY = 0;
+  if (G.TipoPieza == 1) {
+    G.MargenX = Redondea(G.AltoPieza * 0.205);
+    G.MargenY = Redondea(G.AnchoPieza * 0.205);
+  }
+  G.AnchoPiezaTotal = G.AnchoPieza + 2 * G.MargenX;
+  G.AltoPiezaTotal = G.AltoPieza + 2 * G.MargenY;
+}

@@ -1,0 +1,84 @@
+// Tab templates of "Irregulares" and the one-pixel corrections that keep them aligned with the cut lines.
+#include "pieces/Plantillas.h"
+
+#include <cmath>
+
+#include "core/PuzzGbl.h"
+#include "pieces/Redondeo.h"
+
+using vx::kBlack;
+
+std::array<Arco, 12> ArcosPlantilla(bool plantillaB, double ox, double oy) {
+  const double W = G.AnchoPieza, H = G.AltoPieza, n = G.PiezasLado;
+  if (!plantillaB) {
+    return {{
+        {ox + 0.22 * W, oy, 0.22 * W, 180, 15, 0.35},
+        {ox + 0.5 * W, oy - 0.09 * W, 0.115 * W, 290, 250, 1},
+        {ox + 0.78 * W, oy, 0.22 * W, 165, 0, 0.35},
+        {ox, oy + 0.22 * H, 0.22 * H, 90, 350, 2.85},
+        {ox + 0.09 * H, oy + 0.5 * H, 0.115 * H, 230, 130, 1},
+        {ox, oy + 0.78 * H, 0.22 * H, 10, 270, 2.85},
+        {ox + W, oy + 0.22 * H, 0.22 * H, 190, 90, 2.85},
+        {ox + W - 0.09 * H, oy + 0.5 * H, 0.115 * H, 50, 310, 1},
+        {ox + W, oy + 0.78 * H, 0.22 * H, 270, 170, 2.85},
+        {ox + 0.22 * W, oy + H, 0.22 * W, 345, 180, 0.35},
+        {ox + 0.5 * W, oy + H + 0.09 * W, 0.115 * W, 110, 70, 1},
+        {ox + 0.78 * W, oy + H, 0.22 * W, 0, 195, 0.35},
+    }};
+  }
+  // The holes are a little larger than the knobs, and their neck narrows as the grid grows.
+  return {{
+      {ox + 0.22 * W, oy, 0.22 * W, 0, 180, 0.35},
+      {ox + 0.5 * W, oy + 0.09 * W, 0.12 * W, 120 - n, n + 65, 1},
+      {ox + 0.78 * W, oy, 0.22 * W, 0, 180, 0.35},
+      {ox, oy + 0.22 * H, 0.22 * H, 250, 90, 2.85},
+      {ox - 0.09 * H, oy + 0.5 * H, 0.115 * H, 10, 350, 1},
+      {ox, oy + 0.78 * H, 0.22 * H, 270, 110, 2.85},
+      {ox + W, oy + 0.22 * H, 0.22 * H, 90, 290, 2.85},
+      {ox + W + 0.09 * H, oy + 0.5 * H, 0.115 * H, 190, 170, 1},
+      {ox + W, oy + 0.78 * H, 0.22 * H, 70, 270, 2.85},
+      {ox + 0.22 * W, oy + H, 0.22 * W, 180, 0, 0.35},
+      {ox + 0.5 * W, oy + H - 0.09 * W, 0.12 * W, 300 - n, n + 245, 1},
+      {ox + 0.78 * W, oy + H, 0.22 * W, 180, 0, 0.35},
+  }};
+}
+
+namespace {
+
+void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
+  const Long W = G.AnchoPieza, H = G.AltoPieza;
+  const Long ox = G.MargenX + (plantillaB ? G.AnchoPiezaTotal : 0);
+  const Long oy = G.MargenY;
+  t.setPixel(ox, oy, kBlack);
+  t.setPixel(ox + W, oy, kBlack);
+  t.setPixel(ox, oy + H, kBlack);
+  t.setPixel(ox + W, oy + H, kBlack);
+  for (const Arco& a : ArcosPlantilla(plantillaB, ox, oy)) TrazaArco(t, a, kBlack);
+  t.floodFill(Redondea(ox + W / 2.0), Redondea(oy + H / 2.0), kBlack, kBlack);
+}
+
+}  // namespace
+
+void DibujaPlantillas(vx::Surface& t) {
+  const Long AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  t.resize(Redondea(2.1 * AT), Redondea(1.1 * HT), vx::kWhite);
+  t.fill(vx::kWhite);
+  DibujaPlantilla(t, false);
+  DibujaPlantilla(t, true);
+
+  G.CorreccionX = 0;
+  G.CorreccionY = 0;
+  // Template A's bottom knob may reach one row past its box: pull the lower half up by one row.
+  if (t.pixel(AT / 2, HT) == kBlack) {
+    t.bitBlt(0, HT / 2, t.width(), HT / 2 + 2, t, 0, HT / 2 + 1);
+    G.CorreccionY = 1;
+  }
+  // Template B's right knob may reach one column past its box: pull both right halves left by one.
+  if (t.pixel(2 * AT, HT / 2) == kBlack) {
+    const int b = static_cast<int>(std::floor(1.5 * AT));
+    t.bitBlt(b, 0, AT / 2 + 2, t.height(), t, b + 1, 0);
+    const int a = static_cast<int>(std::floor(0.5 * AT));
+    t.bitBlt(a, 0, AT / 2 - 1, t.height(), t, a + 1, 0);
+    G.CorreccionX = 1;
+  }
+}

@@ -1,0 +1,10 @@
+// The two tab templates of "Irregulares" on Pic_Temporal, from which every piece mask is assembled.
+#pragma once
+#include <array>
+
+#include "pieces/Arco.h"
+
+// Template A (knobs top and bottom, holes left and right) or B (the opposite), core at (ox, oy).
+std::array<Arco, 12> ArcosPlantilla(bool plantillaB, double ox, double oy);
+// Sizes and clears the surface, draws both templates and applies CorreccionX / CorreccionY.
+void DibujaPlantillas(vx::Surface& temporal);

@@ -1,0 +1,81 @@
+// Barajar: a new game throws every piece to a random place; a restored session redraws them in place.
+#include "play/Barajar.h"
+
+#include <cmath>
+
+#include "core/Volderix.h"
+#include "pieces/Dibujo.h"
+#include "platform/services/Random.h"
+#include "support/PuzzBas.h"
+
+using vx::Rop;
+
+namespace {
+
+// A box that crosses the right or the bottom border line of the puzzle area, over its whole length.
+bool CruzaBorde(Long x, Long y) {
+  const bool libreX = x - G.MargenX > G.AnchoPuzzle || x + G.AnchoPieza + G.MargenX < G.AnchoPuzzle;
+  const bool libreY = y - G.MargenY > G.AltoPuzzle || y + G.AltoPieza + G.MargenY < G.AltoPuzzle;
+  return !(libreX && libreY);
+}
+
+void EligeSitio(Volderix& v, DatosPieza& p) {
+  const vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+  const vx::PictureBox& botones = *v.Pic_BotonesSiempre;
+  Long x = G.AnchoPuzzle, y = p.Y;
+  while (CruzaBorde(x, y)) {
+    x = static_cast<Long>(vx::Rnd() * (trabajo.width() - G.AnchoPieza) + 1);
+    y = static_cast<Long>(vx::Rnd() * (trabajo.height() - G.AltoPieza) + 1);
+    // Keeps clear of the corner under the always-visible button bar.
+    if (trabajo.width() - botones.width() - G.AnchoPieza / 2.0 < x &&
+        botones.height() + v.BarraVer->value() - G.AltoPieza / 2.0 > y)
+      x = static_cast<Long>(std::nearbyint(v.BarraHor->value() + botones.left() - G.AnchoPieza / 2.0));
+  }
+  p.X = x;
+  p.Y = y;
+}
+
+}  // namespace
+
+void Barajar(Volderix& v) {
+  if (G.NroPiezas < 1 || static_cast<int>(G.Orden.size()) <= G.NroPiezas ||
+      static_cast<int>(G.Pieza.size()) <= G.NroPiezas)
+    return;
+  vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+  trabajo.cls();
+  v.Pic_Imagen.clearPicture();
+  v.Pic_Imagen.cls();
+  const vx::Color contraste = static_cast<vx::Color>(G.ColorContraste);
+  v.Pic_Imagen.box(-1, -1, G.AnchoPuzzle, G.AltoPuzzle, contraste);
+  trabajo.box(-1, -1, G.AnchoPuzzle, G.AltoPuzzle, contraste);
+
+  if (!G.RecuperandoSesion) {
+    G.ImagenRestaurada = kFalse;
+    vx::Randomize();
+    for (int pasada = 0; pasada < 4; ++pasada)
+      for (int i = 0; i < G.NroPiezas; ++i) PiezaPrioritaria(static_cast<Integer>(G.NroPiezas * vx::Rnd()) + 1);
+  }
+
+  // Bottom of the stack first, so that each piece lands over the ones below it.
+  for (Integer k = G.NroPiezas; k >= 1; --k) {
+    const Integer numero = G.Orden[k];
+    if (numero < 1 || numero > G.NroPiezas) continue;
+    DatosPieza& p = G.Pieza[numero];
+    if (!G.RecuperandoSesion) EligeSitio(v, p);
+    const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
+    if (G.TipoPieza == 0) {
+      MuestraPieza(v, v.Pic_Imagen, k);
+    } else {
+      EnmascaraPieza(v, k);
+      v.Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0, Rop::And);
+      v.Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
+    }
+    trabajo.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_Imagen, x, y);
+    RetardoVelocidad(10);
+  }
+
+  if (!G.RecuperandoSesion) {
+    G.PartidaValida = kTrue;
+    G.TiempoJuego = 0;
+  }
+}
