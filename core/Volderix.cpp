@@ -2,6 +2,7 @@
 #include "core/Volderix.h"
 
 #include "platform/media/Resources.h"
+#include "play/Vista.h"
 
 using namespace vx;
 
@@ -32,4 +33,10 @@ Volderix::Volderix() {
   Pic_Cronome->hide();
 
   LoadImageResource("BmpBoton", Pic_BmpBoton);
+
+  BarraHor->Change = [this] { BarraHor_Change(*this); };
+  BarraVer->Change = [this] { BarraVer_Change(*this); };
+  Pic_Muestra->MouseDown = [this](int b, int s, int x, int y) { Pic_Muestra_MouseDown(*this, b, s, x, y); };
+  Pic_Muestra->MouseMove = [this](int b, int s, int x, int y) { Pic_Muestra_MouseMove(*this, b, s, x, y); };
+  Pic_Muestra->MouseUp = [this](int b, int s, int x, int y) { Pic_Muestra_MouseUp(*this, b, s, x, y); };
 }

@@ -29,4 +29,6 @@ class Volderix : public vx::Form {
   vx::PictureBox* Pic_Cuadrito;        // the corner between the scroll bars
   vx::PictureBox* Pic_BotonesSiempre;  // the always-visible button bar (empty until it is laid out)
   vx::PictureBox* Pic_Cronome;         // the chronometer display
+
+  bool MoviendoMuestra = false;  // the model window was pressed and is being dragged
 };

@@ -1,0 +1,10 @@
+// The inverted outline that follows a floating window while it is dragged over the work area.
+#pragma once
+#include "platform/raster/Geometry.h"
+
+class Volderix;
+
+// Inverts, in ColorContraste, the outline of the box (x, y)–(x + ancho − 1, y + alto − 1) on the
+// work area's canvas, except where the dragged window covers it (`tapado`, work-area pixels): that
+// part is hidden and must stay as it is, so that drawing the same outline twice always erases it.
+void DibujaMarco(Volderix& v, int x, int y, int ancho, int alto, const vx::Rect& tapado);

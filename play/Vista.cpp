@@ -1,0 +1,136 @@
+// The work-area view: its size, the scroll bars that move it, and the draggable model window.
+#include "play/Vista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "play/Marco.h"
+#include "support/PuzzBas.h"
+
+using namespace vx;
+
+namespace {
+
+constexpr int kHolgura = 200;      // free room right of and below the puzzle, where the pieces lie
+constexpr int kRecorridoMinimo = 10;
+
+// Halves to the even neighbour, as the game converts every real value.
+int Redondea(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// Range of one bar: none when the work area fits, else the overshoot, at least 10, value back to 0.
+void AjustaRecorrido(ScrollBar& barra, int necesario, int visible) {
+  barra.setMin(0);
+  barra.setSmallChange(1);
+  barra.setMax(0);
+  if (necesario > visible) {
+    barra.setValue(0);
+    int maximo = std::abs(necesario - visible);
+    if (maximo < kRecorridoMinimo) maximo = kRecorridoMinimo;
+    barra.setMax(maximo);
+    barra.setLargeChange(maximo / 10);
+  }
+}
+
+Rect RectMuestra(const Volderix& v) {
+  const PictureBox& m = *v.Pic_Muestra;
+  return {m.left(), m.top(), m.left() + m.width(), m.top() + m.height()};
+}
+
+}  // namespace
+
+void DisponeVista(Volderix& v) {
+  ScrollBar& hor = *v.BarraHor;
+  ScrollBar& ver = *v.BarraVer;
+
+  hor.moveTo(0, G.AltoPantalla - hor.height());
+  hor.setSize(G.AnchoPantalla - ver.width(), hor.height());
+  ver.moveTo(G.AnchoPantalla - ver.width(), 0);
+  ver.setSize(ver.width(), G.AltoPantalla - hor.height());
+  v.Pic_Cuadrito->moveTo(ver.left(), hor.top());
+
+  const int anchoVisible = ver.left();
+  const int altoVisible = hor.top();
+  const int necesarioX = G.AnchoPuzzle + kHolgura;
+  const int necesarioY = G.AltoPuzzle + kHolgura;
+  AjustaRecorrido(hor, necesarioX, anchoVisible);
+  AjustaRecorrido(ver, necesarioY, altoVisible);
+
+  // The model window is filled before the outlines are cut into Pic_Bitmap: it shows the clean picture.
+  PictureBox& muestra = *v.Pic_Muestra;
+  muestra.canvas().setPicture(v.Pic_Origin);
+  const int anchoMuestra = Redondea(v.Pic_Bitmap.width() / 2.0);
+  const int altoMuestra = Redondea(v.Pic_Bitmap.height() / 2.0);
+  muestra.setSize(anchoMuestra, altoMuestra);
+  muestra.canvas().stretchBlt(0, 0, anchoMuestra, altoMuestra, v.Pic_Bitmap, 0, 0, v.Pic_Bitmap.width(),
+                              v.Pic_Bitmap.height());
+  muestra.moveTo(Redondea((G.AnchoPantalla - anchoMuestra) / 2.0), hor.top() - altoMuestra + ver.value());
+  muestra.setVisible(G.MostrarModelo);
+
+  v.Pic_Trabajo->setSize(std::max(necesarioX, anchoVisible), std::max(necesarioY, altoVisible));
+  v.Pic_Trabajo->moveTo(0, 0);
+}
+
+void BarraHor_Change(Volderix& v) { v.Pic_Trabajo->moveTo(-v.BarraHor->value(), v.Pic_Trabajo->top()); }
+
+void BarraVer_Change(Volderix& v) { v.Pic_Trabajo->moveTo(v.Pic_Trabajo->left(), -v.BarraVer->value()); }
+
+void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y) {
+  if (button != kLeftButton) return;
+  G.AuxiliarX = x;
+  G.AuxiliarY = y;
+  G.MarcoX = static_cast<Integer>(v.Pic_Muestra->left());
+  G.MarcoY = static_cast<Integer>(v.Pic_Muestra->top());
+  v.Pic_Trabajo->canvas().drawMode = DrawMode::Invert;
+  v.Pic_Muestra->setPointer(kPointerMove);
+  v.MoviendoMuestra = true;
+}
+
+void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y) {
+  PictureBox& muestra = *v.Pic_Muestra;
+  if (button == 0) {
+    if (muestra.pointer() == kPointerDefault) PonCursor(muestra, "ManoBlanca");
+    return;
+  }
+  // A move with the button held but no press of ours (the press went elsewhere) draws nothing.
+  if (button != kLeftButton || !v.MoviendoMuestra) return;
+
+  const int ancho = muestra.width();
+  const int alto = muestra.height();
+  const int hv = v.BarraHor->value();
+  const int vv = v.BarraVer->value();
+  int nx = muestra.left() + x - static_cast<int>(G.AuxiliarX);
+  int ny = muestra.top() + y - static_cast<int>(G.AuxiliarY);
+  if (v.BarraVer->left() - ancho + hv < nx || nx < hv) nx = G.MarcoX;
+  if (v.BarraHor->top() - alto + vv < ny || ny < vv) ny = G.MarcoY;
+
+  const Rect tapado = RectMuestra(v);
+  DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, tapado);
+  DibujaMarco(v, nx, ny, ancho, alto, tapado);
+  G.MarcoX = static_cast<Integer>(nx);
+  G.MarcoY = static_cast<Integer>(ny);
+}
+
+void Pic_Muestra_MouseUp(Volderix& v, int button, int /*shift*/, int /*x*/, int /*y*/) {
+  if (button != kLeftButton || !v.MoviendoMuestra) return;
+  v.MoviendoMuestra = false;
+  PictureBox& muestra = *v.Pic_Muestra;
+  const int ancho = muestra.width();
+  const int alto = muestra.height();
+
+  DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, RectMuestra(v));
+  v.Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
+
+  const int hv = v.BarraHor->value();
+  const int vv = v.BarraVer->value();
+  G.LimiteX = static_cast<Integer>(v.BarraVer->left() - ancho + hv);
+  // In the band of the always-visible bar the window is kept left of the bar.
+  if (vv + v.Pic_BotonesSiempre->height() > G.MarcoY)
+    G.LimiteX = static_cast<Integer>(G.LimiteX - v.Pic_BotonesSiempre->width());
+  if (G.MarcoX > G.LimiteX) G.MarcoX = G.LimiteX;
+
+  muestra.moveTo(G.MarcoX, G.MarcoY);
+  muestra.setPointer(kPointerDefault);
+}
