@@ -1,0 +1,96 @@
+// Admission of the puzzle picture: the size rule, and the last session's image loaded and zoomed.
+#include "core/AdmisionImagen.h"
+
+#include <cstdint>
+
+#include "core/DirTrabajo.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "dialogs/Mensajes.h"
+#include "platform/controls/Controls.h"
+#include "platform/media/Picture.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+constexpr int kAnchoMinimo = 320, kAnchoMaximo = 1024;
+constexpr int kAltoMinimo = 240, kAltoMaximo = 768;
+constexpr int kSonidoAviso = 9;
+
+bool EnBlanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// A name without a folder is one of the pictures of the working folder.
+std::string RutaImagen(const std::string& fichero) {
+  return fichero[0] == '/' ? fichero : EnDirTrabajo(fichero);
+}
+
+void AvisaJugador(const std::string& titulo, const std::string& texto) {
+  vx::SetScreenPointer(vx::kPointerDefault);
+  TocaSonido(kSonidoAviso);
+  MuestraMensaje(titulo, texto, 6, 1);
+}
+
+}  // namespace
+
+int LadoConZoom(int lado, int zoom) {
+  return static_cast<int>(static_cast<std::int64_t>(lado) * zoom / 100);
+}
+
+bool TamanoAdmitido(int ancho, int alto) {
+  return ancho >= kAnchoMinimo && ancho <= kAnchoMaximo && alto >= kAltoMinimo && alto <= kAltoMaximo;
+}
+
+std::string TextoImagenNoValida(int ancho, int alto) {
+  const std::string& s = G.SaltoLinea;
+  return "El  tamaño  de  la  imagen  que  está  intentando  cargar" + s + "( " + std::to_string(ancho) +
+         " x " + std::to_string(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s +
+         "               Entre 320 y 1.024 pixels de anchura" + s +
+         "               Entre 240 y 768 pixels de altura";
+}
+
+std::string TextoImagenNoEncontrada(const std::string& fichero) {
+  const std::string& s = G.SaltoLinea;
+  return "No  se  encuentra  la  imagen  utilizada  en  la  última  sesión:" + s + s + fichero + s + s +
+         "Cargue  desde  el  disco  una  imagen  que  sirva  de  fondo" + s + "para  el  puzzle.";
+}
+
+void PonImagenEnBlanco(Volderix& v) {
+  v.Pic_Origin.clearPicture();
+  v.Pic_Origin.resize(kAnchoMinimo, kAltoMinimo);
+  v.Pic_Origin.cls();
+  v.Pic_Origin.keepAsPicture();
+}
+
+ResultadoImagen CargaImagenSesion(Volderix& v) {
+  v.Pic_Origin.clearPicture();
+  v.Pic_W.clearPicture();
+
+  bool encontrada = false;
+  if (!EnBlanco(G.FicheroImagen)) encontrada = vx::LoadPicture(RutaImagen(G.FicheroImagen), v.Pic_W) == 0;
+
+  if (!encontrada) {
+    v.Pic_W.resize(0, 0);
+    AvisaJugador("Cargar Imagen", TextoImagenNoEncontrada(G.FicheroImagen));
+    PonImagenEnBlanco(v);
+    return ResultadoImagen::NoEncontrada;
+  }
+
+  const int ancho = LadoConZoom(v.Pic_W.width(), G.Zoom);
+  const int alto = LadoConZoom(v.Pic_W.height(), G.Zoom);
+  // The zoomed picture is only built when it can be admitted: an absurd zoom must not exhaust memory.
+  const bool admitida = TamanoAdmitido(ancho, alto);
+  if (admitida) {
+    v.Pic_Origin.resize(ancho, alto);
+    v.Pic_Origin.stretchBlt(0, 0, ancho, alto, v.Pic_W, 0, 0, v.Pic_W.width(), v.Pic_W.height());
+    v.Pic_Origin.keepAsPicture();
+  }
+  v.Pic_W.resize(0, 0);
+
+  if (admitida) return ResultadoImagen::Admitida;
+
+  AvisaJugador("Imagen no válida", TextoImagenNoValida(ancho, alto));
+  PonImagenEnBlanco(v);
+  G.Zoom = 100;
+  G.ImagenValida = false;
+  return ResultadoImagen::Rechazada;
+}

@@ -1,0 +1,98 @@
+// Start-up of the game window and the choice of the working folder.
+#include "core/Arranque.h"
+
+#include <exception>
+
+#include "core/Constantes.h"
+#include "core/DirTrabajo.h"
+#include "core/FicheroIni.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "history/Historico.h"
+#include "platform/controls/Controls.h"
+#include "platform/services/Files.h"
+#include "platform/services/RecordFile.h"
+#include "splash/Careta.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+constexpr const char* kMarcador = "CSCD.WRK";
+
+// What a player of a read-only copy needs in the working folder, in the order they are copied.
+constexpr const char* kFicherosCopiados[] = {
+    "VOLDRIX.INI", "VOLDRIX.HIS", "123.BMP",  "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG",
+    "CATEDRAL.JPG", "FUENTE.JPG", "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG",
+};
+
+// Start-up goes on past a step that fails.
+template <typename F>
+void Intenta(F&& paso) {
+  try {
+    paso();
+  } catch (const std::exception&) {
+  }
+}
+
+bool CarpetaEscribible() {
+  const std::string marcador = EnDirTrabajo(kMarcador);
+  vx::RecordWriter w;
+  if (w.open(marcador) != 0) return false;
+  const bool hecho = w.commit() == 0;
+  vx::DeleteFile(marcador);
+  return hecho;
+}
+
+// Creates the folder and every missing folder above it; folders that exist already are fine.
+void CreaCarpetas(const std::string& ruta) {
+  for (std::size_t i = 1; i <= ruta.size(); ++i)
+    if (i == ruta.size() || ruta[i] == '/') vx::MakeFolder(ruta.substr(0, i));
+}
+
+}  // namespace
+
+std::string ObtieneDirWindows() {
+  std::string dir = vx::WindowsFolder();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+void CompruebaSiCD() {
+  vx::ChangeFolder(G.DirTrabajo);
+  if (CarpetaEscribible()) return;
+
+  std::string origen = G.DirTrabajo;
+  if (origen.empty() || origen.back() != '/') origen += '/';
+  G.DirTrabajo = ObtieneDirWindows() + "Temp/Vqz/";
+  CreaCarpetas(G.DirTrabajo);
+  vx::ChangeFolder(G.DirTrabajo);
+
+  // Only the first run from this medium copies; later runs keep the player's own session and history.
+  vx::RecordReader sesion;
+  if (sesion.open(EnDirTrabajo("VOLDRIX.INI")) == 0) return;
+  for (const char* nombre : kFicherosCopiados) vx::CopyFile(origen + nombre, EnDirTrabajo(nombre));
+}
+
+void Form_Load(Volderix& v) {
+  vx::SetScreenPointer(vx::kPointerHourglass);
+  CalibraVelocidad();
+  G.SaltoLinea = kSaltoLinea;
+  G.Velocidad = 50;  // the splash's pauses need a speed before the session file is read
+  MuestraCareta();
+  G.DirTrabajo = vx::ProgramFolder();
+  CompruebaSiCD();
+
+  Intenta([] { G.ModoResolver = false; });
+  Intenta([] {
+    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+  });
+  Intenta([] { LeeHistorico(); });
+  Intenta([] {
+    for (vx::Region* r : {&G.Region1, &G.Region2, &G.Region3, &G.Region4, &G.Region5}) r->setEmpty();
+  });
+  Intenta([] { LlenaTablasConstantes(); });
+  Intenta([&v] { CargaFicheroIni(v); });
+  Intenta([&v] { v.showFullScreenForm(); });
+  vx::SetScreenPointer(vx::kPointerDefault);
+}

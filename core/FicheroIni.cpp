@@ -1,0 +1,226 @@
+// The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
+#include "core/FicheroIni.h"
+
+#include <vector>
+
+#include "core/AdmisionImagen.h"
+#include "core/Constantes.h"
+#include "core/DirTrabajo.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "dialogs/Mensajes.h"
+#include "pieces/Cortado.h"
+#include "platform/controls/Controls.h"
+#include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
+#include "platform/services/Format.h"
+#include "platform/services/RecordFile.h"
+#include "play/Barajar.h"
+
+namespace {
+
+constexpr const char* kFichero = "VOLDRIX.INI";
+
+void MuestraErrorIni(int error) {
+  if (error == vx::kErrOverflow) return;
+  MuestraMensaje("Error leyendo fichero de datos iniciales", TextoErrorIni(error), 3, 1);
+}
+
+int EscribeFichero(vx::RecordWriter& w) {
+  int e = 0;
+  auto anota = [&e](int r) {
+    if (e == 0) e = r;
+  };
+  anota(w.writeString(G.FicheroImagen));
+  anota(w.writeInt(G.FactorPegado));
+  anota(w.writeInt(G.ColorFondo));
+  anota(w.writeInt(G.Cronometro));
+  anota(w.writeBool(G.MostrarModelo));
+  anota(w.writeString(vx::FixedText(G.NombreJugador, 9)));
+  anota(w.writeInt(G.Velocidad));
+  anota(w.writeInt(G.Sonido));
+  anota(w.writeInt(G.Pistas));
+  anota(w.endLine());
+  for (int i = 1; i <= 11; ++i) {
+    anota(w.writeBool(G.BotonSiempre[i]));
+    anota(w.writeBool(G.BotonDerecho[i]));
+    anota(w.endLine());
+  }
+  anota(w.writeString(G.NombreImagen));
+  anota(w.writeInt(G.NroPiezas));
+  anota(w.writeInt(G.PiezasLado));
+  anota(w.writeInt(G.ImagenRestaurada));
+  anota(w.writeInt(G.TipoPieza));
+  anota(w.writeInt(G.PartidaValida));
+  anota(w.writeInt(G.TiempoJuego));
+  anota(w.writeInt(G.Zoom));
+  anota(w.writeString(G.UnidadImagen));
+  anota(w.writeString(G.DirectorioImagen));
+  anota(w.endLine());
+  for (int i = 1; i <= G.NroPiezas; ++i) {
+    const bool hay = i < static_cast<int>(G.Pieza.size()) && i < static_cast<int>(G.Orden.size());
+    const DatosPieza p = hay ? G.Pieza[i] : DatosPieza{};
+    anota(w.writeInt(p.X));
+    anota(w.writeInt(p.Y));
+    anota(w.writeInt(p.XOrigen));
+    anota(w.writeInt(p.YOrigen));
+    anota(w.writeInt(hay ? G.Orden[i] : 0));
+    anota(w.endLine());
+  }
+  return e;
+}
+
+// Every item that cannot be read is skipped. The defaults are set first, so that a damaged file
+// leaves a playable game (every button in a bar) rather than zero values.
+void LeeAjustes(vx::RecordReader& r) {
+  AplicaValoresDefecto();
+  std::string nombre;
+  r.readString(G.FicheroImagen);
+  r.readInt16(G.FactorPegado);
+  r.readInt16(G.ColorFondo);
+  r.readInt16(G.Cronometro);
+  r.readBool(G.MostrarModelo);
+  if (r.readString(nombre) == 0) G.NombreJugador = vx::FixedText(nombre, 9);
+  r.readInt16(G.Velocidad);
+  r.readInt16(G.Sonido);
+  r.readInt16(G.Pistas);
+  for (int i = 1; i <= 11; ++i) {
+    r.readBool(G.BotonSiempre[i]);
+    r.readBool(G.BotonDerecho[i]);
+  }
+  r.readString(G.NombreImagen);
+  r.readInt16(G.NroPiezas);
+  r.readInt16(G.PiezasLado);
+  r.readInt16(G.ImagenRestaurada);
+  r.readInt16(G.TipoPieza);
+  r.readInt16(G.PartidaValida);
+  r.readInt32(G.TiempoJuego);
+  r.readInt16(G.Zoom);
+  r.readString(G.UnidadImagen);
+  r.readString(G.DirectorioImagen);
+}
+
+// The home place of piece i: cell n·n − i (frames) or n·n − (i − n·n) (inner shapes), row by row.
+DatosPieza CasaDePieza(int i) {
+  const int n = G.PiezasLado;
+  const int k = (i - 1) % (n * n) + 1;
+  const int celda = n * n - k;
+  DatosPieza p;
+  p.XOrigen = G.AnchoPieza * (celda % n);
+  p.YOrigen = G.AltoPieza * (celda / n);
+  p.X = p.XOrigen;
+  p.Y = p.YOrigen;
+  return p;
+}
+
+// Reads the piece lines. False when one is missing or unreadable, when a piece has not the home of
+// its cell or lies wholly off the work area, or when the stacking order is not a permutation.
+bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
+  const int n = G.NroPiezas;
+  if (static_cast<int>(G.Pieza.size()) <= n || static_cast<int>(G.Orden.size()) <= n) return false;
+  const int ancho = v.Pic_Imagen.width(), alto = v.Pic_Imagen.height();
+  std::vector<bool> usado(n + 1, false);
+  bool valido = true;
+  for (int i = 1; i <= n; ++i) {
+    DatosPieza& p = G.Pieza[i];
+    Integer orden = 0;
+    int e = r.readInt32(p.X);
+    if (e == 0) e = r.readInt32(p.Y);
+    if (e == 0) e = r.readInt32(p.XOrigen);
+    if (e == 0) e = r.readInt32(p.YOrigen);
+    if (e == 0) e = r.readInt16(orden);
+    if (e != 0) return false;
+    G.Orden[i] = orden;
+    const DatosPieza casa = CasaDePieza(i);
+    const bool alcanzable = p.X + G.AnchoPieza > 0 && p.X < ancho && p.Y + G.AltoPieza > 0 && p.Y < alto;
+    if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !alcanzable) valido = false;
+    if (orden < 1 || orden > n || usado[orden]) valido = false;
+    else usado[orden] = true;
+  }
+  return valido;
+}
+
+// A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken state.
+void EmpiezaDeNuevo(Volderix& v) {
+  for (int i = 1; i <= G.NroPiezas; ++i) {
+    G.Pieza[i] = CasaDePieza(i);
+    G.Orden[i] = static_cast<Integer>(i);
+  }
+  G.RecuperandoSesion = false;
+  Barajar(v);
+}
+
+}  // namespace
+
+std::string TextoErrorIni(int error) {
+  switch (error) {
+    case vx::kErrOutOfMemory:
+      return "INI ERROR 7 : Insuficiente memoria";
+    case vx::kErrFileNotFound:
+      return "No se encuentra el fichero de inicialización con los datos de la última sesión. "
+             "Cargue desde el disco una imagen que sirva de fondo para el puzzle.";
+    case vx::kErrDeviceUnavailable:
+      return "INI ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada";
+    case vx::kErrPathNotFound:
+      return "INI ERROR 76: No existe el fichero de inicialización";
+    default:
+      return "INI ERROR " + std::to_string(error);
+  }
+}
+
+void GrabaFicheroIni() {
+  vx::ChangeFolder(G.DirTrabajo);
+  // The new file replaces the old one only once it is complete, so a failure keeps the last session.
+  vx::RecordWriter w;
+  int e = w.open(EnDirTrabajo(kFichero), vx::RecordWriter::Mode::Atomic);
+  if (e == 0) e = EscribeFichero(w);
+  if (e == 0) e = w.commit();
+  if (e == 0) return;
+  w.abandon();
+  MuestraMensaje("Error grabando fichero de datos iniciales",
+                 "No se ha podido guardar la sesión en el fichero de inicialización (INI ERROR " +
+                     std::to_string(e) + "). Se conserva el fichero de la sesión anterior.",
+                 3, 1);
+}
+
+void CargaFicheroIni(Volderix& v) {
+  G.ErrorFichero = 0;
+  vx::ChangeFolder(G.DirTrabajo);
+  vx::RecordReader r;
+  if (int e = r.open(EnDirTrabajo(kFichero)); e != 0) {
+    G.ErrorFichero = static_cast<Integer>(e);
+    MuestraErrorIni(e);
+  }
+
+  if (G.ErrorFichero != 0) {
+    AplicaValoresDefecto();
+    PonImagenEnBlanco(v);
+    PreparaBitmap(v);
+    vx::SetScreenPointer(vx::kPointerDefault);
+    return;
+  }
+
+  LeeAjustes(r);
+  CorrigeValoresFuera();
+  G.Dobles = G.TipoPieza > 1 ? 1 : 0;
+
+  // From a read-only medium the image browser starts in the working folder, whatever the file says.
+  if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
+    G.UnidadImagen = vx::DriveOf(G.DirTrabajo);
+    G.DirectorioImagen = G.DirTrabajo;
+  }
+
+  if (CargaImagenSesion(v) == ResultadoImagen::Admitida) {
+    G.RecuperandoSesion = true;
+    G.ImagenValida = true;
+    PreparaBitmap(v);
+    if (LeePiezas(r, v))
+      Barajar(v);
+    else
+      EmpiezaDeNuevo(v);
+    G.RecuperandoSesion = false;
+  } else {
+    PreparaBitmap(v);
+  }
+  vx::SetScreenPointer(vx::kPointerDefault);
+}

@@ -1,0 +1,11 @@
+// The notices about the history file.
+#pragma once
+#include <string>
+
+#include "core/PuzzGbl.h"
+
+// The text and line count of the notice for an error met while reading VOLDRIX.HIS.
+std::string TextoErrorHistorico(int error);
+Integer LineasErrorHistorico(int error);
+// The notice when a solved puzzle could not be added to VOLDRIX.HIS.
+std::string TextoErrorGrabacionHistorico(int error);
