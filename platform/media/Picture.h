@@ -9,6 +9,8 @@ namespace vx {
 
 // Pictures whose natural size exceeds this on either side are refused before they are decoded.
 constexpr int kMaxPictureSide = 16384;
+// And those of more pixels than this in all (a 16384 × 12288 photograph still loads).
+constexpr long long kMaxPicturePixels = 16384LL * 12288LL;
 
 int LoadPicture(const std::string& path, Surface& out);  // out takes the picture's size
 int SavePicture(const Surface& picture, const std::string& path);

@@ -9,6 +9,7 @@ enum ErrorNumber : int {
   kErrOutOfMemory = 7,
   kErrTypeMismatch = 13,       // text where a number is expected
   kErrFileNotFound = 53,
+  kErrDiskFull = 61,
   kErrInputPastEnd = 62,       // reading beyond the end of the file
   kErrDeviceUnavailable = 68,  // unmounted or absent volume
   kErrPermissionDenied = 70,

@@ -17,6 +17,8 @@ bool FileExists(const std::string& path);
 std::string DriveOf(const std::string& path);
 // Maps an errno value to the platform's error number.
 int ErrorFromErrno(int err);
+// The same for a failure to open `path`: a missing file is 53 only where its folder exists, else 76.
+int ErrorFromErrno(int err, const std::string& path);
 
 // Test seam: replaces what WindowsFolder() and ProgramFolder() return (empty restores the real ones).
 void SetFoldersForTesting(const std::string& programFolder, const std::string& windowsFolder);

@@ -31,16 +31,20 @@ class RecordWriter {
 
  private:
   int item();  // writes the separator before an item
+  int put(std::string_view text);
   std::FILE* file_ = nullptr;
+  std::string line_;  // the line being built; written whole at endLine
   std::string path_, tempPath_;
   Mode mode_ = Mode::Replace;
-  bool lineStarted_ = false;
+  bool lineStarted_ = false;  // an item stands on the current line, so the next needs a comma
   int error_ = 0;
 };
 
 class RecordReader {
  public:
   int open(const std::string& path);
+  // Reads from text already in memory (same decoding as a file).
+  void openText(std::string_view bytes);
   bool eof() const;  // true when nothing but blanks and line ends is left
   int readString(std::string& out);
   int readInt16(std::int16_t& out);
@@ -50,8 +54,10 @@ class RecordReader {
 
  private:
   int nextItem(std::string& text, bool& quoted);
-  std::string content_;
+  void skipDelimiter();
+  std::string content_;  // UTF-8
   std::size_t pos_ = 0;
+  bool afterComma_ = false;  // the last item ended at a comma, so a line end now is an empty item
 };
 
 }  // namespace vx

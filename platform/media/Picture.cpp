@@ -1,0 +1,209 @@
+// Picture files: the format sniffed from the content, the size checked before decoding, then decoded.
+#include "platform/media/Picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/media/Metafile.h"
+#include "platform/media/QtImage.h"
+#include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
+
+namespace vx {
+namespace {
+
+// Larger files than this are no picture the game could use, whatever their header says.
+constexpr off_t kMaxFileBytes = off_t{1} << 30;
+
+enum class Kind { Bmp, Jpeg, Wmf, Emf, Other };
+
+std::uint32_t U32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+Kind Sniff(const QByteArray& data) {
+  const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+  const qsizetype n = data.size();
+  if (n >= 2 && b[0] == 'B' && b[1] == 'M') return Kind::Bmp;
+  if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Kind::Jpeg;
+  if (n >= 4 && U32(b) == 0x9AC6CDD7u) return Kind::Wmf;  // placeable metafile key
+  if (n >= 6 && (U16(b) == 1 || U16(b) == 2) && U16(b + 2) == 9 && (U16(b + 4) == 0x0100 || U16(b + 4) == 0x0300))
+    return Kind::Wmf;
+  if (n >= 44 && U32(b) == 1 && std::memcmp(b + 40, " EMF", 4) == 0) return Kind::Emf;
+  return Kind::Other;
+}
+
+bool SizeAllowed(std::int64_t w, std::int64_t h) {
+  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+}
+
+// The BMP header's size, read before anything is decoded.
+bool BmpSize(const QByteArray& data, std::int64_t& w, std::int64_t& h) {
+  const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+  if (data.size() < 26) return false;
+  std::uint32_t headerSize = U32(b + 14);
+  if (headerSize == 12) {
+    w = U16(b + 18);
+    h = U16(b + 20);
+    return true;
+  }
+  if (headerSize < 40 || data.size() < 30) return false;
+  w = static_cast<std::int32_t>(U32(b + 18));
+  std::int32_t sh = static_cast<std::int32_t>(U32(b + 22));
+  h = sh < 0 ? -static_cast<std::int64_t>(sh) : sh;
+  return true;
+}
+
+int ReadWholeFile(const std::string& path, QByteArray& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrorFromErrno(errno, path);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? kErrPathFileAccess : kErrInvalidPicture;
+  }
+  if (st.st_size > kMaxFileBytes) {
+    ::close(fd);
+    return kErrInvalidPicture;
+  }
+  int e = kErrNone;
+  try {
+    out.resize(static_cast<qsizetype>(st.st_size));
+    qsizetype done = 0;
+    while (done < out.size()) {
+      ssize_t n = ::read(fd, out.data() + done, static_cast<std::size_t>(out.size() - done));
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        e = ErrorFromErrno(errno);
+        break;
+      }
+      done += n;
+    }
+    out.resize(done);
+  } catch (const std::bad_alloc&) {
+    e = kErrOutOfMemory;
+  }
+  ::close(fd);
+  return e;
+}
+
+// BMP and JPEG through Qt's readers, the size asked of the header first.
+int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoTransform(false);
+  std::int64_t w = 0, h = 0;
+  if (kind == Kind::Bmp) {
+    if (!BmpSize(data, w, h)) return kErrInvalidPicture;
+  } else {
+    QSize size = reader.size();
+    w = size.width();
+    h = size.height();
+  }
+  if (!SizeAllowed(w, h)) return kErrInvalidPicture;
+  // Qt's own ceiling (256 MB) is below what the side limit admits.
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
+  if (!SurfaceFromImage(image, out)) return kErrOutOfMemory;
+  return kErrNone;
+}
+
+void Put16(std::vector<unsigned char>& v, std::size_t at, std::uint16_t x) {
+  v[at] = x & 0xFF;
+  v[at + 1] = x >> 8;
+}
+void Put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x) {
+  for (int i = 0; i < 4; ++i) v[at + i] = (x >> (8 * i)) & 0xFF;
+}
+
+}  // namespace
+
+int LoadPicture(const std::string& path, Surface& out) {
+  QByteArray data;
+  if (int e = ReadWholeFile(path, data)) return e;
+  switch (Sniff(data)) {
+    case Kind::Bmp: return DecodeWithQt(data, "bmp", Kind::Bmp, out);
+    case Kind::Jpeg: return DecodeWithQt(data, "jpeg", Kind::Jpeg, out);
+    case Kind::Wmf: return DecodeWmf(data, out);
+    case Kind::Emf: return DecodeEmf(data, out);
+    case Kind::Other: return DecodeWithQt(data, nullptr, Kind::Other, out);
+  }
+  return kErrInvalidPicture;
+}
+
+int SavePicture(const Surface& picture, const std::string& path) {
+  const int w = picture.width(), h = picture.height();
+  if (w <= 0 || h <= 0) return kErrInvalidPicture;
+  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
+  const std::size_t imageBytes = stride * static_cast<std::size_t>(h);
+  if (imageBytes > 0xFFFFFFFFu - 54) return kErrInvalidPicture;
+  std::vector<unsigned char> file;
+  try {
+    file.assign(54 + imageBytes, 0);
+  } catch (const std::bad_alloc&) {
+    return kErrOutOfMemory;
+  }
+  file[0] = 'B';
+  file[1] = 'M';
+  Put32(file, 2, static_cast<std::uint32_t>(file.size()));
+  Put32(file, 10, 54);
+  Put32(file, 14, 40);
+  Put32(file, 18, static_cast<std::uint32_t>(w));
+  Put32(file, 22, static_cast<std::uint32_t>(h));
+  Put16(file, 26, 1);
+  Put16(file, 28, 24);
+  Put32(file, 34, static_cast<std::uint32_t>(imageBytes));
+  Put32(file, 38, 3780);  // 96 dots per inch
+  Put32(file, 42, 3780);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* src = picture.row(y);
+    unsigned char* dst = file.data() + 54 + stride * static_cast<std::size_t>(h - 1 - y);
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t c = src[x];  // 0xBBGGRR
+      dst[3 * x] = (c >> 16) & 0xFF;
+      dst[3 * x + 1] = (c >> 8) & 0xFF;
+      dst[3 * x + 2] = c & 0xFF;
+    }
+  }
+  // Written beside the target and renamed over it, so a failed save keeps the earlier picture.
+  std::string temp = path + ".XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+  }
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  int e = kErrNone;
+  std::size_t done = 0;
+  while (done < file.size()) {
+    ssize_t n = ::write(fd, file.data() + done, file.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      e = ErrorFromErrno(errno);
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && !e) e = ErrorFromErrno(errno);
+  if (!e && ::rename(temp.c_str(), path.c_str()) != 0) e = ErrorFromErrno(errno);
+  if (e) ::unlink(temp.c_str());
+  return e;
+}
+
+}  // namespace vx

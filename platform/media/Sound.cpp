@@ -1,0 +1,78 @@
+// Playback of in-memory wave files through Qt Multimedia; silent where there is no audio device.
+#include "platform/media/Sound.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QMediaDevices>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "platform/media/WaveFormat.h"
+
+namespace vx {
+namespace {
+
+int soundsStarted = 0;
+
+struct Player {
+  std::unique_ptr<QAudioSink> sink;
+  std::unique_ptr<QBuffer> buffer;
+  QByteArray pcm;
+};
+
+Player& player() {
+  static Player p;
+  return p;
+}
+
+// Asked once: a machine without sound keeps having none, and asking again can be slow.
+const std::optional<QAudioDevice>& outputDevice() {
+  static const std::optional<QAudioDevice> device = []() -> std::optional<QAudioDevice> {
+    if (!QCoreApplication::instance()) return std::nullopt;
+    QAudioDevice d = QMediaDevices::defaultAudioOutput();
+    if (d.isNull()) return std::nullopt;
+    return d;
+  }();
+  return device;
+}
+
+}  // namespace
+
+void PlayWave(const std::vector<std::uint8_t>& wave) {
+  ++soundsStarted;
+  StopSound();
+  WaveInfo info;
+  if (!ParseWave(wave.data(), wave.size(), info)) return;
+  const auto& device = outputDevice();
+  if (!device) return;
+
+  QAudioFormat format;
+  format.setSampleRate(info.sampleRate);
+  format.setChannelCount(info.channels);
+  format.setSampleFormat(info.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+  if (!device->isFormatSupported(format)) return;
+
+  Player& p = player();
+  p.pcm = QByteArray(reinterpret_cast<const char*>(wave.data() + info.dataOffset),
+                     static_cast<qsizetype>(info.dataSize));
+  p.buffer = std::make_unique<QBuffer>(&p.pcm);
+  p.buffer->open(QIODevice::ReadOnly);
+  p.sink = std::make_unique<QAudioSink>(*device, format);
+  p.sink->start(p.buffer.get());
+}
+
+void StopSound() {
+  Player& p = player();
+  if (p.sink) p.sink->stop();
+  p.sink.reset();
+  p.buffer.reset();
+  p.pcm.clear();
+}
+
+int SoundsStartedForTesting() { return soundsStarted; }
+
+}  // namespace vx

@@ -1,0 +1,199 @@
+// Files and folders on POSIX calls, with errno mapped onto the platform's error numbers.
+#include "platform/services/Files.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/services/ErrorCodes.h"
+
+namespace vx {
+namespace {
+
+std::string& programOverride() {
+  static std::string s;
+  return s;
+}
+std::string& windowsOverride() {
+  static std::string s;
+  return s;
+}
+
+// Decodes the octal escapes (\040 for a blank) of a /proc/self/mounts field.
+std::string UnescapeMountField(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7' && s[i + 2] >= '0' && s[i + 2] <= '7' && s[i + 3] >= '0' &&
+        s[i + 3] <= '7') {
+      out += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
+      i += 3;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+bool IsPrefixFolder(const std::string& mount, const std::string& path) {
+  if (mount == "/") return !path.empty() && path[0] == '/';
+  if (path.compare(0, mount.size(), mount) != 0) return false;
+  return path.size() == mount.size() || path[mount.size()] == '/';
+}
+
+}  // namespace
+
+int ErrorFromErrno(int err) {
+  switch (err) {
+    case 0: return kErrNone;
+    case ENOENT: return kErrFileNotFound;
+    case ENOTDIR: return kErrPathNotFound;
+    case ENOMEM: return kErrOutOfMemory;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+    case EIO: return kErrDeviceUnavailable;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kErrPermissionDenied;
+    case EEXIST:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY: return kErrPathFileAccess;
+    case ENOSPC:
+    case EDQUOT: return kErrDiskFull;
+    case ENAMETOOLONG: return kErrPathNotFound;
+    default: return kErrPathFileAccess;
+  }
+}
+
+int ErrorFromErrno(int err, const std::string& path) {
+  if (err != ENOENT) return ErrorFromErrno(err);
+  std::string::size_type slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  if (folder.empty()) folder = "/";
+  struct stat st{};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kErrPathNotFound;
+  return kErrFileNotFound;
+}
+
+std::string ProgramFolder() {
+  if (!programOverride().empty()) return programOverride();
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return CurrentFolder();
+  std::string exe(buf.data(), static_cast<std::size_t>(n));
+  std::string::size_type slash = exe.find_last_of('/');
+  if (slash == 0) return "/";
+  return slash == std::string::npos ? CurrentFolder() : exe.substr(0, slash);
+}
+
+std::string WindowsFolder() {
+  if (!windowsOverride().empty()) return windowsOverride();
+  std::string base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && *home ? home : "/tmp") + "/.local/share";
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + "/voldrix/";
+}
+
+std::string CurrentFolder() {
+  std::vector<char> buf(PATH_MAX + 1);
+  if (!::getcwd(buf.data(), buf.size())) return "/";
+  return buf.data();
+}
+
+int ChangeFolder(const std::string& path) {
+  if (::chdir(path.c_str()) == 0) return kErrNone;
+  int err = errno;
+  return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+}
+
+int MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) return kErrNone;
+  int err = errno;
+  return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+}
+
+int CopyFile(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return ErrorFromErrno(errno, from);
+  struct stat st{};
+  if (::fstat(in, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(in);
+    return kErrPathFileAccess;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) {
+    int err = errno;
+    ::close(in);
+    return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+  }
+  int result = kErrNone;
+  std::vector<char> buf(1 << 16);
+  for (;;) {
+    ssize_t n = ::read(in, buf.data(), buf.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result = ErrorFromErrno(errno);
+      break;
+    }
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out, buf.data() + done, static_cast<std::size_t>(n - done));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        result = ErrorFromErrno(errno);
+        break;
+      }
+      done += w;
+    }
+    if (result) break;
+  }
+  ::close(in);
+  if (::close(out) != 0 && !result) result = ErrorFromErrno(errno);
+  return result;
+}
+
+int DeleteFile(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kErrPathFileAccess;
+  if (::unlink(path.c_str()) == 0) return kErrNone;
+  return ErrorFromErrno(errno, path);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string DriveOf(const std::string& path) {
+  std::string abs = path;
+  if (abs.empty() || abs[0] != '/') abs = CurrentFolder() + "/" + abs;
+  std::string best = "/";
+  std::ifstream mounts("/proc/self/mounts");
+  std::string device, mount, rest;
+  while (mounts >> device >> mount) {
+    std::getline(mounts, rest);
+    mount = UnescapeMountField(mount);
+    if (mount.size() > best.size() && IsPrefixFolder(mount, abs)) best = mount;
+  }
+  return best;
+}
+
+void SetFoldersForTesting(const std::string& programFolder, const std::string& windowsFolder) {
+  programOverride() = programFolder;
+  windowsOverride() = windowsFolder;
+}
+
+}  // namespace vx

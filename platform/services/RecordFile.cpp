@@ -1,0 +1,476 @@
+// Writer and reader of the comma-separated record files (session and history).
+#include "platform/services/RecordFile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
+
+namespace vx {
+namespace {
+
+int WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ErrorFromErrno(errno);
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return kErrNone;
+}
+
+void SyncFolderOf(const std::string& path) {
+  std::string::size_type slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  if (folder.empty()) folder = "/";
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+bool ValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n;
+    std::uint32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+      n = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      n = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      n = 4;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n;
+  }
+  return true;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Files of older copies of the game are in the Windows western code page.
+std::string FromWindows1252(std::string_view s) {
+  static constexpr std::uint16_t kHigh[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string out;
+  out.reserve(s.size() + s.size() / 8);
+  for (char ch : s) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    AppendUtf8(out, c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c);
+  }
+  return out;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Digits after an optional sign: keeps "inf" and "nan" from reading as numbers.
+bool LooksNumeric(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i < t.size() && t[i] == '.') ++i;
+  return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
+// A number item: decimal with optional sign, fraction and exponent, or a boolean literal.
+bool ParseNumber(std::string_view text, double& out) {
+  if (text.empty()) {  // an empty item reads as zero
+    out = 0;
+    return true;
+  }
+  if (EqualsNoCase(text, "#TRUE#")) {
+    out = -1;
+    return true;
+  }
+  if (EqualsNoCase(text, "#FALSE#")) {
+    out = 0;
+    return true;
+  }
+  std::string_view body = text;
+  if (!LooksNumeric(body)) return false;
+  if (body[0] == '+') body.remove_prefix(1);
+  auto r = std::from_chars(body.data(), body.data() + body.size(), out, std::chars_format::general);
+  if (r.ptr != body.data() + body.size()) return false;
+  if (r.ec == std::errc::result_out_of_range) out = body[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  else if (r.ec != std::errc()) return false;
+  return true;
+}
+
+}  // namespace
+
+// ---- writer ----
+
+RecordWriter::~RecordWriter() {
+  if (!file_) return;
+  if (mode_ == Mode::Atomic) abandon();
+  else commit();
+}
+
+int RecordWriter::open(const std::string& path, Mode mode) {
+  if (file_) abandon();
+  path_ = path;
+  tempPath_.clear();
+  mode_ = mode;
+  lineStarted_ = false;
+  line_.clear();
+  error_ = kErrNone;
+
+  int fd = -1;
+  if (mode == Mode::Atomic) {
+    std::string tmpl = path + ".XXXXXX";
+    fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+      int err = errno;
+      return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+    }
+    tempPath_ = tmpl;
+    // mkostemp makes the file private; give it the mode the target has, or an ordinary one.
+    struct stat st{};
+    mode_t perms;
+    if (::stat(path.c_str(), &st) == 0) {
+      perms = st.st_mode & 07777;
+    } else {
+      mode_t mask = ::umask(0);
+      ::umask(mask);
+      perms = 0666 & ~mask;
+    }
+    ::fchmod(fd, perms);
+  } else {
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) {
+      int err = errno;
+      return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+    }
+  }
+  file_ = ::fdopen(fd, mode == Mode::Append ? "a" : "w");
+  if (!file_) {
+    ::close(fd);
+    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    return error_ = kErrOutOfMemory;
+  }
+  return kErrNone;
+}
+
+int RecordWriter::put(std::string_view text) {
+  if (!file_) return error_ ? error_ : kErrPathFileAccess;
+  if (error_) return error_;
+  try {
+    line_.append(text);
+  } catch (const std::bad_alloc&) {
+    return error_ = kErrOutOfMemory;
+  }
+  return kErrNone;
+}
+
+int RecordWriter::item() {
+  int e = lineStarted_ ? put(",") : put("");
+  lineStarted_ = true;
+  return e;
+}
+
+int RecordWriter::writeString(std::string_view s) {
+  if (int e = item()) return e;
+  put("\"");
+  put(s);
+  return put("\"");
+}
+
+int RecordWriter::writeInt(std::int32_t v) {
+  if (int e = item()) return e;
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return put(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+int RecordWriter::writeBool(bool v) {
+  if (int e = item()) return e;
+  return put(v ? "#TRUE#" : "#FALSE#");
+}
+
+int RecordWriter::writeSingle(float v) {
+  if (int e = item()) return e;
+  char buf[64];
+  // The shortest fixed form that reads back the same float, always with '.'.
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (r.ec != std::errc()) r = std::to_chars(buf, buf + sizeof buf, v);
+  return put(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+int RecordWriter::endLine() {
+  if (int e = put("\r\n")) return e;
+  lineStarted_ = false;
+  int e = kErrNone;
+  if (mode_ == Mode::Append) {
+    // One write call per line, then to disk, so a crash never leaves earlier lines damaged.
+    if (std::fflush(file_) != 0) e = ErrorFromErrno(errno);
+    if (!e) e = WriteAll(::fileno(file_), line_);
+    if (!e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
+  } else if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) {
+    e = ErrorFromErrno(errno);
+  }
+  line_.clear();
+  return error_ = e;
+}
+
+int RecordWriter::commit() {
+  if (!file_) return error_ ? error_ : kErrPathFileAccess;
+  if (!line_.empty() && !error_) endLine();  // a last line without its line end
+  int e = error_;
+  if (std::fflush(file_) != 0 && !e) e = ErrorFromErrno(errno);
+  if (mode_ != Mode::Replace && !e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL)
+    e = ErrorFromErrno(errno);
+  if (std::fclose(file_) != 0 && !e) e = ErrorFromErrno(errno);
+  file_ = nullptr;
+  if (mode_ == Mode::Atomic) {
+    if (!e && ::rename(tempPath_.c_str(), path_.c_str()) != 0) e = ErrorFromErrno(errno);
+    if (e) ::unlink(tempPath_.c_str());
+    else SyncFolderOf(path_);
+    tempPath_.clear();
+  }
+  line_.clear();
+  return error_ = e;
+}
+
+void RecordWriter::abandon() {
+  if (file_) {
+    if (mode_ != Mode::Atomic && !line_.empty()) line_.clear();
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!tempPath_.empty()) {
+    ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+  }
+  line_.clear();
+}
+
+// ---- reader ----
+
+int RecordReader::open(const std::string& path) {
+  content_.clear();
+  pos_ = 0;
+  afterComma_ = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrorFromErrno(errno, path);
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return kErrPathFileAccess;
+  }
+  std::string bytes;
+  int e = kErrNone;
+  try {
+    char buf[1 << 16];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        e = ErrorFromErrno(errno);
+        break;
+      }
+      bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    if (!e) openText(bytes);
+  } catch (const std::bad_alloc&) {
+    e = kErrOutOfMemory;
+  }
+  ::close(fd);
+  return e;
+}
+
+void RecordReader::openText(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  content_ = ValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
+  pos_ = 0;
+  afterComma_ = false;
+}
+
+bool RecordReader::eof() const {
+  for (std::size_t i = pos_; i < content_.size(); ++i) {
+    char c = content_[i];
+    if (!IsBlank(c) && !IsLineEnd(c) && c != '\x1A') return false;
+  }
+  return true;
+}
+
+// Consumes what ends an item: a comma, or one line end; what stands before it is dropped.
+void RecordReader::skipDelimiter() {
+  while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
+  afterComma_ = false;
+  if (pos_ >= content_.size()) return;
+  if (content_[pos_] == ',') {
+    ++pos_;
+    afterComma_ = true;
+    return;
+  }
+  if (content_[pos_] == '\r' && pos_ + 1 < content_.size() && content_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+}
+
+int RecordReader::nextItem(std::string& text, bool& quoted) {
+  text.clear();
+  quoted = false;
+  // Blanks, and whole line ends unless the last item stopped at a comma, come before an item.
+  for (;;) {
+    while (pos_ < content_.size() && IsBlank(content_[pos_])) ++pos_;
+    if (pos_ < content_.size() && IsLineEnd(content_[pos_]) && !afterComma_) {
+      ++pos_;
+      continue;
+    }
+    break;
+  }
+  if (pos_ >= content_.size() || (content_[pos_] == '\x1A' && !afterComma_)) {
+    if (!afterComma_) return kErrInputPastEnd;
+    afterComma_ = false;
+    return kErrNone;  // a comma at the very end gives one last empty item
+  }
+  if (content_[pos_] == '"') {
+    quoted = true;
+    std::size_t close = content_.find('"', pos_ + 1);
+    if (close == std::string::npos) close = content_.size();
+    text.assign(content_, pos_ + 1, close - pos_ - 1);
+    pos_ = close < content_.size() ? close + 1 : close;
+    skipDelimiter();
+    return kErrNone;
+  }
+  std::size_t start = pos_;
+  while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
+  std::size_t end = pos_;
+  while (end > start && IsBlank(content_[end - 1])) --end;
+  text.assign(content_, start, end - start);
+  skipDelimiter();
+  return kErrNone;
+}
+
+int RecordReader::readString(std::string& out) {
+  std::string text;
+  bool quoted;
+  if (int e = nextItem(text, quoted)) return e;
+  out = std::move(text);
+  return kErrNone;
+}
+
+int RecordReader::readInt16(std::int16_t& out) {
+  std::string text;
+  bool quoted;
+  if (int e = nextItem(text, quoted)) return e;
+  double d;
+  if (!ParseNumber(text, d)) return kErrTypeMismatch;
+  d = std::nearbyint(d);
+  if (!(d >= -32768.0 && d <= 32767.0)) return kErrOverflow;
+  out = static_cast<std::int16_t>(d);
+  return kErrNone;
+}
+
+int RecordReader::readInt32(std::int32_t& out) {
+  std::string text;
+  bool quoted;
+  if (int e = nextItem(text, quoted)) return e;
+  double d;
+  if (!ParseNumber(text, d)) return kErrTypeMismatch;
+  d = std::nearbyint(d);
+  if (!(d >= -2147483648.0 && d <= 2147483647.0)) return kErrOverflow;
+  out = static_cast<std::int32_t>(d);
+  return kErrNone;
+}
+
+int RecordReader::readBool(bool& out) {
+  std::string text;
+  bool quoted;
+  if (int e = nextItem(text, quoted)) return e;
+  if (EqualsNoCase(text, "#TRUE#") || EqualsNoCase(text, "TRUE")) {
+    out = true;
+    return kErrNone;
+  }
+  if (EqualsNoCase(text, "#FALSE#") || EqualsNoCase(text, "FALSE")) {
+    out = false;
+    return kErrNone;
+  }
+  double d;
+  if (!ParseNumber(text, d)) return kErrTypeMismatch;
+  out = d != 0;
+  return kErrNone;
+}
+
+int RecordReader::readSingle(float& out) {
+  std::string text;
+  bool quoted;
+  if (int e = nextItem(text, quoted)) return e;
+  if (EqualsNoCase(text, "#TRUE#") || EqualsNoCase(text, "#FALSE#") || text.empty()) {
+    double d;
+    ParseNumber(text, d);
+    out = static_cast<float>(d);
+    return kErrNone;
+  }
+  std::string_view body = text;
+  if (!LooksNumeric(body)) return kErrTypeMismatch;
+  if (body[0] == '+') body.remove_prefix(1);
+  float f;
+  auto r = std::from_chars(body.data(), body.data() + body.size(), f, std::chars_format::general);
+  if (r.ptr != body.data() + body.size()) return kErrTypeMismatch;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small rounds to zero; too large is an overflow.
+    double d = std::strtod(std::string(body).c_str(), nullptr);
+    if (std::fabs(d) > 1.0) return kErrOverflow;
+    out = 0.0f;
+    return kErrNone;
+  }
+  if (r.ec != std::errc() || !std::isfinite(f)) return kErrTypeMismatch;
+  out = f;
+  return kErrNone;
+}
+
+}  // namespace vx
