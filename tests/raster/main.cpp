@@ -1,0 +1,7 @@
+// Runs the raster tests; the raster core needs no display.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
