@@ -25,11 +25,31 @@ enum Pointer : int {
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ShiftMask : int { kShift = 1, kCtrl = 2, kAlt = 4 };
 
+// Key codes of KeyDown (the original platform's virtual keys) that the game tests.
+enum KeyCode : int {
+  kKeyBack = 8,
+  kKeyTab = 9,
+  kKeyReturn = 13,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyF1 = 112,
+};
+
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
 using KeyHandler = std::function<void(int key)>;
+// KeyPress receives the character code of keys that give one (Return 13, Escape 27, letters as
+// typed); KeyDown receives the key code of every key (KeyCode, letters upper case, digits) and the
+// shift mask.
+using KeyDownHandler = std::function<void(int keyCode, int shift)>;
 
 // A picture box: a canvas on the screen. What is drawn on its canvas reaches the screen, touching
 // only the drawn rectangles, before any pause, before events are processed and when a handler returns.
+// The canvas is the inside of the border: width() and height() are the outer size, mouse positions
+// and drawing are in canvas pixels.
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -46,6 +66,8 @@ class PictureBox : public QWidget {
 
   enum class Border { None, Single, Sunken };
   void setBorder(Border b);
+  Border border() const { return border_; }
+  int borderWidth() const;  // pixels of border on each side
 
   void setPointer(int kind);  // a Pointer kind; kPointerCustom keeps the custom image
   int pointer() const { return pointer_; }
@@ -55,9 +77,13 @@ class PictureBox : public QWidget {
 
   MouseHandler MouseDown, MouseMove, MouseUp;
   KeyHandler KeyPress;
+  KeyDownHandler KeyDown;
   std::function<void()> Paint;  // after the canvas has been painted
 
   void refresh();  // puts what was drawn on the screen now
+
+  // Drawing that is waiting to reach the screen (in widget pixels); empty when there is none.
+  QRegion pendingDrawing() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -65,9 +91,13 @@ class PictureBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   class Tracker;
+  friend void FlushDrawing();
+  void flush();
+  void resizeCanvas();
   Canvas canvas_;
   Tracker* tracker_;
   int pointer_ = kPointerDefault;
@@ -96,37 +126,57 @@ class ScrollBar : public QWidget {
   void setSmallChange(int v);
   void setLargeChange(int v);
 
+  QScrollBar* bar() const { return bar_; }  // the Qt bar itself, for tests that act as a player
+
   std::function<void()> Change;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QScrollBar* bar_;
 };
 
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.
+// The form has its own canvas under its controls, as the windows draw frames on themselves.
 class Form : public QWidget {
   Q_OBJECT
  public:
   explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
   void showFullScreenForm();
   void showModal();
   void closeForm();
   void centreOnScreen();
   void setBackColor(Color c);
 
+  void moveTo(int left, int top);
+  void setSize(int width, int height);  // resizes the canvas too
+  int left() const { return x(); }
+  int top() const { return y(); }
+  bool isModalOpen() const { return loop_ != nullptr; }
+
+  Canvas& canvas() { return picture_->canvas(); }
+  PictureBox& surface() { return *picture_; }  // the form's own drawing, lowest of its children
+
   std::function<void()> Load;      // once, before the form is first shown
   std::function<void()> Activate;  // each time it becomes the active window
   KeyHandler KeyPress;
+  KeyDownHandler KeyDown;
 
  protected:
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   class Loop;
+  void runLoad();
   Loop* loop_ = nullptr;
   bool loaded_ = false;
+  PictureBox* picture_;
 };
 
 // Lets pending events run once (the original DoEvents); first puts pending drawing on the screen.
@@ -135,7 +185,18 @@ void DoEvents();
 void FlushDrawing();
 // Application-wide pointer (Screen.MousePointer): a Pointer kind.
 void SetScreenPointer(int kind);
+int ScreenPointer();
 int ScreenWidth();
 int ScreenHeight();
 
 }  // namespace vx
+
+#include "platform/controls/Control.h"
+#include "platform/controls/FileControls.h"
+#include "platform/controls/Help.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Pointers.h"
+#include "platform/controls/TextBox.h"
+#include "platform/controls/Timer.h"

@@ -1,0 +1,71 @@
+// Push buttons and option buttons; option buttons sharing a parent form one group.
+#include "platform/controls/Buttons.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/EventMapping.h"
+
+namespace vx {
+
+PushButton::PushButton(QWidget* parent) : Control(parent), button_(new QPushButton(this)) {
+  setInner(button_);
+  connect(button_, &QPushButton::clicked, this, [this] {
+    if (Click) Click();
+    FlushDrawing();
+  });
+}
+
+void PushButton::setCaption(const std::string& text) { button_->setText(ToQt(text)); }
+std::string PushButton::caption() const { return FromQt(button_->text()); }
+void PushButton::setFontPixels(int pixelSize, bool bold) { button_->setFont(WidgetFont(pixelSize, bold)); }
+
+OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new QRadioButton(this)) {
+  setInner(button_);
+  // Each button sits alone in its wrapper, so the group is kept by hand over the wrappers' parent.
+  button_->setAutoExclusive(false);
+  button_->setAutoFillBackground(true);
+  setBackColor(0xC0C0C0);
+  connect(button_, &QRadioButton::clicked, this, [this] {
+    // A click on the selected button leaves it selected and is no new choice.
+    if (!button_->isChecked()) {
+      button_->setChecked(true);
+      return;
+    }
+    select();
+  });
+}
+
+void OptionButton::setCaption(const std::string& text) { button_->setText(ToQt(text)); }
+std::string OptionButton::caption() const { return FromQt(button_->text()); }
+void OptionButton::setFontPixels(int pixelSize, bool bold) { button_->setFont(WidgetFont(pixelSize, bold)); }
+
+void OptionButton::setBackColor(Color c) {
+  QPalette pal = button_->palette();
+  pal.setColor(QPalette::Window, ToQColor(c));
+  button_->setPalette(pal);
+}
+
+bool OptionButton::value() const { return button_->isChecked(); }
+
+void OptionButton::setValue(bool on) {
+  if (!on) {
+    button_->setChecked(false);
+    return;
+  }
+  const bool was = button_->isChecked();
+  button_->setChecked(true);
+  if (!was) select();
+}
+
+void OptionButton::select() {
+  if (QWidget* group = parentWidget()) {
+    for (OptionButton* other : group->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+      if (other != this) other->button_->setChecked(false);
+  }
+  if (Click) Click();
+  FlushDrawing();
+}
+
+}  // namespace vx

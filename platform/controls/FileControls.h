@@ -1,0 +1,88 @@
+// The drive list, the folder list and the pattern-filtered file list of the image browser.
+// A drive is a file-system root: "/" and the mount points of removable or extra volumes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/controls/Control.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace vx {
+
+// The drives of this machine: "/" first, then the mount points under /media, /mnt and /run/media,
+// read from a mounts table in the format of /proc/self/mounts.
+std::vector<std::string> ListDrives(const std::string& mountsFile = "/proc/self/mounts");
+
+// Whether a file name matches one of the patterns separated by ';' ('*' and '?'), without regard to case.
+bool MatchesPattern(const std::string& name, const std::string& patterns);
+
+class DriveList : public Control {
+  Q_OBJECT
+ public:
+  explicit DriveList(QWidget* parent = nullptr);
+  void refresh();                    // reads the drives again
+  std::string drive() const;         // the selected drive
+  // Selects the drive that holds the path; a drive that is not ready gives error 68 and changes
+  // nothing. Change runs when the selection changes.
+  int setDrive(const std::string& path);
+  int listCount() const;
+  std::string list(int index) const;
+  QComboBox* widget() const { return combo_; }
+
+  std::function<void()> Change;
+
+ private:
+  QComboBox* combo_;
+  int current_ = -1;
+};
+
+class DirList : public Control {
+  Q_OBJECT
+ public:
+  explicit DirList(QWidget* parent = nullptr);
+  std::string path() const { return path_; }
+  // Shows the folder: its ancestors, itself and its subfolders. A missing folder gives error 76
+  // and changes nothing. Change runs when the path changes.
+  int setPath(const std::string& path);
+  void refresh();
+  int listCount() const;
+  std::string list(int index) const;  // full path of an entry
+  QListWidget* widget() const { return list_; }
+
+  std::function<void()> Change;
+
+ private:
+  void fill();
+  QListWidget* list_;
+  std::string path_;
+  std::vector<std::string> entries_;
+};
+
+class FileList : public Control {
+  Q_OBJECT
+ public:
+  explicit FileList(QWidget* parent = nullptr);
+  std::string path() const { return path_; }
+  void setPath(const std::string& path);  // lists the folder again
+  std::string pattern() const { return pattern_; }
+  void setPattern(const std::string& patterns);  // "*.bmp;*.jpg"
+  void refresh();
+  int listCount() const;
+  std::string list(int index) const;  // file name, empty outside the list
+  int listIndex() const;
+  void setListIndex(int index);  // runs Click when it changes
+  std::string fileName() const;  // the selected file name, empty when none
+  QListWidget* widget() const { return list_; }
+
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+
+ private:
+  QListWidget* list_;
+  std::string path_;
+  std::string pattern_ = "*.*";
+};
+
+}  // namespace vx

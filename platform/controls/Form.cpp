@@ -1,0 +1,149 @@
+// Forms: the full-screen game window and the modal windows whose caller waits inside the call.
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/EventMapping.h"
+
+namespace vx {
+
+class Form::Loop : public QEventLoop {
+ public:
+  bool closed = false;
+};
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(new PictureBox(this)) {
+  ApplyClassicLook(*this);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  picture_->setFocusPolicy(Qt::NoFocus);
+  picture_->lower();
+  setBackColor(0xC0C0C0);
+}
+
+Form::~Form() {
+  // A form destroyed while its modal loop runs must still let its caller go on.
+  if (loop_) {
+    loop_->closed = true;
+    loop_->quit();
+  }
+}
+
+void Form::runLoad() {
+  if (loaded_) return;
+  loaded_ = true;
+  if (Load) Load();
+}
+
+void Form::showFullScreenForm() {
+  runLoad();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // Without a window manager the full-screen state is not honoured: place the window ourselves.
+  if (screen) setGeometry(screen->geometry());
+  picture_->setSize(width(), height());
+  showFullScreen();
+  raise();
+  activateWindow();
+  FlushDrawing();
+}
+
+void Form::showModal() {
+  runLoad();
+  Loop loop;
+  loop_ = &loop;
+  FlushDrawing();
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  if (!loop.closed) {
+    // Some window systems never report the activation of a window without a manager.
+    QTimer::singleShot(0, this, [this] {
+      if (!isActiveWindow() && isVisible() && Activate) {
+        Activate();
+        FlushDrawing();
+      }
+    });
+    loop.exec();
+  }
+  if (loop_ == &loop) loop_ = nullptr;
+  FlushDrawing();
+}
+
+void Form::closeForm() {
+  hide();
+  if (loop_) {
+    loop_->closed = true;
+    loop_->quit();
+    loop_ = nullptr;
+  }
+}
+
+void Form::centreOnScreen() {
+  move((ScreenWidth() - width()) / 2, (ScreenHeight() - height()) / 2);
+}
+
+void Form::setBackColor(Color c) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToQColor(c));
+  setPalette(pal);
+  canvas().backColor = c;
+  canvas().cls();
+}
+
+void Form::moveTo(int left, int top) { move(left, top); }
+
+void Form::setSize(int width, int height) {
+  resize(width, height);
+  picture_->setSize(width, height);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  picture_->setSize(width(), height());
+}
+
+void Form::showEvent(QShowEvent* e) {
+  runLoad();
+  QWidget::showEvent(e);
+}
+
+void Form::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && Activate) {
+    Activate();
+    FlushDrawing();
+  }
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  if (!KeyDown && !KeyPress) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  if (KeyDown) {
+    const int code = KeyCodeOf(*e);
+    if (code) KeyDown(code, ShiftOf(e->modifiers()));
+  }
+  if (KeyPress) {
+    const int ascii = KeyAsciiOf(*e);
+    if (ascii) KeyPress(ascii);
+  }
+  FlushDrawing();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  // Closed by the window system: the same as closing it from the game.
+  QWidget::closeEvent(e);
+  if (loop_) {
+    loop_->closed = true;
+    loop_->quit();
+    loop_ = nullptr;
+  }
+}
+
+}  // namespace vx

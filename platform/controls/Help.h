@@ -1,0 +1,19 @@
+// Keyboard focus and the F1 key: each widget may carry a help topic; F1 asks for the topic of the
+// widget with the focus, or of the nearest container that has one.
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace vx {
+
+void SetHelpTopic(QWidget& w, int topic);  // 0 removes it
+int HelpTopic(const QWidget& w);           // own topic, 0 when none
+// The topic F1 shows for a widget: its own, else its nearest ancestor's; 0 when none has one.
+int HelpTopicFor(const QWidget* w);
+// Called with the topic when F1 is pressed anywhere in the program.
+void SetHelpHandler(std::function<void(int topic)> handler);
+// Gives the keyboard focus to a widget and its window.
+void SetFocusTo(QWidget& w);
+
+}  // namespace vx

@@ -1,0 +1,93 @@
+// List boxes; a sorted one places each new entry in text order without regard to case.
+#include "platform/controls/ListBox.h"
+
+#include <QListWidget>
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/EventMapping.h"
+
+namespace vx {
+
+bool ListTextLess(const std::string& a, const std::string& b) {
+  return QString::compare(ToQt(a), ToQt(b), Qt::CaseInsensitive) < 0;
+}
+
+ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
+  setInner(list_);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setUniformItemSizes(true);
+  setBackColor(kWhite);
+  setForeColor(kBlack);
+  connect(list_, &QListWidget::currentRowChanged, this, [this] {
+    if (Click) Click();
+    FlushDrawing();
+  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+    if (DblClick) DblClick();
+    FlushDrawing();
+  });
+}
+
+void ListBox::setSorted(bool on) { sorted_ = on; }
+
+int ListBox::addItem(const std::string& text) {
+  int at = list_->count();
+  if (sorted_) {
+    // After every entry that does not sort after it: equal entries keep the order they came in.
+    int lo = 0, hi = list_->count();
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (ListTextLess(text, list(mid)))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    at = lo;
+  }
+  const QSignalBlocker quiet(list_);
+  list_->insertItem(at, ToQt(text));
+  return at;
+}
+
+void ListBox::removeItem(int index) {
+  if (index < 0 || index >= list_->count()) return;
+  // Removing entries changes the selection without it being a choice: no Click.
+  const QSignalBlocker quiet(list_);
+  delete list_->takeItem(index);
+}
+
+void ListBox::clear() {
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+}
+int ListBox::listCount() const { return list_->count(); }
+
+std::string ListBox::list(int index) const {
+  const QListWidgetItem* item = list_->item(index);
+  return item ? FromQt(item->text()) : std::string();
+}
+
+int ListBox::listIndex() const { return list_->currentRow(); }
+
+void ListBox::setListIndex(int index) {
+  if (index < -1 || index >= list_->count()) return;
+  list_->setCurrentRow(index);
+}
+
+std::string ListBox::text() const { return list(listIndex()); }
+
+void ListBox::setForeColor(Color c) {
+  QPalette pal = list_->palette();
+  pal.setColor(QPalette::Text, ToQColor(c));
+  list_->setPalette(pal);
+}
+
+void ListBox::setBackColor(Color c) {
+  QPalette pal = list_->palette();
+  pal.setColor(QPalette::Base, ToQColor(c));
+  list_->setPalette(pal);
+}
+
+void ListBox::setFontPixels(int pixelSize, bool bold) { list_->setFont(WidgetFont(pixelSize, bold)); }
+
+}  // namespace vx

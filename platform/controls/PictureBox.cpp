@@ -1,0 +1,230 @@
+// Picture boxes: a canvas painted straight from its buffer, with border, pointer and handlers.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <vector>
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/DrawingQueue.h"
+#include "platform/controls/EventMapping.h"
+
+namespace vx {
+
+namespace {
+constexpr Color kDarkGrey = 0x808080;
+constexpr Color kLightGrey = 0xC0C0C0;
+// Beyond this many separate rectangles the pending drawing is kept as one region instead.
+constexpr std::size_t kMaxRects = 64;
+}  // namespace
+
+// Collects what the canvas reports as drawn, while the box is on the screen.
+class PictureBox::Tracker : public SurfaceObserver {
+ public:
+  explicit Tracker(PictureBox& box) : box_(box) {}
+
+  void touched(const Rect& r) override {
+    // Hidden boxes and boxes of windows not shown are painted whole when they appear.
+    if (!box_.isVisible()) return;
+    const int b = box_.borderWidth();
+    add(QRect(r.left + b, r.top + b, r.width(), r.height()));
+  }
+
+  void add(const QRect& r) {
+    if (!queued_) {
+      queued_ = true;
+      QueueDrawing(&box_);
+    }
+    if (rects_.size() < kMaxRects) {
+      rects_.push_back(r);
+    } else {
+      region_ += r;
+    }
+  }
+
+  QRegion pending() const {
+    QRegion all = region_;
+    for (const QRect& r : rects_) all += r;
+    return all;
+  }
+
+  void clear() {
+    rects_.clear();
+    region_ = QRegion();
+    queued_ = false;
+  }
+
+  bool queued() const { return queued_; }
+
+ private:
+  PictureBox& box_;
+  std::vector<QRect> rects_;
+  QRegion region_;
+  bool queued_ = false;
+};
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), tracker_(new Tracker(*this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  canvas_.setObserver(tracker_);
+  resize(0, 0);
+}
+
+PictureBox::~PictureBox() {
+  canvas_.setObserver(nullptr);
+  if (tracker_->queued()) ForgetDrawing(this);
+  delete tracker_;
+}
+
+int PictureBox::borderWidth() const {
+  switch (border_) {
+    case Border::None: return 0;
+    case Border::Single: return 1;
+    case Border::Sunken: return 2;
+  }
+  return 0;
+}
+
+void PictureBox::moveTo(int left, int top) {
+  move(left, top);
+  if (isVisible()) tracker_->add(rect());
+}
+
+void PictureBox::setSize(int width, int height) {
+  resize(std::max(0, width), std::max(0, height));
+  resizeCanvas();
+}
+
+void PictureBox::resizeCanvas() {
+  const int b = borderWidth();
+  const int w = std::max(0, width() - 2 * b), h = std::max(0, height() - 2 * b);
+  if (w != canvas_.width() || h != canvas_.height()) canvas_.resize(w, h, canvas_.backColor);
+  if (isVisible()) tracker_->add(rect());
+}
+
+void PictureBox::setBorder(Border b) {
+  if (b == border_) return;
+  border_ = b;
+  resizeCanvas();
+}
+
+void PictureBox::setPointer(int kind) {
+  if (kind == kPointerCustom) {
+    pointer_ = kind;  // keeps the custom image already set
+    return;
+  }
+  SetWidgetPointer(*this, kind);
+  pointer_ = kind;
+}
+
+void PictureBox::setCustomPointer(const std::string& cursorName) {
+  if (SetWidgetCustomPointer(*this, cursorName)) pointer_ = kPointerCustom;
+}
+
+void PictureBox::setToolTipText(const std::string& text) { setToolTip(ToQt(text)); }
+
+void PictureBox::refresh() {
+  // Whoever replaced the canvas wholesale may have dropped its observer.
+  canvas_.setObserver(tracker_);
+  if (!isVisible()) return;
+  tracker_->add(rect());
+  flush();
+}
+
+QRegion PictureBox::pendingDrawing() const { return tracker_->pending(); }
+
+void PictureBox::flush() {
+  if (!tracker_->queued()) return;
+  const QRegion region = tracker_->pending();
+  tracker_->clear();
+  ForgetDrawing(this);
+  if (isVisible() && !region.isEmpty()) repaint(region);
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const int b = borderWidth();
+  const int cw = canvas_.width(), ch = canvas_.height();
+  const QRect inside(b, b, cw, ch);
+  if (cw > 0 && ch > 0) {
+    // The canvas stores RGBX8888 already: paint it as it is, only where asked.
+    const QImage image(reinterpret_cast<const uchar*>(canvas_.data()), cw, ch, cw * 4, QImage::Format_RGBX8888);
+    for (const QRect& r : e->region()) {
+      const QRect target = r & inside;
+      if (!target.isEmpty()) p.drawImage(target.topLeft(), image, target.translated(-b, -b));
+    }
+  }
+  if (b > 0 && !e->region().subtracted(QRegion(inside)).isEmpty()) {
+    const int w = width(), h = height();
+    if (border_ == Border::Single) {
+      p.setPen(Qt::black);
+      p.drawRect(0, 0, w - 1, h - 1);
+    } else {
+      // Sunken 3-D edge: dark at top and left, light at bottom and right.
+      p.setPen(ToQColor(kDarkGrey));
+      p.drawLine(0, 0, w - 2, 0);
+      p.drawLine(0, 0, 0, h - 2);
+      p.setPen(Qt::white);
+      p.drawLine(0, h - 1, w - 1, h - 1);
+      p.drawLine(w - 1, 0, w - 1, h - 1);
+      p.setPen(Qt::black);
+      p.drawLine(1, 1, w - 3, 1);
+      p.drawLine(1, 1, 1, h - 3);
+      p.setPen(ToQColor(kLightGrey));
+      p.drawLine(1, h - 2, w - 2, h - 2);
+      p.drawLine(w - 2, 1, w - 2, h - 2);
+    }
+  }
+  p.end();
+  if (Paint) Paint();
+}
+
+namespace {
+void Dispatch(const MouseHandler& handler, int button, QMouseEvent* e, int border) {
+  if (handler) {
+    const QPoint pos = e->position().toPoint();
+    handler(button, ShiftOf(e->modifiers()), pos.x() - border, pos.y() - border);
+  }
+  FlushDrawing();
+}
+}  // namespace
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  const int button = ButtonOf(e->button());
+  if (button == 0) return;
+  Dispatch(MouseDown, button, e, borderWidth());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { Dispatch(MouseMove, ButtonsHeld(e->buttons()), e, borderWidth()); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  const int button = ButtonOf(e->button());
+  if (button == 0) return;
+  Dispatch(MouseUp, button, e, borderWidth());
+}
+
+void PictureBox::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Appearing is drawing too: it must reach the screen at the next flush, not at the next loop.
+  tracker_->add(rect());
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+  if (!KeyDown && !KeyPress) {
+    e->ignore();  // the form receives keys its controls do not take
+    return;
+  }
+  if (KeyDown) {
+    const int code = KeyCodeOf(*e);
+    if (code) KeyDown(code, ShiftOf(e->modifiers()));
+  }
+  if (KeyPress) {
+    const int ascii = KeyAsciiOf(*e);
+    if (ascii) KeyPress(ascii);
+  }
+  FlushDrawing();
+}
+
+}  // namespace vx

@@ -1,0 +1,41 @@
+// The text box: one line of text; Change follows every change of it.
+#include "platform/controls/TextBox.h"
+
+#include <QLineEdit>
+
+#include "platform/controls/Controls.h"
+#include "platform/controls/EventMapping.h"
+
+namespace vx {
+
+TextBox::TextBox(QWidget* parent) : Control(parent), edit_(new QLineEdit(this)) {
+  setInner(edit_);
+  edit_->setFrame(true);
+  edit_->setTextMargins(0, 0, 0, 0);
+  setBackColor(kWhite);
+  setForeColor(kBlack);
+  connect(edit_, &QLineEdit::textChanged, this, [this] {
+    if (Change) Change();
+    FlushDrawing();
+  });
+}
+
+void TextBox::setText(const std::string& text) { edit_->setText(ToQt(text)); }
+std::string TextBox::text() const { return FromQt(edit_->text()); }
+void TextBox::setMaxLength(int n) { edit_->setMaxLength(n > 0 ? n : 32767); }
+
+void TextBox::setForeColor(Color c) {
+  QPalette pal = edit_->palette();
+  pal.setColor(QPalette::Text, ToQColor(c));
+  edit_->setPalette(pal);
+}
+
+void TextBox::setBackColor(Color c) {
+  QPalette pal = edit_->palette();
+  pal.setColor(QPalette::Base, ToQColor(c));
+  edit_->setPalette(pal);
+}
+
+void TextBox::setFontPixels(int pixelSize, bool bold) { edit_->setFont(WidgetFont(pixelSize, bold)); }
+
+}  // namespace vx
