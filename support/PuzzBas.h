@@ -1,6 +1,7 @@
 // Support module PuzzBas: sound effects, hand pointers and speed-dependent pacing.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,11 @@ inline std::vector<std::uint8_t> DatosSonido;  // the wave of the sound most rec
 void TocaSonido(Integer id);
 void PonCursor(vx::PictureBox& control, const std::string& name);
 void Espera(double h);             // hundredths of a second at speed 0
-void RetardoVelocidad(double u);   // calibrated busy delay
+void RetardoVelocidad(double u);   // pause of u units scaled by the game speed
 void CalibraVelocidad();           // fills G.CiclosPorSegundo, one second long
+
+// Real time of one RetardoVelocidad unit at speed 50: a 64-piece shuffle (640 units) takes 1.5 s.
+inline constexpr double kSegundosPorUnidad = 1.5 / 640;
+
+// Test seam: replaces the sleep of the pauses (an empty function restores the real one).
+void SetSleepForTesting(std::function<void(double seconds)> sleep);

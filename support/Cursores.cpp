@@ -1,0 +1,5 @@
+// PonCursor: gives a control one of the four hand pointers carried in the program.
+#include "platform/controls/Controls.h"
+#include "support/PuzzBas.h"
+
+void PonCursor(vx::PictureBox& control, const std::string& name) { control.setCustomPointer(name); }

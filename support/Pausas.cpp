@@ -1,0 +1,59 @@
+// Espera, RetardoVelocidad and the speed calibration: pauses scaled by the game speed.
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "platform/controls/Controls.h"
+#include "platform/services/Clock.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+std::function<void(double)> gSleep;
+
+void Duerme(double segundos) {
+  if (gSleep) {
+    gSleep(segundos);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(segundos));
+}
+
+// Blocks without processing events until the monotonic clock reaches `fin`. Sleeping instead of
+// spinning keeps the processor free; a sleep that wakes early just sleeps again.
+void PausaHasta(double fin) {
+  for (;;) {
+    const double ahora = vx::MonotonicSeconds();
+    if (ahora >= fin) return;
+    Duerme(fin - ahora);
+  }
+}
+
+}  // namespace
+
+void SetSleepForTesting(std::function<void(double seconds)> sleep) { gSleep = std::move(sleep); }
+
+void Espera(double h) {
+  vx::FlushDrawing();
+  const double d = (h / 100.0) * ((100.0 - G.Velocidad) / 100.0);
+  PausaHasta(vx::MonotonicSeconds() + d);
+}
+
+// A timed pause rather than a counted loop: the same feel on every machine, with the loop's
+// proportions (linear in u and in 100 - Velocidad, nothing at speed 100).
+void RetardoVelocidad(double u) {
+  vx::FlushDrawing();
+  const double unidades = std::floor(u);
+  if (unidades < 1) return;
+  const double d = unidades * ((100.0 - G.Velocidad) / 50.0) * kSegundosPorUnidad;
+  PausaHasta(vx::MonotonicSeconds() + d);
+}
+
+// Counts the rounds of a clock-reading loop during one second. The second is timed on the
+// monotonic clock, so a start just before midnight (the clock of the day restarts at 0) still ends.
+void CalibraVelocidad() {
+  G.CiclosPorSegundo = 0;
+  const double fin = vx::MonotonicSeconds() + 1.0;
+  while (vx::MonotonicSeconds() < fin) G.CiclosPorSegundo += 1.0;
+}

@@ -1,0 +1,19 @@
+// TocaSonido: plays one of the twelve sound effects carried in the program.
+#include <utility>
+
+#include "platform/controls/Controls.h"
+#include "platform/media/Resources.h"
+#include "platform/media/Sound.h"
+#include "support/PuzzBas.h"
+
+void TocaSonido(Integer id) {
+  if (G.Sonido != 1) return;
+  std::vector<std::uint8_t> onda = vx::LoadSoundResource(id);
+  if (!onda.empty()) {
+    // The sound still playing reads DatosSonido: stop it before its bytes are replaced.
+    vx::StopSound();
+    DatosSonido = std::move(onda);
+    vx::PlayWave(DatosSonido);
+  }
+  vx::DoEvents();
+}
