@@ -64,22 +64,46 @@ std::vector<Span> toSpans(std::vector<Pt>& pts) {
   return spans;
 }
 
+// How far a pixel centre lies from the ellipse, to first order: |f| / |grad f| for the implicit form.
+double offCurve(Pt p, double cx, double cy, double rx, double ry) {
+  if (rx < 1e-9 || ry < 1e-9) return 0.0;
+  const double u = (p.x - cx) / rx, v = (p.y - cy) / ry;
+  const double f = u * u + v * v - 1.0;
+  const double g = 2.0 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
+  return g > 0 ? std::abs(f) / g : 0.0;
+}
+
 // The outline of an elliptic arc as an 8-connected pixel path. The curve is sampled at most half a
-// pixel apart and rounded; corners of the resulting staircase that the path does not need to stay
-// 8-connected are dropped, so the stroke stays one pixel thin and small openings stay open.
+// pixel apart and rounded; the corners of the resulting staircase that the path does not need to stay
+// 8-connected are dropped, so the stroke stays one pixel thin and small openings stay open. Where two
+// such corners follow each other only one can go: the one farther from the curve, which keeps the
+// figure symmetric.
 std::vector<Pt> arcPath(double cx, double cy, double rx, double ry, double t0, double sweep, bool whole) {
   const double rmax = std::max(rx, ry);
   const int steps = std::max(1, static_cast<int>(std::ceil(sweep * rmax / 0.5)));
-  std::vector<Pt> thin;
-  thin.reserve(static_cast<std::size_t>(steps) + 1);
+  std::vector<Pt> raw;
+  raw.reserve(static_cast<std::size_t>(steps) + 1);
   for (int i = 0; i <= steps; ++i) {
     const double t = t0 + sweep * i / steps;
     const Pt p{toPixel(cx + rx * std::cos(t)), toPixel(cy - ry * std::sin(t))};
-    if (!thin.empty() && thin.back() == p) continue;
-    while (thin.size() >= 2 && chebyshev(thin[thin.size() - 2], p) == 1) thin.pop_back();
-    if (!thin.empty() && thin.back() == p) continue;
-    thin.push_back(p);
+    if (raw.empty() || raw.back() != p) raw.push_back(p);
   }
+  const std::size_t n = raw.size();
+  std::vector<Pt> thin{raw.front()};
+  for (std::size_t i = 1; i + 1 < n;) {
+    if (chebyshev(thin.back(), raw[i + 1]) != 1) {
+      thin.push_back(raw[i++]);
+      continue;
+    }
+    if (i + 2 < n && chebyshev(raw[i], raw[i + 2]) == 1 &&
+        offCurve(raw[i + 1], cx, cy, rx, ry) > offCurve(raw[i], cx, cy, rx, ry)) {
+      thin.push_back(raw[i]);
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  if (n > 1) thin.push_back(raw.back());
   // A whole ellipse closes on its first point, which may itself be such a corner.
   if (whole && thin.size() >= 4 && thin.front() == thin.back() && chebyshev(thin[1], thin[thin.size() - 2]) == 1) {
     thin.erase(thin.begin());
