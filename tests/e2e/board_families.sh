@@ -12,7 +12,7 @@ FONDO=4 FONDO_RGB=0000FF
 KEEP=${VX_SHOTS_DIR:-/work/shots}
 mkdir -p "$KEEP" 2>/dev/null || KEEP=""
 
-convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -type TrueColor "BMP3:$(vx_file PRUEBA.BMP)" ||
+convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -auto-level -type TrueColor "BMP3:$(vx_file PRUEBA.BMP)" ||
   vx_fail "cannot make the test picture"
 
 # write_ini <family>: settings and puzzle only; without piece lines the game starts with a shuffle.

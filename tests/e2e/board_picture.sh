@@ -14,7 +14,7 @@ MARGEN=20                    # background compared right of and below the border
 
 work="$VX_TMP/work"
 mkdir -p "$work"
-convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -type TrueColor "BMP3:$(vx_file PRUEBA.BMP)" ||
+convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -auto-level -type TrueColor "BMP3:$(vx_file PRUEBA.BMP)" ||
   vx_fail "cannot make the test picture"
 
 # The cut picture as the rules give it: the picture's top-left part with every cell box in white.
