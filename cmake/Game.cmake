@@ -2,7 +2,7 @@
 set(VX_GAME_DIRS core pieces play buttons settings history dialogs support splash)
 set(VX_GAME_SOURCES "")
 foreach(dir ${VX_GAME_DIRS})
-  file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   list(APPEND VX_GAME_SOURCES ${dir_sources})
 endforeach()
 list(REMOVE_ITEM VX_GAME_SOURCES ${CMAKE_SOURCE_DIR}/core/main.cpp)

@@ -20,7 +20,9 @@ target_link_libraries(vx_media PUBLIC vx_raster vx_services Qt6::Gui Qt6::Multim
                       PRIVATE PkgConfig::WMF ${EMF2SVG_LIB})
 
 # Forms and controls: Qt Widgets.
-file(GLOB VX_CONTROLS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/controls/*.cpp)
+# Headers are listed so that moc sees every Q_OBJECT class, whatever file implements it.
+file(GLOB VX_CONTROLS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/controls/*.cpp
+     ${CMAKE_SOURCE_DIR}/platform/controls/*.h)
 add_library(vx_controls STATIC ${VX_CONTROLS_SOURCES})
 set_target_properties(vx_controls PROPERTIES AUTOMOC ON)
 target_include_directories(vx_controls PUBLIC ${CMAKE_SOURCE_DIR})
