@@ -40,6 +40,18 @@ Surface& Surface::operator=(const Surface& o) {
   return *this;
 }
 
+Surface& Surface::operator=(Surface&& o) noexcept {
+  if (this == &o) return *this;
+  width_ = o.width_;
+  height_ = o.height_;
+  pixels_ = std::move(o.pixels_);
+  clip_ = std::move(o.clip_);
+  o.width_ = o.height_ = 0;
+  o.pixels_.clear();
+  report(bounds());
+  return *this;
+}
+
 void Surface::resize(int width, int height, Color fill) {
   width = std::max(width, 0);
   height = std::max(height, 0);

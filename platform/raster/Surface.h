@@ -31,7 +31,8 @@ class Surface {
   Surface(const Surface& o);
   Surface& operator=(const Surface& o);
   Surface(Surface&&) noexcept = default;
-  Surface& operator=(Surface&&) noexcept = default;
+  // Assignment takes the pixels and the clip; the observer stays with this surface and is told.
+  Surface& operator=(Surface&&) noexcept;
   virtual ~Surface() = default;
 
   int width() const { return width_; }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/raster/Font.h"
 #include "platform/raster/Surface.h"
 
 namespace vx {
@@ -18,6 +19,18 @@ namespace testutil {
 struct Recorder : SurfaceObserver {
   std::vector<Rect> rects;
   void touched(const Rect& r) override { rects.push_back(r); }
+};
+
+// Every character a solid 4 × 5 block, each drawn as a mask of its own.
+class BlockFont : public Font {
+ public:
+  int textWidth(std::string_view text) const override { return static_cast<int>(text.size()) * 4; }
+  int textHeight() const override { return 5; }
+  void draw(Surface& target, int x, int y, std::string_view text, Color color) const override {
+    static const std::uint8_t block[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (std::size_t i = 0; i < text.size(); ++i)
+      target.drawMask(x + 4 * static_cast<int>(i), y, block, 4, 5, 4, color);
+  }
 };
 
 inline int count(const Surface& s, Color c) {

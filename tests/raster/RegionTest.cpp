@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "RasterTestUtil.h"
-#include "platform/raster/Font.h"
 
 namespace vx {
 namespace {
@@ -79,20 +78,9 @@ TEST(Region, SetAndEmpty) {
   EXPECT_FALSE(r.contains(0, 0));
 }
 
-class FakeFont : public Font {
- public:
-  int textWidth(std::string_view text) const override { return static_cast<int>(text.size()) * 4; }
-  int textHeight() const override { return 5; }
-  // Every character a solid 4 × 5 block, drawn as its own mask.
-  void draw(Surface& target, int x, int y, std::string_view text, Color color) const override {
-    static const std::uint8_t block[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    for (std::size_t i = 0; i < text.size(); ++i) target.drawMask(x + 4 * static_cast<int>(i), y, block, 4, 5, 4, color);
-  }
-};
-
 // Every writing operation over the whole surface, through a clip of the left half minus a hole.
 TEST(Clip, EveryOperationHonoursTheClipRegion) {
-  const FakeFont font;
+  const testutil::BlockFont font;
   const Surface ink(40, 30, 0x0000FF);
   const std::pair<const char*, std::function<void(Surface&)>> ops[] = {
       {"fill", [](Surface& s) { s.fill(kBlack); }},

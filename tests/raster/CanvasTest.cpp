@@ -1,0 +1,189 @@
+// Canvas drawing state and persistent picture, text masks, and the change reports to observers.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RasterTestUtil.h"
+#include "platform/raster/Canvas.h"
+
+namespace vx {
+namespace {
+
+using testutil::BlockFont;
+using testutil::count;
+using testutil::Recorder;
+
+constexpr Color kRed = 0x0000FF;
+constexpr Color kGrey = 0xC0C0C0;
+
+TEST(Canvas, ClsRestoresBackColourThenPersistentPicture) {
+  Canvas c(10, 8, kGrey);
+  c.currentX = 5;
+  c.currentY = 6;
+  c.cls();
+  EXPECT_EQ(count(c, kGrey), 80);
+  EXPECT_EQ(c.currentX, 0);
+  EXPECT_EQ(c.currentY, 0);
+
+  Surface picture(4, 3, kRed);
+  c.setPicture(picture);  // shown at once
+  EXPECT_TRUE(c.hasPicture());
+  EXPECT_EQ(count(c, kRed), 12);
+  c.fillBox(0, 0, 9, 7, kBlack);
+  c.backColor = kWhite;
+  c.cls();
+  EXPECT_EQ(c.pixel(3, 2), kRed);
+  EXPECT_EQ(c.pixel(4, 2), kWhite);
+  EXPECT_EQ(count(c, kWhite), 80 - 12);
+
+  c.box(5, 5, 7, 7, kBlack);
+  c.keepAsPicture();  // what is drawn now is what clearing brings back
+  c.fill(kGrey);
+  c.cls();
+  EXPECT_EQ(c.pixel(5, 5), kBlack);
+  EXPECT_EQ(c.pixel(1, 1), kRed);
+
+  c.clearPicture();
+  EXPECT_EQ(c.pixel(5, 5), kBlack);  // the content stays until the next clear
+  c.cls();
+  EXPECT_EQ(count(c, kWhite), 80);
+}
+
+TEST(Canvas, ClosedFiguresAreFilledOnlyWhenTheFillIsSolid) {
+  for (FillStyle style : {FillStyle::Transparent, FillStyle::Solid}) {
+    Canvas c(30, 30, kWhite);
+    c.fillStyle = style;
+    c.fillColor = kRed;
+    c.box(2, 2, 10, 10, kBlack);
+    c.circle(20, 20, 6, kBlack);
+    const Color inside = style == FillStyle::Solid ? kRed : kWhite;
+    EXPECT_EQ(c.pixel(2, 2), kBlack);
+    EXPECT_EQ(c.pixel(10, 6), kBlack);
+    EXPECT_EQ(c.pixel(6, 6), inside);
+    EXPECT_EQ(c.pixel(26, 20), kBlack);
+    EXPECT_EQ(c.pixel(20, 20), inside);
+    EXPECT_EQ(c.pixel(0, 0), kWhite);
+  }
+}
+
+TEST(Canvas, InvertModeFilledBoxInvertsEachPixelOnce) {
+  Canvas c(12, 12, kWhite);
+  c.drawMode = DrawMode::Invert;
+  c.fillStyle = FillStyle::Solid;
+  c.box(2, 2, 9, 9, kRed);
+  EXPECT_EQ(count(c, kBlack), 64);
+}
+
+TEST(Canvas, FiguresLeaveTheCurrentPointAsAPictureBoxDoes) {
+  Canvas c(20, 20);
+  c.line(1, 2, 7, 9, kBlack);
+  EXPECT_EQ(c.currentX, 7);
+  EXPECT_EQ(c.currentY, 9);
+  c.pset(3, 4, kBlack);
+  EXPECT_EQ(c.currentX, 3);
+  EXPECT_EQ(c.currentY, 4);
+  c.circle(10, 11, 3, kBlack);
+  EXPECT_EQ(c.currentX, 10);
+  EXPECT_EQ(c.currentY, 11);
+}
+
+TEST(Canvas, PrintDrawsAtTheCurrentPointAndMovesToTheNextLine) {
+  const BlockFont font;
+  Canvas c(20, 20, kWhite);
+  c.font = &font;
+  c.foreColor = kRed;
+  c.currentX = 3;
+  c.currentY = 2;
+  c.print("ab");
+  EXPECT_EQ(c.currentX, 0);
+  EXPECT_EQ(c.currentY, 7);
+  EXPECT_EQ(testutil::extent(c, kWhite), (Rect{3, 2, 11, 7}));
+  EXPECT_EQ(count(c, kRed), 40);
+  c.print("a");
+  EXPECT_EQ(c.pixel(0, 7), kRed);
+  EXPECT_EQ(c.currentY, 12);
+  EXPECT_EQ(c.textWidth("abc"), 12);
+  EXPECT_EQ(c.textHeight(), 5);
+
+  // In invert mode the text inverts what it covers, even though the font only passes a colour.
+  c.drawMode = DrawMode::Invert;
+  c.currentX = 3;
+  c.currentY = 2;
+  c.print("ab");
+  EXPECT_EQ(count(c, kRed), 20);
+  EXPECT_EQ(c.pixel(4, 3), kRed ^ kWhite);
+  c.drawMode = DrawMode::Copy;
+  c.fillBox(0, 0, 19, 19, kWhite);
+  c.drawMask(0, 0, reinterpret_cast<const std::uint8_t*>("\1\0\1"), 3, 1, 3, kBlack);
+  EXPECT_EQ(count(c, kBlack), 2);
+}
+
+TEST(Canvas, WithoutAFontPrintOnlyMovesOn) {
+  Canvas c(10, 10, kWhite);
+  c.currentX = 4;
+  c.print("x");
+  EXPECT_EQ(count(c, kWhite), 100);
+  EXPECT_EQ(c.currentX, 0);
+}
+
+// A visible control repaints exactly what it is told: one rectangle per operation, already clipped.
+TEST(Observer, OneClippedRectanglePerOperation) {
+  const BlockFont font;
+  const Surface src(30, 30, kRed);
+  struct Case {
+    const char* what;
+    std::function<void(Canvas&)> op;
+    Rect expected;  // empty: no report at all
+  };
+  const Case cases[] = {
+      {"fillRect partly outside", [](Canvas& s) { s.fillRect({-5, -5, 3, 4}, kBlack); }, {0, 0, 3, 4}},
+      {"bitBlt partly outside", [&](Canvas& s) { s.bitBlt(8, 9, 10, 10, src, 0, 0); }, {8, 9, 12, 12}},
+      {"bitBlt short source", [&](Canvas& s) { s.bitBlt(0, 0, 10, 10, src, 25, 27); }, {0, 0, 5, 3}},
+      {"stretchBlt", [&](Canvas& s) { s.stretchBlt(1, 2, 6, 4, src, 0, 0, 3, 2); }, {1, 2, 7, 6}},
+      {"pixel", [](Canvas& s) { s.setPixel(3, 4, kBlack); }, {3, 4, 4, 5}},
+      {"line", [](Canvas& s) { s.Surface::line(1, 1, 5, 1, kBlack); }, {1, 1, 5, 2}},
+      {"box", [](Canvas& s) { s.Surface::box(2, 2, 6, 5, kBlack); }, {2, 2, 7, 6}},
+      {"filled ellipse", [](Canvas& s) { s.ellipse(6, 6, 3, 1.0, kBlack, true, kRed); }, {3, 3, 10, 10}},
+      {"arc", [](Canvas& s) { s.Surface::arc(6, 6, 3, 0, 90, 1.0, kBlack); }, {6, 3, 10, 7}},
+      {"flood fill", [](Canvas& s) { s.floodFillSurface(5, 5, kWhite, kRed); }, {0, 0, 12, 12}},
+      {"text of several masks", [&](Canvas& s) { s.drawText(2, 3, "abc", font, kBlack); }, {2, 3, 12, 8}},
+      {"cls with picture", [&](Canvas& s) { s.setPicture(src); }, {0, 0, 12, 12}},
+      {"solid box", [](Canvas& s) {
+         s.fillStyle = FillStyle::Solid;
+         s.box(1, 1, 4, 4, kBlack);
+       }, {1, 1, 5, 5}},
+      {"resize", [](Canvas& s) { s.resize(14, 10); }, {0, 0, 14, 10}},
+      {"assignment", [](Canvas& s) { static_cast<Surface&>(s) = Surface(5, 5, kRed); }, {0, 0, 5, 5}},
+      {"wholly outside", [](Canvas& s) { s.fillRect({20, 20, 30, 30}, kBlack); }, {}},
+      {"line of no pixels", [](Canvas& s) { s.Surface::line(3, 3, 3, 3, kBlack); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas s(12, 12, kWhite);
+    Recorder rec;
+    s.setObserver(&rec);
+    c.op(s);
+    if (c.expected.empty()) {
+      EXPECT_TRUE(rec.rects.empty());
+    } else {
+      ASSERT_EQ(rec.rects.size(), 1u);
+      EXPECT_EQ(rec.rects[0], c.expected);
+    }
+    EXPECT_EQ(s.observer(), &rec);
+  }
+}
+
+TEST(Observer, ReportsOnlyWhatTheClipLetsThrough) {
+  Surface s(20, 20, kWhite);
+  Recorder rec;
+  s.setObserver(&rec);
+  const Region clip(Rect{4, 5, 9, 11});
+  s.selectClip(&clip);
+  s.fill(kBlack);
+  s.setPixel(0, 0, kBlack);  // clipped away: no report
+  ASSERT_EQ(rec.rects.size(), 1u);
+  EXPECT_EQ(rec.rects[0], (Rect{4, 5, 9, 11}));
+}
+
+}  // namespace
+}  // namespace vx
