@@ -1,0 +1,131 @@
+// Pacing against the game speed, on a fake clock that only the pauses' sleeps move forward.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/services/Clock.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+constexpr int kLecturasMaximas = 1000000;
+
+class PausasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G = EstadoJuego{};
+    vx::SetClockForTesting([this] { return std::fmod(dia_ + Lee(), 86400.0); }, [this] { return Lee(); });
+    SetSleepForTesting([this](double s) {
+      ++siestas_;
+      ahora_ += s * fraccionDormida_;
+    });
+  }
+  void TearDown() override {
+    vx::SetClockForTesting({}, {});
+    SetSleepForTesting({});
+  }
+
+  // Every read of either clock moves time by paso_; a runaway loop is cut off and reported.
+  double Lee() {
+    if (++lecturas_ > kLecturasMaximas) {
+      ADD_FAILURE() << "the clock was read without end";
+      ahora_ += 1e6;
+    } else {
+      ahora_ += paso_;
+    }
+    return ahora_;
+  }
+
+  // Fake seconds that `pausa` took.
+  template <typename F>
+  double Mide(F pausa) {
+    const double antes = ahora_;
+    pausa();
+    return ahora_ - antes;
+  }
+
+  double dia_ = 40000;           // clock of the day at monotonic 0
+  double ahora_ = 1000;          // monotonic clock
+  double paso_ = 0;              // how far each read moves the clock
+  double fraccionDormida_ = 1;   // part of a requested sleep that really passes
+  int lecturas_ = 0;
+  int siestas_ = 0;
+};
+
+TEST_F(PausasTest, EsperaScalesWithSpeed) {
+  struct Caso {
+    double h;
+    Integer velocidad;
+    double segundos;
+  } casos[] = {
+      {45, 0, 0.45}, {45, 50, 0.225}, {45, 100, 0}, {5, 50, 0.025}, {22, 0, 0.22}, {7, 50, 0.035},
+  };
+  for (const Caso& c : casos) {
+    G.Velocidad = c.velocidad;
+    lecturas_ = 0;
+    EXPECT_NEAR(Mide([&] { Espera(c.h); }), c.segundos, 1e-9) << "h=" << c.h << " v=" << c.velocidad;
+    EXPECT_GE(lecturas_, 1) << "the clock is read at least once";
+  }
+}
+
+TEST_F(PausasTest, EsperaAtFullSpeedDoesNotSleep) {
+  G.Velocidad = 100;
+  Espera(45);
+  EXPECT_EQ(siestas_, 0);
+}
+
+TEST_F(PausasTest, PausesLastTheirLengthWhenSleepWakesEarly) {
+  fraccionDormida_ = 0.3;
+  G.Velocidad = 0;
+  const double d = Mide([] { Espera(45); });
+  EXPECT_GE(d, 0.45);
+  EXPECT_LT(d, 0.45 + 1e-6);
+  EXPECT_GT(siestas_, 1);
+
+  const double r = Mide([] { RetardoVelocidad(18); });
+  EXPECT_GE(r, 18 * 2 * kSegundosPorUnidad);
+  EXPECT_LT(r, 18 * 2 * kSegundosPorUnidad + 1e-6);
+}
+
+TEST_F(PausasTest, RetardoVelocidadIsLinearInUnitsAndSlowness) {
+  for (Integer v : {0, 10, 25, 50, 75, 99, 100}) {
+    G.Velocidad = v;
+    for (int u = 1; u <= 20; ++u) {
+      const double esperado = u * ((100.0 - v) / 50.0) * kSegundosPorUnidad;
+      EXPECT_NEAR(Mide([&] { RetardoVelocidad(u); }), esperado, 1e-9) << "u=" << u << " v=" << v;
+    }
+  }
+}
+
+TEST_F(PausasTest, RetardoVelocidadBelowOneUnitDoesNothing) {
+  G.Velocidad = 0;
+  for (double u : {0.0, 0.99, -5.0}) {
+    EXPECT_EQ(Mide([&] { RetardoVelocidad(u); }), 0.0) << "u=" << u;
+  }
+  EXPECT_EQ(siestas_, 0);
+}
+
+TEST_F(PausasTest, DefaultShuffleOfSixtyFourPiecesTakesOneAndAHalfSeconds) {
+  G.Velocidad = 50;
+  const double d = Mide([] {
+    for (int pieza = 0; pieza < 64; ++pieza) RetardoVelocidad(10);
+  });
+  EXPECT_NEAR(d, 1.5, 1e-9);
+}
+
+// Each read of the monotonic clock moves it 1/1024 s, so one second holds 1024 reads.
+TEST_F(PausasTest, CalibrationCountsRoundsOfOneSecondAlsoAcrossMidnight) {
+  paso_ = 1.0 / 1024;
+  for (double inicioDelDia : {40000.0, 86399.75, 86400.0 - paso_}) {
+    dia_ = inicioDelDia - ahora_;
+    lecturas_ = 0;
+    const double antes = ahora_;
+    CalibraVelocidad();
+    EXPECT_GE(ahora_ - antes, 1.0) << "start " << inicioDelDia;
+    EXPECT_LE(ahora_ - antes, 1.0 + 2 * paso_) << "start " << inicioDelDia;
+    EXPECT_NEAR(G.CiclosPorSegundo, 1024, 2) << "start " << inicioDelDia;
+    EXPECT_EQ(siestas_, 0) << "the calibration spins, it does not sleep";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// TocaSonido: what it plays, what it keeps in DatosSonido, and when it lets pending events run.
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QTimer>
+
+#include "platform/media/Resources.h"
+#include "platform/media/Sound.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+class SonidoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G = EstadoJuego{};
+    DatosSonido.clear();
+    // A pending event: it runs only if TocaSonido lets the event loop turn.
+    QTimer::singleShot(0, &contexto_, [this] { ++eventos_; });
+  }
+
+  QObject contexto_;  // cancels the pending event when the test ends
+  int eventos_ = 0;
+};
+
+TEST_F(SonidoTest, SoundOnPlaysTheResourceAndRunsPendingEvents) {
+  G.Sonido = 1;
+  const int antes = vx::SoundsStartedForTesting();
+  TocaSonido(5);
+  EXPECT_EQ(vx::SoundsStartedForTesting(), antes + 1);
+  EXPECT_EQ(DatosSonido, vx::LoadSoundResource(5));
+  EXPECT_FALSE(DatosSonido.empty());
+  EXPECT_EQ(eventos_, 1);
+}
+
+TEST_F(SonidoTest, SoundOffPlaysNothingAndRunsNoEvents) {
+  for (Integer sonido : {2, 0, -1}) {
+    G.Sonido = sonido;
+    DatosSonido = {1, 2, 3};
+    const int antes = vx::SoundsStartedForTesting();
+    TocaSonido(5);
+    EXPECT_EQ(vx::SoundsStartedForTesting(), antes) << "Sonido=" << sonido;
+    EXPECT_EQ(DatosSonido, (std::vector<std::uint8_t>{1, 2, 3})) << "Sonido=" << sonido;
+    EXPECT_EQ(eventos_, 0) << "Sonido=" << sonido;
+  }
+}
+
+TEST_F(SonidoTest, EachSoundReplacesThePreviousOne) {
+  G.Sonido = 1;
+  const int antes = vx::SoundsStartedForTesting();
+  TocaSonido(2);
+  TocaSonido(9);
+  EXPECT_EQ(vx::SoundsStartedForTesting(), antes + 2);
+  EXPECT_EQ(DatosSonido, vx::LoadSoundResource(9));
+}
+
+// A missing resource must not take away the bytes of the sound that may still be playing.
+TEST_F(SonidoTest, UnknownIdKeepsTheLastSound) {
+  G.Sonido = 1;
+  TocaSonido(6);
+  const std::vector<std::uint8_t> ultimo = DatosSonido;
+  const int antes = vx::SoundsStartedForTesting();
+  for (Integer id : {0, 13, -3}) {
+    TocaSonido(id);
+    EXPECT_EQ(vx::SoundsStartedForTesting(), antes) << "id=" << id;
+    EXPECT_EQ(DatosSonido, ultimo) << "id=" << id;
+  }
+}
+
+}  // namespace
