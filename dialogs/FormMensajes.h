@@ -1,0 +1,35 @@
+// The form `mensajes`: title, message and the icon buttons of a notice or a question.
+#pragma once
+#include <string>
+
+#include "platform/controls/Controls.h"
+
+class Mensajes : public vx::Form {
+  Q_OBJECT
+ public:
+  Mensajes();
+  // Captions of the title and the message, before the dialog is shown.
+  void PonTextos(const std::string& titulo, const std::string& texto);
+
+  vx::Label* Tex_Titulo;
+  vx::Label* Tex_Mensaje;
+  vx::PictureBox* Pic_Si;
+  vx::PictureBox* Pic_No;
+  vx::PictureBox* Pic_Salir;
+  vx::PictureBox* Pic_Focus;
+
+ private:
+  void Form_Load();
+  void Form_Activate();
+  void Form_KeyPress();
+  void Pic_Si_Click();
+  void Pic_No_Click();
+  void Pic_Salir_Click();
+  void Responde(bool respuesta);
+  void Cierra();
+  void DibujaMarcos();
+  void ColocaBotones();
+
+  std::string titulo_, texto_;
+  bool cerrando_ = false;  // a second key or click before the window has gone must not act again
+};

@@ -1,0 +1,13 @@
+// MuestraMensaje: every notice and question of the game, through a fresh modal `mensajes`.
+#include "dialogs/Mensajes.h"
+
+#include "dialogs/FormMensajes.h"
+
+void MuestraMensaje(const std::string& Titulo, const std::string& Texto, Integer Lineas, Integer Botones) {
+  LineasMensaje = Lineas;
+  BotonesMensaje = Botones;
+  // A new form for every call, so that nothing of an earlier one survives but the answer.
+  Mensajes mensajes;
+  mensajes.PonTextos(Titulo, Texto);
+  mensajes.showModal();
+}

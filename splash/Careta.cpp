@@ -1,0 +1,9 @@
+// MuestraCareta: the title screen shown while the game starts.
+#include "splash/Careta.h"
+
+#include "splash/FormCareta.h"
+
+void MuestraCareta() {
+  Careta careta;
+  careta.showModal();
+}
