@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <unordered_set>
+#include <string>
+#include <vector>
 
 extern "C" {
 #include <emf2svg.h>
@@ -32,92 +33,77 @@ bool SizeAllowed(double w, double h) {
   return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(kMaxPicturePixels);
 }
 
-// libwmf's allocations, tracked so that whatever it keeps after it is destroyed (the raster device's
-// image) is released with it.
-struct Allocations {
-  std::unordered_set<void*> live;
-  ~Allocations() {
-    for (void* p : live) std::free(p);
-  }
-};
-
-void* TrackedMalloc(void* context, size_t size) {
-  void* p = std::malloc(size ? size : 1);
-  if (p) static_cast<Allocations*>(context)->live.insert(p);
-  return p;
+// libwmf's raster device hands its picture over as PNG through this sink (memory output with a buffer of
+// our own); asking for the device's own
+// image instead leaks that image, which libwmf gives no call to free.
+int CollectPng(void* context, char* buffer, int length) {
+  static_cast<QByteArray*>(context)->append(buffer, length);
+  return length;
 }
 
-void* TrackedRealloc(void* context, void* mem, size_t size) {
-  auto* a = static_cast<Allocations*>(context);
-  void* p = std::realloc(mem, size ? size : 1);
-  if (p) {
-    if (mem) a->live.erase(mem);
-    a->live.insert(p);
+// libwmf draws text with the PostScript standard fonts; Debian's metric-compatible faces stand in.
+wmfMapping* StandardFonts() {
+  static const char* const kFaces[][2] = {
+      {"Times-Roman", "Serif-Regular"},          {"Times-Italic", "Serif-Italic"},
+      {"Times-Bold", "Serif-Bold"},              {"Times-BoldItalic", "Serif-BoldItalic"},
+      {"Helvetica", "Sans-Regular"},             {"Helvetica-Oblique", "Sans-Italic"},
+      {"Helvetica-Bold", "Sans-Bold"},           {"Helvetica-BoldOblique", "Sans-BoldItalic"},
+      {"Courier", "Mono-Regular"},               {"Courier-Oblique", "Mono-Italic"},
+      {"Courier-Bold", "Mono-Bold"},             {"Courier-BoldOblique", "Mono-BoldItalic"},
+      {"Symbol", "Sans-Regular"},                {"ZapfDingbats", "Sans-Regular"}};
+  static std::vector<std::string> files;
+  static std::vector<wmfMapping> map;
+  if (map.empty()) {
+    for (const auto& face : kFaces)
+      files.push_back(std::string("/usr/share/fonts/truetype/liberation2/Liberation") + face[1] + ".ttf");
+    for (std::size_t i = 0; i < std::size(kFaces); ++i)
+      map.push_back({const_cast<char*>(kFaces[i][0]), files[i].data(), FT_ENCODING_NONE});
+    map.push_back({nullptr, nullptr, FT_ENCODING_NONE});
   }
-  return p;
-}
-
-void TrackedFree(void* context, void* mem) {
-  if (!mem) return;
-  static_cast<Allocations*>(context)->live.erase(mem);
-  std::free(mem);
+  return map.data();
 }
 
 }  // namespace
 
 int DecodeWmf(const QByteArray& data, Surface& out) {
-  Allocations allocations;
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
-  options.context = &allocations;
-  options.malloc = TrackedMalloc;
-  options.realloc = TrackedRealloc;
-  options.free = TrackedFree;
   options.function = wmf_gd_function;
-  const unsigned long flags = WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR |
-                              WMF_OPT_NO_DEBUG;
+  options.font.ps = StandardFonts();
+  const unsigned long flags =
+      WMF_OPT_FUNCTION | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   wmfAPI* api = nullptr;
   if (wmf_api_create(&api, flags, &options) != wmf_E_None || !api) {
     if (api) wmf_api_destroy(api);
     return kErrInvalidPicture;
   }
-  int result = kErrInvalidPicture;
   QByteArray copy = data;  // libwmf reads through a non-const pointer
+  QByteArray png;
   wmfD_Rect bbox;
   unsigned int w = 0, h = 0;
   if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
           wmf_E_None &&
-      wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, 96, 96) == wmf_E_None &&
-      SizeAllowed(w, h)) {
-    wmf_gd_t* device = WMF_GD_GetData(api);
-    device->type = wmf_gd_image;
-    device->width = w;
-    device->height = h;
-    device->bbox = bbox;
-    if (wmf_play(api, 0, &bbox) == wmf_E_None && device->gd_image) {
-      const int* pixels = wmf_gd_image_pixels(device->gd_image);
-      try {
-        Surface s(static_cast<int>(w), static_cast<int>(h));
-        for (unsigned int y = 0; y < h; ++y) {
-          std::uint32_t* row = s.row(static_cast<int>(y));
-          for (unsigned int x = 0; x < w; ++x) {
-            // True-colour pixels 0x7F RRGGBB, the top bits a transparency: unpainted shows white.
-            std::uint32_t p = static_cast<std::uint32_t>(pixels[static_cast<std::size_t>(y) * w + x]);
-            std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (((p >> 24) & 0x7F) == 0x7F) r = g = b = 0xFF;
-            row[x] = Surface::kOpaque | (b << 16) | (g << 8) | r;
-          }
-        }
-        out = std::move(s);
-        result = kErrNone;
-      } catch (const std::bad_alloc&) {
-        result = kErrOutOfMemory;
-      }
+      wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, 96, 96) == wmf_E_None) {
+    if (SizeAllowed(w, h)) {
+      wmf_gd_t* device = WMF_GD_GetData(api);
+      device->type = wmf_gd_png;
+      device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+      device->sink.context = &png;
+      device->sink.function = CollectPng;
+      device->width = w;
+      device->height = h;
+      device->bbox = bbox;
+      if (wmf_play(api, 0, &bbox) != wmf_E_None) png.clear();
     }
   }
   wmf_mem_close(api);
   wmf_api_destroy(api);
-  return result;
+  if (png.isEmpty()) return kErrInvalidPicture;
+  QImage image;
+  if (!image.loadFromData(png, "PNG") || image.width() != static_cast<int>(w) ||
+      image.height() != static_cast<int>(h))
+    return kErrInvalidPicture;
+  return SurfaceFromImage(image, out) ? kErrNone : kErrOutOfMemory;
 }
 
 int DecodeEmf(const QByteArray& data, Surface& out) {

@@ -64,6 +64,51 @@ bool BmpSize(const QByteArray& data, std::int64_t& w, std::int64_t& h) {
   return true;
 }
 
+// Qt's BMP reader fills what a short file lacks; a bitmap whose pixel data ends early is refused.
+bool BmpDataComplete(const QByteArray& data, std::int64_t w, std::int64_t h) {
+  const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+  const std::size_t size = static_cast<std::size_t>(data.size());
+  const std::uint32_t headerSize = U32(b + 14);
+  if (headerSize < 40 || size < 34) return true;  // old OS/2 headers: left to Qt
+  const std::size_t offset = U32(b + 10);
+  const int bpp = U16(b + 28);
+  const std::uint32_t compression = U32(b + 30);
+  if (offset >= size) return false;
+  if (compression == 0 || compression == 3) {
+    const std::size_t stride = ((static_cast<std::size_t>(w) * bpp + 31) / 32) * 4;
+    return offset + stride * static_cast<std::size_t>(h) <= size;
+  }
+  if (compression != 1 && compression != 2) return true;
+  // Walk the run-length codes: every code must be whole, up to the end-of-bitmap code.
+  const bool rle4 = compression == 2;
+  std::size_t i = offset;
+  std::int64_t lineEnds = 0;
+  while (i + 2 <= size) {
+    const unsigned count = b[i], code = b[i + 1];
+    i += 2;
+    if (count > 0) continue;
+    if (code == 0) {
+      ++lineEnds;
+    } else if (code == 1) {
+      return true;
+    } else if (code == 2) {
+      if (i + 2 > size) return false;
+      i += 2;
+    } else {
+      std::size_t bytes = rle4 ? (code + 1) / 2 : code;
+      i += bytes + (bytes & 1);
+      if (i > size) return false;
+    }
+  }
+  return i == size && lineEnds >= h - 1;  // no end code, but every line is there
+}
+
+// A JPEG cut short has no end-of-image marker after its scan; libjpeg would fill in grey.
+bool JpegComplete(const QByteArray& data) {
+  const qsizetype scan = data.indexOf(QByteArray("\xFF\xDA", 2));
+  return scan >= 0 && data.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
+}
+
 int ReadWholeFile(const std::string& path, QByteArray& out) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ErrorFromErrno(errno, path);
@@ -114,6 +159,8 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
     h = size.height();
   }
   if (!SizeAllowed(w, h)) return kErrInvalidPicture;
+  if (kind == Kind::Bmp && !BmpDataComplete(data, w, h)) return kErrInvalidPicture;
+  if (kind == Kind::Jpeg && !JpegComplete(data)) return kErrInvalidPicture;
   // Qt's own ceiling (256 MB) is below what the side limit admits.
   QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
   QImage image;
