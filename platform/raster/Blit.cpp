@@ -113,11 +113,12 @@ void Surface::stretchBlt(int x, int y, int w, int h, const Surface& src, int sx,
   for (int i = 0; i < w; ++i) columns[i] = sx + srcOf(i, w, sw);
   Rect painted;
   for (const Rect& p : pieces) {
+    const int* __restrict col = columns.data() + (p.left - x);
+    const int n = p.width();
     for (int ty = p.top; ty < p.bottom; ++ty) {
-      const std::uint32_t* s = from->row(sy + srcOf(ty - y, h, sh));
-      std::uint32_t* d = row(ty);
-      const int* col = columns.data() + (p.left - x);
-      for (int i = 0, n = p.width(); i < n; ++i) d[p.left + i] = s[col[i]];
+      const std::uint32_t* __restrict s = from->row(sy + srcOf(ty - y, h, sh));
+      std::uint32_t* __restrict d = row(ty) + p.left;
+      for (int i = 0; i < n; ++i) d[i] = s[col[i]];
     }
     painted = painted.united(p);
   }

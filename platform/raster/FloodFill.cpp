@@ -1,4 +1,5 @@
 // Flood fills, 4-connected, by spans with an explicit stack so that a whole screen cannot overflow it.
+#include <algorithm>
 #include <vector>
 
 #include "platform/raster/Surface.h"
@@ -8,6 +9,42 @@ namespace vx {
 namespace {
 
 constexpr std::uint32_t kColorBits = 0x00FFFFFFu;
+
+struct Seed {
+  int x, y;
+};
+
+// The span fill proper, for one kind of area test; done (when given) marks what was painted.
+template <class Inside>
+Rect fillArea(Surface& s, int x, int y, Inside inside, std::uint32_t value, std::vector<std::uint8_t>* done) {
+  const int w = s.width(), h = s.height();
+  std::vector<Seed> stack{{x, y}};
+  Rect painted;
+  while (!stack.empty()) {
+    const Seed seed = stack.back();
+    stack.pop_back();
+    if (!inside(seed.x, seed.y)) continue;
+    int l = seed.x, r = seed.x;
+    while (l > 0 && inside(l - 1, seed.y)) --l;
+    while (r + 1 < w && inside(r + 1, seed.y)) ++r;
+    std::uint32_t* p = s.row(seed.y);
+    for (int i = l; i <= r; ++i) p[i] = value;
+    if (done) std::fill_n(done->data() + static_cast<std::size_t>(seed.y) * w + l, r - l + 1, 1);
+    painted = painted.united({l, seed.y, r + 1, seed.y + 1});
+    for (int ny : {seed.y - 1, seed.y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      for (int i = l; i <= r;) {
+        if (!inside(i, ny)) {
+          ++i;
+          continue;
+        }
+        stack.push_back({i, ny});
+        while (i <= r && inside(i, ny)) ++i;
+      }
+    }
+  }
+  return painted;
+}
 
 }  // namespace
 
@@ -23,48 +60,27 @@ void Surface::scanFill(int x, int y, bool byBorder, Color key, Color fill) {
   fill &= kColorBits;
   // Painting the surface colour with itself changes nothing.
   if (!byBorder && key == fill) return;
-  // Painted pixels still belong to a border-bounded area unless the fill is the border colour;
-  // then a mark of what was painted keeps the fill from running over them again.
-  std::vector<std::uint8_t> done;
-  if (byBorder && key != fill) done.assign(static_cast<std::size_t>(width_) * height_, 0);
-  const std::size_t w = static_cast<std::size_t>(width_);
-  auto inside = [&](int px, int py) {
-    const bool ofArea = ((row(py)[px] & kColorBits) == key) != byBorder;
-    if (!ofArea) return false;
-    if (!done.empty() && done[py * w + px]) return false;
-    return clipContains(px, py);
-  };
-  if (!inside(x, y)) return;
-
   const std::uint32_t value = kOpaque | fill;
-  struct Seed {
-    int x, y;
-  };
-  std::vector<Seed> stack{{x, y}};
+  const std::size_t w = static_cast<std::size_t>(width_);
+  auto colour = [this](int px, int py) { return row(py)[px] & kColorBits; };
   Rect painted;
-  while (!stack.empty()) {
-    const Seed s = stack.back();
-    stack.pop_back();
-    if (!inside(s.x, s.y)) continue;
-    int l = s.x, r = s.x;
-    while (l > 0 && inside(l - 1, s.y)) --l;
-    while (r + 1 < width_ && inside(r + 1, s.y)) ++r;
-    std::uint32_t* p = row(s.y);
-    for (int i = l; i <= r; ++i) p[i] = value;
-    if (!done.empty())
-      for (int i = l; i <= r; ++i) done[s.y * w + i] = 1;
-    painted = painted.united({l, s.y, r + 1, s.y + 1});
-    for (int ny : {s.y - 1, s.y + 1}) {
-      if (ny < 0 || ny >= height_) continue;
-      for (int i = l; i <= r;) {
-        if (!inside(i, ny)) {
-          ++i;
-          continue;
-        }
-        stack.push_back({i, ny});
-        while (i <= r && inside(i, ny)) ++i;
-      }
-    }
+  if (byBorder && key != fill) {
+    // Painted pixels would still count as inside: a mark of what was painted keeps the fill from
+    // running over them again.
+    std::vector<std::uint8_t> done(w * height_, 0);
+    auto inside = [&](int px, int py) {
+      return colour(px, py) != key && !done[py * w + px] && clipContains(px, py);
+    };
+    if (inside(x, y)) painted = fillArea(*this, x, y, inside, value, &done);
+  } else if (clip_) {
+    auto inside = [&](int px, int py) { return (colour(px, py) == key) != byBorder && clip_->contains(px, py); };
+    if (inside(x, y)) painted = fillArea(*this, x, y, inside, value, nullptr);
+  } else if (byBorder) {
+    auto inside = [&](int px, int py) { return colour(px, py) != key; };
+    if (inside(x, y)) painted = fillArea(*this, x, y, inside, value, nullptr);
+  } else {
+    auto inside = [&](int px, int py) { return colour(px, py) == key; };
+    if (inside(x, y)) painted = fillArea(*this, x, y, inside, value, nullptr);
   }
   report(painted);
 }
