@@ -1,6 +1,7 @@
 // Pacing against the game speed, on a fake clock that only the pauses' sleeps move forward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/services/Clock.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int kLecturasMaximas = 1000000;
+constexpr double kTic = 1e-4;  // the shortest early-waking sleep the fake system grants
 
 class PausasTest : public ::testing::Test {
  protected:
@@ -17,7 +19,7 @@ class PausasTest : public ::testing::Test {
     vx::SetClockForTesting([this] { return std::fmod(dia_ + Lee(), 86400.0); }, [this] { return Lee(); });
     SetSleepForTesting([this](double s) {
       ++siestas_;
-      ahora_ += s * fraccionDormida_;
+      ahora_ += fraccionDormida_ < 1 ? std::max(s * fraccionDormida_, kTic) : s;
     });
   }
   void TearDown() override {
@@ -79,12 +81,12 @@ TEST_F(PausasTest, PausesLastTheirLengthWhenSleepWakesEarly) {
   G.Velocidad = 0;
   const double d = Mide([] { Espera(45); });
   EXPECT_GE(d, 0.45);
-  EXPECT_LT(d, 0.45 + 1e-6);
+  EXPECT_LT(d, 0.45 + kTic);
   EXPECT_GT(siestas_, 1);
 
   const double r = Mide([] { RetardoVelocidad(18); });
   EXPECT_GE(r, 18 * 2 * kSegundosPorUnidad);
-  EXPECT_LT(r, 18 * 2 * kSegundosPorUnidad + 1e-6);
+  EXPECT_LT(r, 18 * 2 * kSegundosPorUnidad + kTic);
 }
 
 TEST_F(PausasTest, RetardoVelocidadIsLinearInUnitsAndSlowness) {
