@@ -33,9 +33,8 @@ bool SizeAllowed(double w, double h) {
   return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(kMaxPicturePixels);
 }
 
-// libwmf's raster device hands its picture over as PNG through this sink (memory output with a buffer of
-// our own); asking for the device's own
-// image instead leaks that image, which libwmf gives no call to free.
+// libwmf's raster device hands its picture over as PNG through this sink; asking for the device's
+// own image instead leaks that image, as libwmf exports no call to free it.
 int CollectPng(void* context, char* buffer, int length) {
   static_cast<QByteArray*>(context)->append(buffer, length);
   return length;
