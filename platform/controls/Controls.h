@@ -174,8 +174,10 @@ class Form : public QWidget {
  private:
   class Loop;
   void runLoad();
+  void activate();
   Loop* loop_ = nullptr;
   bool loaded_ = false;
+  bool activatedSinceShow_ = false;
   PictureBox* picture_;
 };
 

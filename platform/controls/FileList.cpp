@@ -16,8 +16,9 @@ FileList::FileList(QWidget* parent) : Control(parent), list_(new QListWidget(thi
   pal.setColor(QPalette::Base, Qt::white);
   pal.setColor(QPalette::Text, Qt::black);
   list_->setPalette(pal);
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0) return;
+  // The selection, not the current row: focusing an empty choice moves the current row only.
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (listIndex() < 0) return;
     if (Click) Click();
     FlushDrawing();
   });
@@ -60,11 +61,20 @@ std::string FileList::list(int index) const {
   return item ? FromQt(item->text()) : std::string();
 }
 
-int FileList::listIndex() const { return list_->currentRow(); }
+int FileList::listIndex() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
 
 void FileList::setListIndex(int index) {
   if (index < -1 || index >= list_->count()) return;
-  list_->setCurrentRow(index);
+  if (index < 0) {
+    const QSignalBlocker quiet(list_);
+    list_->clearSelection();
+    list_->setCurrentRow(-1);
+    return;
+  }
+  list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 std::string FileList::fileName() const { return list(listIndex()); }

@@ -63,10 +63,7 @@ void Form::showModal() {
   if (!loop.closed) {
     // Some window systems never report the activation of a window without a manager.
     QTimer::singleShot(0, this, [this] {
-      if (!isActiveWindow() && isVisible() && Activate) {
-        Activate();
-        FlushDrawing();
-      }
+      if (!activatedSinceShow_ && isVisible()) activate();
     });
     loop.exec();
   }
@@ -109,15 +106,19 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
   runLoad();
+  activatedSinceShow_ = false;
   QWidget::showEvent(e);
 }
 
 void Form::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && Activate) {
-    Activate();
-    FlushDrawing();
-  }
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) activate();
+}
+
+void Form::activate() {
+  activatedSinceShow_ = true;
+  if (Activate) Activate();
+  FlushDrawing();
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -18,7 +18,9 @@ ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)
   list_->setUniformItemSizes(true);
   setBackColor(kWhite);
   setForeColor(kBlack);
-  connect(list_, &QListWidget::currentRowChanged, this, [this] {
+  // The selection, not the current row: focusing an empty choice moves the current row only.
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (listIndex() < 0) return;
     if (Click) Click();
     FlushDrawing();
   });
@@ -67,11 +69,20 @@ std::string ListBox::list(int index) const {
   return item ? FromQt(item->text()) : std::string();
 }
 
-int ListBox::listIndex() const { return list_->currentRow(); }
+int ListBox::listIndex() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
 
 void ListBox::setListIndex(int index) {
   if (index < -1 || index >= list_->count()) return;
-  list_->setCurrentRow(index);
+  if (index < 0) {
+    const QSignalBlocker quiet(list_);
+    list_->clearSelection();
+    list_->setCurrentRow(-1);
+    return;
+  }
+  list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 std::string ListBox::text() const { return list(listIndex()); }

@@ -1,0 +1,132 @@
+// List boxes and option buttons: sorting without regard to case, Click from code, groups.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Controls.h"
+#include "tests/controls/Input.h"
+
+using namespace vx;
+
+namespace {
+
+std::vector<std::string> Entries(const ListBox& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
+  return out;
+}
+
+TEST(ListBoxTest, ASortedListOrdersItsEntriesAsTextWithoutRegardToCase) {
+  ListBox list;
+  list.setSorted(true);
+  for (const char* s : {"pedro", "Ana", "zoe", "MARTA", "ana", "Beto", "b"}) list.addItem(s);
+  // Equal entries ("Ana", "ana") stay in the order they came in.
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"Ana", "ana", "b", "Beto", "MARTA", "pedro", "zoe"}));
+}
+
+TEST(ListBoxTest, HistoryKeysSortByNameThenFixedWidthNumbers) {
+  // Name (9), 100 - difficulty as "000.000", record number in 4: the history window's keys.
+  ListBox list;
+  list.setSorted(true);
+  list.addItem("luis     054.877   1");
+  list.addItem("Ana      090.000   2");
+  list.addItem("LUIS     012.500   3");
+  list.addItem("ana      090.000  10");
+  list.addItem("Anabel   001.000   4");
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"Ana      090.000   2", "ana      090.000  10",
+                                                     "Anabel   001.000   4", "LUIS     012.500   3",
+                                                     "luis     054.877   1"}));
+}
+
+TEST(ListBoxTest, AnUnsortedListKeepsTheOrderOfAdding) {
+  ListBox list;
+  for (const char* s : {"c", "A", "b"}) list.addItem(s);
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"c", "A", "b"}));
+}
+
+TEST(ListBoxTest, ClickRunsWhenTheSelectionChangesAlsoFromCodeButNotWhenFilling) {
+  ListBox list;
+  std::vector<std::string> clicks;
+  list.Click = [&] { clicks.push_back(list.text()); };
+  for (const char* s : {" 3 x  3 ->   9", " 4 x  4 ->  16", " 5 x  5 ->  25"}) list.addItem(s);
+  EXPECT_EQ(list.listIndex(), -1);
+  list.setListIndex(1);
+  list.setListIndex(1);
+  list.setListIndex(7);  // outside the list: ignored
+  list.removeItem(0);
+  list.clear();
+  EXPECT_EQ(clicks, (std::vector<std::string>{" 4 x  4 ->  16"}));
+  EXPECT_EQ(list.listCount(), 0);
+  EXPECT_EQ(list.list(0), "");
+}
+
+TEST(ListBoxTest, APlayersClickOnAnEntrySelectsItAndRunsClick) {
+  ListBox list;
+  list.setSize(150, 120);
+  list.addItem("uno");
+  list.addItem("dos");
+  int clicks = 0;
+  list.Click = [&] { ++clicks; };
+  ASSERT_TRUE(vxtest::ShowExposed(list));
+  QListWidget* w = list.widget();
+  const QPoint second = w->viewport()->mapTo(&list, w->visualItemRect(w->item(1)).center());
+  vxtest::Click(list, second);
+  EXPECT_EQ(list.listIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+class OptionGroupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (auto* frame : {&frame1, &frame2}) {
+      auto* a = new OptionButton(frame);
+      auto* b = new OptionButton(frame);
+      a->setCaption("Siempre visible");
+      b->setCaption("Botón derecho");
+      options.push_back(a);
+      options.push_back(b);
+    }
+    for (std::size_t i = 0; i < options.size(); ++i) options[i]->Click = [this, i] { clicks.push_back(int(i)); };
+  }
+  std::vector<bool> values() const {
+    std::vector<bool> v;
+    for (auto* o : options) v.push_back(o->value());
+    return v;
+  }
+  QWidget frame1, frame2;
+  std::vector<OptionButton*> options;  // frame1: 0, 1; frame2: 2, 3
+  std::vector<int> clicks;
+};
+
+TEST_F(OptionGroupTest, SelectingOneClearsTheOthersOfItsParentOnly) {
+  options[0]->setValue(true);
+  options[2]->setValue(true);
+  options[1]->setValue(true);
+  EXPECT_EQ(values(), (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(clicks, (std::vector<int>{0, 2, 1}));
+}
+
+TEST_F(OptionGroupTest, AGroupCanBeLeftWithNoneSelected) {
+  options[0]->setValue(true);
+  options[0]->setValue(false);
+  EXPECT_EQ(values(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(OptionGroupTest, APlayersClickSelectsAndClickingTheSelectedOneIsNoNewChoice) {
+  frame1.resize(200, 60);
+  options[0]->setSize(92, 18);
+  options[1]->moveTo(0, 24);
+  options[1]->setSize(93, 18);
+  ASSERT_TRUE(vxtest::ShowExposed(frame1));
+  options[0]->setValue(true);
+  clicks.clear();
+  vxtest::Click(frame1, QPoint(8, 33));
+  vxtest::Click(frame1, QPoint(8, 33));
+  EXPECT_EQ(values(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(clicks, (std::vector<int>{1}));
+}
+
+}  // namespace

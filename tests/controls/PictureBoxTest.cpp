@@ -1,0 +1,208 @@
+// Picture boxes: mouse events in the box's own pixels, capture, and drawing reaching the screen.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <vector>
+
+#include "platform/controls/Controls.h"
+#include "tests/controls/Input.h"
+#include "tests/controls/ScreenGrab.h"
+
+using namespace vx;
+using vxtest::OnScreen;
+using vxtest::PixelAt;
+using vxtest::Press;
+using vxtest::Release;
+
+namespace {
+
+constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kGrey = 0xC0C0C0;
+
+struct MouseCall {
+  char kind;  // 'd' down, 'm' move, 'u' up
+  int button, shift, x, y;
+  bool operator==(const MouseCall&) const = default;
+};
+
+void PrintTo(const MouseCall& c, std::ostream* os) {
+  *os << c.kind << "(" << c.button << "," << c.shift << "," << c.x << "," << c.y << ")";
+}
+
+// A shown window holding one picture box that records its mouse calls.
+class PictureBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.setSize(400, 300);
+    form.moveTo(0, 0);
+    box = new PictureBox(&form);
+    box->moveTo(50, 40);
+    box->setSize(200, 150);
+    box->canvas().backColor = kGrey;
+    box->canvas().cls();
+    box->MouseDown = [this](int b, int s, int x, int y) { calls.push_back({'d', b, s, x, y}); };
+    box->MouseMove = [this](int b, int s, int x, int y) { calls.push_back({'m', b, s, x, y}); };
+    box->MouseUp = [this](int b, int s, int x, int y) { calls.push_back({'u', b, s, x, y}); };
+    ASSERT_TRUE(vxtest::ShowExposed(form));
+    calls.clear();
+  }
+
+  Form form;
+  PictureBox* box = nullptr;
+  std::vector<MouseCall> calls;
+};
+
+TEST_F(PictureBoxTest, ButtonsAndShiftMaskReachTheHandlersInTheBoxsPixels) {
+  struct Case {
+    Qt::MouseButton qtButton;
+    Qt::KeyboardModifiers modifiers;
+    int button, shift;
+  };
+  const Case cases[] = {
+      {Qt::LeftButton, Qt::NoModifier, kLeftButton, 0},
+      {Qt::RightButton, Qt::ShiftModifier, kRightButton, kShift},
+      {Qt::MiddleButton, Qt::ControlModifier, kMiddleButton, kCtrl},
+      {Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, kLeftButton, kShift | kAlt},
+      {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, kRightButton, kShift | kCtrl | kAlt},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    // Window pixel (60, 55) is box pixel (10, 15).
+    Press(form, c.qtButton, c.modifiers, QPoint(60, 55));
+    Release(form, c.qtButton, c.modifiers, QPoint(60, 55));
+    const std::vector<MouseCall> expected = {{'d', c.button, c.shift, 10, 15}, {'u', c.button, c.shift, 10, 15}};
+    EXPECT_EQ(calls, expected) << "button " << c.button << " shift " << c.shift;
+  }
+}
+
+TEST_F(PictureBoxTest, TheBoxKeepsThePointerFromPressToReleaseEvenOutsideIt) {
+  Press(form, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+  vxtest::Move(form, Qt::LeftButton, QPoint(20, 10));    // left of and above the box
+  vxtest::Move(form, Qt::LeftButton, QPoint(380, 280));  // right of and below it
+  Release(form, Qt::LeftButton, Qt::NoModifier, QPoint(380, 280));
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(calls.front(), (MouseCall{'d', kLeftButton, 0, 10, 10}));
+  EXPECT_EQ(calls[calls.size() - 3], (MouseCall{'m', kLeftButton, 0, -30, -30}));
+  EXPECT_EQ(calls[calls.size() - 2], (MouseCall{'m', kLeftButton, 0, 330, 240}));
+  EXPECT_EQ(calls.back(), (MouseCall{'u', kLeftButton, 0, 330, 240}));
+}
+
+TEST_F(PictureBoxTest, MovesWithoutAButtonHeldAreReportedToo) {
+  vxtest::Move(form, Qt::NoButton, QPoint(100, 100));
+  vxtest::Move(form, Qt::NoButton, QPoint(101, 102));
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), (MouseCall{'m', 0, 0, 51, 62}));
+}
+
+TEST_F(PictureBoxTest, ABorderedBoxReportsPositionsInsideItsBorder) {
+  box->setBorder(PictureBox::Border::Sunken);
+  EXPECT_EQ(box->canvas().width(), 196);
+  EXPECT_EQ(box->canvas().height(), 146);
+  Press(form, Qt::LeftButton, Qt::NoModifier, QPoint(52, 42));
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), (MouseCall{'d', kLeftButton, 0, 0, 0}));
+  Release(form, Qt::LeftButton, Qt::NoModifier, QPoint(52, 42));
+}
+
+TEST_F(PictureBoxTest, AChildLargerThanItsParentAtNegativeCoordinatesGetsItsOwnPixels) {
+  // The work area scrolled: a 600 × 400 child placed at (-100, -50) inside the 200 × 150 box.
+  auto* work = new PictureBox(box);
+  work->setSize(600, 400);
+  work->moveTo(-100, -50);
+  work->show();
+  std::vector<MouseCall> workCalls;
+  work->MouseDown = [&](int b, int s, int x, int y) { workCalls.push_back({'d', b, s, x, y}); };
+  work->MouseUp = [&](int b, int s, int x, int y) { workCalls.push_back({'u', b, s, x, y}); };
+  Press(form, Qt::RightButton, Qt::NoModifier, QPoint(50 + 30, 40 + 20));
+  Release(form, Qt::RightButton, Qt::NoModifier, QPoint(50 + 30, 40 + 20));
+  const std::vector<MouseCall> expected = {{'d', kRightButton, 0, 130, 70}, {'u', kRightButton, 0, 130, 70}};
+  EXPECT_EQ(workCalls, expected);
+  EXPECT_TRUE(calls.empty()) << "the parent box is covered by its child";
+}
+
+TEST_F(PictureBoxTest, DrawingReachesTheScreenAtAFlushWithoutTheEventLoop) {
+  box->canvas().fillRect({10, 20, 40, 50}, kRed);
+  EXPECT_EQ(box->pendingDrawing(), QRegion(10, 20, 30, 30));
+  EXPECT_EQ(PixelAt(OnScreen(form), 50 + 15, 40 + 25), kGrey) << "nothing is shown before the flush";
+  FlushDrawing();
+  EXPECT_TRUE(box->pendingDrawing().isEmpty());
+  const QImage screen = OnScreen(form);
+  EXPECT_EQ(PixelAt(screen, 50 + 10, 40 + 20), kRed);
+  EXPECT_EQ(PixelAt(screen, 50 + 39, 40 + 49), kRed);
+  EXPECT_EQ(PixelAt(screen, 50 + 40, 40 + 49), kGrey);
+  EXPECT_EQ(PixelAt(screen, 50 + 9, 40 + 20), kGrey);
+}
+
+TEST_F(PictureBoxTest, AFlushRepaintsOnlyTheTouchedRectangles) {
+  // Pixels written behind the box's back (no drawing operation) must not be painted by a flush.
+  for (int y = 0; y < box->canvas().height(); ++y)
+    for (int x = 0; x < box->canvas().width(); ++x) box->canvas().row(y)[x] = Surface::kOpaque | kGreen;
+  box->canvas().fillRect({100, 100, 110, 105}, kBlue);
+  box->canvas().fillRect({0, 0, 5, 5}, kRed);
+  FlushDrawing();
+  const QImage screen = OnScreen(form);
+  EXPECT_EQ(PixelAt(screen, 50 + 100, 40 + 100), kBlue);
+  EXPECT_EQ(PixelAt(screen, 50 + 0, 40 + 0), kRed);
+  EXPECT_EQ(PixelAt(screen, 50 + 50, 40 + 50), kGrey);
+  EXPECT_EQ(PixelAt(screen, 50 + 110, 40 + 100), kGrey);
+  // refresh() puts the whole box on the screen.
+  box->refresh();
+  EXPECT_EQ(PixelAt(OnScreen(form), 50 + 50, 40 + 50), kGreen);
+}
+
+TEST_F(PictureBoxTest, DoEventsFlushesBeforeItRunsPendingEvents) {
+  bool ran = false;
+  Color seen = kNoColor;
+  QTimer::singleShot(0, &form, [&] {
+    ran = true;
+    seen = PixelAt(OnScreen(form), 50 + 1, 40 + 1);
+  });
+  box->canvas().fillRect({0, 0, 3, 3}, kBlue);
+  DoEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(seen, kBlue);
+}
+
+TEST_F(PictureBoxTest, WhatAHandlerDrawsIsOnTheScreenWhenItReturns) {
+  box->MouseDown = [this](int, int, int x, int y) { box->canvas().fillRect({x, y, x + 4, y + 4}, kRed); };
+  Press(form, Qt::LeftButton, Qt::NoModifier, QPoint(50 + 70, 40 + 80));
+  EXPECT_TRUE(box->pendingDrawing().isEmpty());
+  EXPECT_EQ(PixelAt(OnScreen(form), 50 + 72, 40 + 82), kRed);
+  Release(form, Qt::LeftButton, Qt::NoModifier, QPoint(50 + 70, 40 + 80));
+}
+
+TEST_F(PictureBoxTest, HiddenBoxesAndBoxesOfUnshownWindowsDoNotPaint) {
+  int paints = 0;
+  box->Paint = [&] { ++paints; };
+  box->hide();
+  box->canvas().fillRect({0, 0, 200, 150}, kRed);
+  EXPECT_TRUE(box->pendingDrawing().isEmpty());
+  FlushDrawing();
+
+  Form unshown;
+  auto* offscreen = new PictureBox(&unshown);
+  offscreen->setSize(100, 100);
+  offscreen->Paint = [&] { ++paints; };
+  offscreen->canvas().fillRect({0, 0, 100, 100}, kBlue);
+  EXPECT_TRUE(offscreen->pendingDrawing().isEmpty());
+  FlushDrawing();
+  EXPECT_EQ(paints, 0);
+
+  // Shown again, the box appears with what was drawn while it was hidden.
+  box->show();
+  FlushDrawing();
+  EXPECT_EQ(PixelAt(OnScreen(form), 50 + 100, 40 + 100), kRed);
+}
+
+TEST_F(PictureBoxTest, KeysReachTheBoxWithTheFocusAndOtherwiseTheForm) {
+  std::vector<int> boxKeys, formKeys;
+  box->KeyPress = [&](int k) { boxKeys.push_back(k); };
+  form.KeyPress = [&](int k) { formKeys.push_back(k); };
+  vxtest::Key(*box, Qt::Key_A, Qt::NoModifier, "a");
+  vxtest::Key(*box, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  box->KeyPress = nullptr;
+  vxtest::Key(*box, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(boxKeys, (std::vector<int>{'a', 27}));
+  EXPECT_EQ(formKeys, (std::vector<int>{13}));
+}
+
+}  // namespace
