@@ -9,12 +9,14 @@
 
 namespace vx {
 class PictureBox;
+class Control;
 }
 
 inline std::vector<std::uint8_t> DatosSonido;  // the wave of the sound most recently started
 
 void TocaSonido(Integer id);
 void PonCursor(vx::PictureBox& control, const std::string& name);
+void PonCursor(vx::Control& control, const std::string& name);  // buttons, lists, labels
 void Espera(double h);             // hundredths of a second at speed 0
 void RetardoVelocidad(double u);   // pause of u units scaled by the game speed
 void CalibraVelocidad();           // fills G.CiclosPorSegundo, one second long

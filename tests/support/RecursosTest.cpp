@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/Label.h"
 #include "platform/media/Resources.h"
 #include "support/PuzzBas.h"
 
@@ -131,6 +132,14 @@ TEST(Cursores, PonCursorGivesTheControlTheNamedHand) {
     EXPECT_EQ(control.cursor().shape(), Qt::BitmapCursor) << nombre;
     EXPECT_EQ(control.cursor().hotSpot(), QPoint(12, 1)) << nombre;
   }
+}
+
+TEST(Cursores, PonCursorWorksOnTheStandardControlsToo) {
+  vx::Label etiqueta;
+  EXPECT_EQ(etiqueta.pointer(), vx::kPointerDefault);
+  PonCursor(etiqueta, "ManoIndice");
+  EXPECT_EQ(etiqueta.pointer(), vx::kPointerCustom);
+  EXPECT_EQ(etiqueta.cursor().hotSpot(), QPoint(12, 1));
 }
 
 TEST(Cursores, UnknownCursorLeavesThePointerAlone) {
