@@ -1,0 +1,181 @@
+// Files and folders, drives, the Windows-folder mapping, the clocks and the random numbers.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "platform/services/Clock.h"
+#include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
+#include "platform/services/Format.h"
+#include "platform/services/Random.h"
+#include "tests/services/TempFolder.h"
+
+using namespace vx;
+
+namespace {
+
+TEST(Files, CopyDeleteAndFoldersWithTheirErrorNumbers) {
+  TempFolder dir;
+  dir.write("VOLDRIX.HIS", "history\r\n");
+  EXPECT_EQ(CopyFile(dir / "VOLDRIX.HIS", dir / "copy.his"), kErrNone);
+  EXPECT_EQ(dir.read("copy.his"), "history\r\n");
+  EXPECT_TRUE(FileExists(dir / "copy.his"));
+  EXPECT_EQ(DeleteFile(dir / "copy.his"), kErrNone);
+  EXPECT_FALSE(FileExists(dir / "copy.his"));
+
+  EXPECT_EQ(CopyFile(dir / "none", dir / "x"), kErrFileNotFound);
+  EXPECT_EQ(CopyFile(dir / "gone/none", dir / "x"), kErrPathNotFound);
+  EXPECT_EQ(CopyFile(dir / "VOLDRIX.HIS", dir / "gone/x"), kErrPathNotFound);
+  EXPECT_EQ(DeleteFile(dir / "none"), kErrFileNotFound);
+  EXPECT_EQ(DeleteFile(dir / "gone/none"), kErrPathNotFound);
+
+  EXPECT_EQ(MakeFolder(dir / "Temp"), kErrNone);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Temp"));
+  EXPECT_EQ(MakeFolder(dir / "Temp"), kErrPathFileAccess);
+  EXPECT_EQ(MakeFolder(dir / "gone/Vqz"), kErrPathNotFound);
+  EXPECT_FALSE(FileExists(dir / "Temp")) << "a folder is no file";
+  EXPECT_NE(DeleteFile(dir / "Temp"), kErrNone);
+}
+
+TEST(Files, CopyReplacesTheTarget) {
+  TempFolder dir;
+  dir.write("a", "short");
+  dir.write("b", "a longer earlier file");
+  EXPECT_EQ(CopyFile(dir / "a", dir / "b"), kErrNone);
+  EXPECT_EQ(dir.read("b"), "short");
+}
+
+TEST(Files, CurrentAndChangeFolder) {
+  TempFolder dir;
+  const std::string before = CurrentFolder();
+  ASSERT_EQ(ChangeFolder(dir.path()), kErrNone);
+  EXPECT_EQ(std::filesystem::equivalent(CurrentFolder(), dir.path()), true);
+  EXPECT_EQ(ChangeFolder(dir / "gone"), kErrPathNotFound);
+  EXPECT_TRUE(std::filesystem::equivalent(CurrentFolder(), dir.path())) << "a failed change stays";
+  ChangeFolder(before);
+}
+
+TEST(Files, ProgramFolderHoldsTheRunningExecutable) {
+  const std::string folder = ProgramFolder();
+  EXPECT_NE(folder.back(), '/');
+  EXPECT_TRUE(std::filesystem::exists(folder + "/test_services"));
+  SetFoldersForTesting("/media/cdrom/voldrix", "/tmp/w/");
+  EXPECT_EQ(ProgramFolder(), "/media/cdrom/voldrix");
+  EXPECT_EQ(WindowsFolder(), "/tmp/w/");
+  SetFoldersForTesting("", "");
+  EXPECT_EQ(ProgramFolder(), folder);
+}
+
+class EnvironmentGuard {
+ public:
+  explicit EnvironmentGuard(const char* name) : name_(name) {
+    const char* v = std::getenv(name);
+    had_ = v != nullptr;
+    if (had_) value_ = v;
+  }
+  ~EnvironmentGuard() {
+    if (had_) setenv(name_, value_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  std::string value_;
+};
+
+TEST(Files, WindowsFolderFollowsXdgDataHome) {
+  EnvironmentGuard xdg("XDG_DATA_HOME"), home("HOME");
+  setenv("XDG_DATA_HOME", "/srv/datos/", 1);
+  EXPECT_EQ(WindowsFolder(), "/srv/datos/voldrix/");
+  setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored, as the XDG rules say
+  setenv("HOME", "/home/ana", 1);
+  EXPECT_EQ(WindowsFolder(), "/home/ana/.local/share/voldrix/");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(WindowsFolder(), "/home/ana/.local/share/voldrix/");
+}
+
+TEST(Files, DriveIsTheLongestMountPointPrefix) {
+  EXPECT_EQ(DriveOf("/"), "/");
+  EXPECT_EQ(DriveOf("/proc/self/status"), "/proc");  // procfs is always mounted there
+  EXPECT_EQ(DriveOf("/proc"), "/proc");
+  EXPECT_NE(DriveOf("/procedures/x.bmp"), "/proc") << "a mount point prefixes whole folder names only";
+  const std::string here = DriveOf("relative.bmp");
+  EXPECT_EQ(here, DriveOf(CurrentFolder() + "/relative.bmp"));
+}
+
+TEST(Files, ErrnoMapping) {
+  const std::pair<int, int> cases[] = {{0, kErrNone},
+                                       {ENOENT, kErrFileNotFound},
+                                       {ENOTDIR, kErrPathNotFound},
+                                       {ENOMEM, kErrOutOfMemory},
+                                       {ENXIO, kErrDeviceUnavailable},
+                                       {ENODEV, kErrDeviceUnavailable},
+                                       {ENOMEDIUM, kErrDeviceUnavailable},
+                                       {EACCES, kErrPermissionDenied},
+                                       {EROFS, kErrPermissionDenied},
+                                       {EEXIST, kErrPathFileAccess},
+                                       {ENOSPC, kErrDiskFull}};
+  for (auto [err, n] : cases) EXPECT_EQ(ErrorFromErrno(err), n) << err;
+  EXPECT_NE(ErrorFromErrno(EPROTO), kErrNone) << "every failure is a non-zero number";
+}
+
+TEST(Clock, RealClocksAndTexts) {
+  const double s = SecondsOfDay();
+  EXPECT_GE(s, 0.0);
+  EXPECT_LT(s, 86400.0);
+  const double a = MonotonicSeconds(), b = MonotonicSeconds();
+  EXPECT_LE(a, b);
+  EXPECT_TRUE(std::regex_match(DateText(), std::regex(R"((0[1-9]|[12]\d|3[01])/(0[1-9]|1[0-2])/\d{4})")))
+      << DateText();
+  EXPECT_TRUE(std::regex_match(TimeText(), std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)"))) << TimeText();
+}
+
+TEST(Clock, TestSeamDrivesBothClocks) {
+  double day = 3600.25, mono = 10.0;
+  SetClockForTesting([&] { return day; }, [&] { return mono; });
+  EXPECT_EQ(SecondsOfDay(), 3600.25);
+  mono += 1.5;
+  EXPECT_EQ(MonotonicSeconds(), 11.5);
+  SetClockForTesting(nullptr, nullptr);
+  EXPECT_NE(MonotonicSeconds(), 11.5);
+}
+
+TEST(Random, SeededSequencesRepeat) {
+  RandomizeWith(42);
+  std::vector<double> first;
+  for (int i = 0; i < 50; ++i) first.push_back(Rnd());
+  RandomizeWith(42);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Rnd(), first[i]);
+  RandomizeWith(43);
+  EXPECT_NE(Rnd(), first[0]);
+
+  FixRandomSeedForTesting(true, 42);
+  Randomize();
+  EXPECT_EQ(Rnd(), first[0]);
+  FixRandomSeedForTesting(false);
+}
+
+TEST(Random, UniformInHalfOpenUnitInterval) {
+  RandomizeWith(7);
+  constexpr int kBuckets = 20;
+  std::vector<int> counts(kBuckets);
+  for (int i = 0; i < 100000; ++i) {
+    const double u = Rnd();
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+    const int k = static_cast<int>(Int(kBuckets * u));
+    ASSERT_LT(k, kBuckets);
+    ++counts[k];
+  }
+  for (int c : counts) {
+    EXPECT_GT(c, 4500);
+    EXPECT_LT(c, 5500);
+  }
+}
+
+}  // namespace
