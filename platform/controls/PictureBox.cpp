@@ -149,11 +149,15 @@ void PictureBox::paintEvent(QPaintEvent* e) {
   const int cw = canvas_.width(), ch = canvas_.height();
   const QRect inside(b, b, cw, ch);
   if (cw > 0 && ch > 0) {
-    // The canvas stores RGBX8888 already: paint it as it is, only where asked.
-    const QImage image(reinterpret_cast<const uchar*>(canvas_.data()), cw, ch, cw * 4, QImage::Format_RGBX8888);
+    // The canvas stores RGBX8888 already: paint it as it is, only where asked. Each rectangle is
+    // wrapped on its own, as the painter would otherwise prepare the whole image for a part of it.
     for (const QRect& r : e->region()) {
       const QRect target = r & inside;
-      if (!target.isEmpty()) p.drawImage(target.topLeft(), image, target.translated(-b, -b));
+      if (target.isEmpty()) continue;
+      const std::uint32_t* first = canvas_.row(target.top() - b) + (target.left() - b);
+      const QImage part(reinterpret_cast<const uchar*>(first), target.width(), target.height(), cw * 4,
+                        QImage::Format_RGBX8888);
+      p.drawImage(target.topLeft(), part);
     }
   }
   if (b > 0 && !e->region().subtracted(QRegion(inside)).isEmpty()) {
