@@ -1,0 +1,100 @@
+// The working folder: the program's own when it can be written, else a folder of the player's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Arranque.h"
+#include "core/PuzzGbl.h"
+#include "platform/services/Files.h"
+#include "tests/core/Apoyo.h"
+#include "tests/core/Ayudante.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kCopiados[] = {"VOLDRIX.INI", "VOLDRIX.HIS", "123.BMP",  "FORMAS.BMP",
+                                 "CAMPANA.JPG", "CASA.JPG",    "CATEDRAL.JPG", "FUENTE.JPG",
+                                 "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG"};
+
+class CarpetaTrabajoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { G = EstadoJuego{}; }
+  void TearDown() override { vx::SetFoldersForTesting("", ""); }
+
+  // A program folder holding every data file; each file holds its own name.
+  void LlenaPrograma(const std::vector<std::string>& faltan = {}) {
+    for (const char* n : kCopiados)
+      if (std::find(faltan.begin(), faltan.end(), n) == faltan.end()) EscribeFichero(programa / n, n);
+    EscribeFichero(programa / "voldrix", "no se copia");
+  }
+  // Start-up's folder decision, as an unprivileged player would run it from a read-only copy.
+  std::string ArrancaSoloLectura() {
+    SoloLectura(programa.ruta);
+    ResultadoAyudante r = EjecutaAyudante({"--ayudante-compruebacd", programa.ruta, windows.ruta});
+    EXPECT_EQ(r.codigo, 0);
+    return r.salida;
+  }
+
+  CarpetaTemporal programa, windows;
+};
+
+TEST_F(CarpetaTrabajoTest, WindowsFolderAlwaysEndsInASlash) {
+  for (const std::string w : {"/home/ana/.local/share/voldrix", "/home/ana/.local/share/voldrix/"}) {
+    vx::SetFoldersForTesting("/opt/voldrix", w);
+    EXPECT_EQ(ObtieneDirWindows(), "/home/ana/.local/share/voldrix/") << w;
+  }
+}
+
+TEST_F(CarpetaTrabajoTest, WritableProgramFolderStaysTheWorkingFolderAndKeepsNoMarker) {
+  LlenaPrograma();
+  vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
+  G.DirTrabajo = programa.ruta;
+  CompruebaSiCD();
+  EXPECT_EQ(G.DirTrabajo, programa.ruta);
+  EXPECT_FALSE(fs::exists(programa / "CSCD.WRK"));
+  EXPECT_TRUE(fs::is_empty(windows.ruta)) << "nothing is copied for a writable program folder";
+}
+
+TEST_F(CarpetaTrabajoTest, FirstRunFromReadOnlyFolderCopiesTheElevenFiles) {
+  if (!AyudantePosible()) GTEST_SKIP() << "no way to run as a user that permissions apply to";
+  LlenaPrograma();
+  CedeAlAyudante(windows.ruta);
+  const std::string trabajo = windows.ruta + "/Temp/Vqz/";
+  EXPECT_EQ(ArrancaSoloLectura(), trabajo);
+  for (const char* n : kCopiados) EXPECT_EQ(LeeFichero(trabajo + n), n) << n;
+  EXPECT_FALSE(fs::exists(trabajo + "voldrix"));
+  EXPECT_FALSE(fs::exists(programa / "CSCD.WRK"));
+}
+
+TEST_F(CarpetaTrabajoTest, ReadOnlyFolderWithoutSomeSamplesCopiesTheOthers) {
+  if (!AyudantePosible()) GTEST_SKIP() << "no way to run as a user that permissions apply to";
+  LlenaPrograma({"CASA.JPG", "TRANVIA.JPG", "VOLDRIX.HIS"});
+  CedeAlAyudante(windows.ruta);
+  const std::string trabajo = ArrancaSoloLectura();
+  ASSERT_EQ(trabajo, windows.ruta + "/Temp/Vqz/");
+  for (const char* n : kCopiados) {
+    const bool falta = std::string(n) == "CASA.JPG" || std::string(n) == "TRANVIA.JPG" ||
+                       std::string(n) == "VOLDRIX.HIS";
+    EXPECT_EQ(fs::exists(trabajo + n), !falta) << n;
+  }
+}
+
+TEST_F(CarpetaTrabajoTest, SecondRunFromReadOnlyFolderKeepsThePlayersFiles) {
+  if (!AyudantePosible()) GTEST_SKIP() << "no way to run as a user that permissions apply to";
+  LlenaPrograma();
+  CedeAlAyudante(windows.ruta);
+  const std::string trabajo = ArrancaSoloLectura();
+  ASSERT_EQ(trabajo, windows.ruta + "/Temp/Vqz/");
+  // The player's own session and history, and a sample the player removed.
+  EscribeFichero(trabajo + "VOLDRIX.INI", "sesion del jugador");
+  EscribeFichero(trabajo + "VOLDRIX.HIS", "historia del jugador");
+  fs::remove(trabajo + "CASA.JPG");
+
+  EXPECT_EQ(ArrancaSoloLectura(), trabajo);
+  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.INI"), "sesion del jugador");
+  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.HIS"), "historia del jugador");
+  EXPECT_FALSE(fs::exists(trabajo + "CASA.JPG"));
+}
+
+}  // namespace

@@ -1,0 +1,380 @@
+// The session file: what is written reads back unchanged, every opening error has its notice, and a
+// damaged file gives a playable game without a crash.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "core/Constantes.h"
+#include "core/FicheroIni.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "platform/media/Picture.h"
+#include "platform/services/Files.h"
+#include "tests/core/Apoyo.h"
+#include "tests/core/Ayudante.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLado = 8;
+constexpr int kPiezas = kLado * kLado;
+constexpr int kAnchoPieza = 80, kAltoPieza = 60;  // a 640 × 480 picture cut 8 × 8
+
+struct LineaPieza {
+  long x, y, xOrigen, yOrigen, orden;
+};
+
+// The pieces of a game in progress: every piece at its own home cell, scattered over the work
+// area, in a stacking order that is a permutation; piece 64 (the top-left cell) is at 412, 96.
+std::vector<LineaPieza> PiezasEnJuego() {
+  std::vector<LineaPieza> p;
+  for (int i = 1; i <= kPiezas; ++i) {
+    const int celda = kPiezas - i;
+    p.push_back({(i * 37) % 700, (i * 53) % 600, kAnchoPieza * (celda % kLado), kAltoPieza * (celda / kLado),
+                 (28 * i) % 65});
+  }
+  p.back().x = 412;
+  p.back().y = 96;
+  return p;
+}
+
+struct Sesion {
+  std::string imagen;
+  std::string linea1Resto = "50,3,1,#FALSE#,\"Ana      \",100,1,1";
+  std::vector<std::string> botones = std::vector<std::string>(11, "#TRUE#,#FALSE#");
+  std::string linea13 = "\"FOTO.BMP\",64,8,-1,1,0,1234,100,\"/\",\"/tmp\"";
+  std::vector<LineaPieza> piezas = PiezasEnJuego();
+  std::string piezasTexto;  // replaces the piece lines when not empty
+
+  std::string Texto() const {
+    std::string t = "\"" + imagen + "\"," + linea1Resto + "\r\n";
+    for (const auto& b : botones) t += b + "\r\n";
+    t += linea13 + "\r\n";
+    return t + (piezasTexto.empty() ? TextoPiezas() : piezasTexto);
+  }
+  std::string TextoPiezas() const {
+    std::string t;
+    for (const auto& p : piezas)
+      t += std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.xOrigen) + "," +
+           std::to_string(p.yOrigen) + "," + std::to_string(p.orden) + "\r\n";
+    return t;
+  }
+};
+
+class FicheroIniTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G = EstadoJuego{};
+    G.SaltoLinea = kSaltoLinea;
+    LlenaTablasConstantes();
+    G.DirTrabajo = carpeta.ruta;
+    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+    vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
+    vx::Surface foto(640, 480, 0x336699);
+    ASSERT_EQ(vx::SavePicture(foto, carpeta / "FOTO.BMP"), 0);
+    sesion.imagen = carpeta / "FOTO.BMP";
+  }
+  void TearDown() override { vx::SetFoldersForTesting("", ""); }
+
+  void Carga(const std::string& texto) {
+    EscribeFichero(carpeta / "VOLDRIX.INI", texto);
+    CargaFicheroIni(v);
+  }
+
+  // A fresh game of the puzzle: every piece has its own home, the order is a permutation, the clock
+  // starts from zero and the game counts for the history.
+  void EsperaPartidaNueva() {
+    ASSERT_GE(static_cast<int>(G.Pieza.size()), G.NroPiezas + 1);
+    ASSERT_GE(static_cast<int>(G.Orden.size()), G.NroPiezas + 1);
+    const int n = G.PiezasLado;
+    std::vector<int> orden(G.Orden.begin() + 1, G.Orden.begin() + 1 + G.NroPiezas);
+    std::sort(orden.begin(), orden.end());
+    for (int i = 1; i <= G.NroPiezas; ++i) {
+      EXPECT_EQ(orden[i - 1], i);
+      const int celda = n * n - ((i - 1) % (n * n) + 1);
+      EXPECT_EQ(G.Pieza[i].XOrigen, G.AnchoPieza * (celda % n)) << i;
+      EXPECT_EQ(G.Pieza[i].YOrigen, G.AltoPieza * (celda / n)) << i;
+    }
+    EXPECT_EQ(G.TiempoJuego, 0);
+    EXPECT_EQ(G.PartidaValida, kTrue);
+    EXPECT_FALSE(G.RecuperandoSesion);
+  }
+
+  CarpetaTemporal carpeta;
+  Sesion sesion;
+  Volderix v;
+};
+
+TEST_F(FicheroIniTest, SessionOfAnEightByEightGameRestoresAndWritesBackUnchanged) {
+  sesion.linea1Resto = "50,3,1,#TRUE#,\"Ana      \",100,2,1";
+  sesion.botones[1] = "#FALSE#,#TRUE#";
+  sesion.botones[10] = "#TRUE#,#TRUE#";
+  const std::string texto = sesion.Texto();
+  ASSERT_EQ(Lineas(texto).size(), 77u);
+  Avisos avisos;
+  Carga(texto);
+  EXPECT_TRUE(avisos.lista.empty());
+
+  EXPECT_EQ(G.FicheroImagen, sesion.imagen);
+  EXPECT_EQ(G.FactorPegado, 50);
+  EXPECT_EQ(G.ColorFondo, 3);
+  EXPECT_EQ(G.Cronometro, 1);
+  EXPECT_TRUE(G.MostrarModelo);
+  EXPECT_EQ(G.NombreJugador, "Ana      ");
+  EXPECT_EQ(G.Velocidad, 100);
+  EXPECT_EQ(G.Sonido, 2);
+  EXPECT_EQ(G.Pistas, 1);
+  EXPECT_FALSE(G.BotonSiempre[2]);
+  EXPECT_TRUE(G.BotonDerecho[2]);
+  EXPECT_TRUE(G.BotonSiempre[11] && G.BotonDerecho[11]);
+  EXPECT_EQ(G.NombreImagen, "FOTO.BMP");
+  EXPECT_EQ(G.NroPiezas, 64);
+  EXPECT_EQ(G.PiezasLado, 8);
+  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+  EXPECT_EQ(G.TipoPieza, 1);
+  EXPECT_EQ(G.PartidaValida, kFalse);
+  EXPECT_EQ(G.TiempoJuego, 1234);
+  EXPECT_EQ(G.Zoom, 100);
+  EXPECT_EQ(G.UnidadImagen, "/");
+  EXPECT_EQ(G.DirectorioImagen, "/tmp");
+  EXPECT_TRUE(G.ImagenValida);
+  EXPECT_FALSE(G.RecuperandoSesion);
+  ASSERT_EQ(static_cast<int>(G.Pieza.size()), kPiezas + 1);
+  for (int i = 1; i <= kPiezas; ++i) {
+    const LineaPieza& p = sesion.piezas[i - 1];
+    EXPECT_EQ(G.Pieza[i].X, p.x) << i;
+    EXPECT_EQ(G.Pieza[i].Y, p.y) << i;
+    EXPECT_EQ(G.Pieza[i].XOrigen, p.xOrigen) << i;
+    EXPECT_EQ(G.Pieza[i].YOrigen, p.yOrigen) << i;
+    EXPECT_EQ(G.Orden[i], p.orden) << i;
+  }
+
+  fs::remove(carpeta / "VOLDRIX.INI");
+  GrabaFicheroIni();
+  EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI"), texto);
+}
+
+TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
+  G.FicheroImagen = "/home/ana/foto.jpg";
+  G.FactorPegado = 50;
+  G.ColorFondo = 3;
+  G.Cronometro = 1;
+  G.MostrarModelo = false;
+  G.NombreJugador = "Ana";
+  G.Velocidad = 50;
+  G.Sonido = 1;
+  G.Pistas = 1;
+  G.BotonSiempre[1] = true;
+  G.NombreImagen = "foto.jpg";
+  G.NroPiezas = 1;
+  G.PiezasLado = 8;
+  G.ImagenRestaurada = kTrue;
+  G.TipoPieza = 1;
+  G.PartidaValida = kTrue;
+  G.TiempoJuego = -7;
+  G.Zoom = 100;
+  G.UnidadImagen = "/";
+  G.DirectorioImagen = "/home/ana";
+  G.Pieza.assign(2, DatosPieza{});
+  G.Pieza[1] = {412, 96, 0, 0};
+  G.Orden.assign(2, 0);
+  G.Orden[1] = 37;
+  GrabaFicheroIni();
+  const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
+  ASSERT_EQ(lineas.size(), 14u);
+  EXPECT_EQ(lineas[0], "\"/home/ana/foto.jpg\",50,3,1,#FALSE#,\"Ana      \",50,1,1");
+  EXPECT_EQ(lineas[1], "#TRUE#,#FALSE#");
+  EXPECT_EQ(lineas[2], "#FALSE#,#FALSE#");
+  EXPECT_EQ(lineas[12], "\"foto.jpg\",1,8,-1,1,-1,-7,100,\"/\",\"/home/ana\"");
+  EXPECT_EQ(lineas[13], "412,96,0,0,37");
+}
+
+TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
+  const struct {
+    const char* enFichero;
+    const char* leido;
+  } casos[] = {{"Ana", "Ana      "}, {"", "         "}, {"Maximiliano", "Maximilia"}, {"José Núñez", "José Núñe"}};
+  for (const auto& c : casos) {
+    sesion.linea1Resto = std::string("50,3,1,#FALSE#,\"") + c.enFichero + "\",100,1,1";
+    Carga(sesion.Texto());
+    EXPECT_EQ(G.NombreJugador, c.leido) << c.enFichero;
+  }
+}
+
+TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
+  // A folder where the session file should be is a file that cannot be opened.
+  CarpetaTemporal otra;
+  fs::create_directory(otra / "VOLDRIX.INI");
+  const struct {
+    std::string dir;
+    int error;
+    std::string texto;
+  } casos[] = {
+      {carpeta.ruta, 53,
+       "No se encuentra el fichero de inicializaci\xC3\xB3n con los datos de la \xC3\xBAltima sesi\xC3\xB3n. "
+       "Cargue desde el disco una imagen que sirva de fondo para el puzzle."},
+      {carpeta / "no/existe", 76, "INI ERROR 76: No existe el fichero de inicializaci\xC3\xB3n"},
+      {otra.ruta, 75, "INI ERROR 75"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.error);
+    G = EstadoJuego{};
+    G.SaltoLinea = kSaltoLinea;
+    G.DirTrabajo = c.dir;
+    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+    Avisos avisos;
+    CargaFicheroIni(v);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo fichero de datos iniciales");
+    EXPECT_EQ(avisos.lista[0].texto, c.texto);
+    EXPECT_EQ(avisos.lista[0].lineas, 3);
+    EXPECT_EQ(G.ErrorFichero, c.error);
+    EXPECT_EQ(G.FactorPegado, 50);
+    EXPECT_EQ(G.Cronometro, 2);
+    EXPECT_EQ(G.DirectorioImagen, c.dir);
+    EXPECT_TRUE(G.BotonSiempre[1] && G.BotonSiempre[11]);
+    EXPECT_FALSE(G.BotonDerecho[1]);
+    EXPECT_FALSE(G.ImagenValida);
+    EXPECT_EQ(v.Pic_Origin.width(), 320);
+    EXPECT_EQ(v.Pic_Origin.height(), 240);
+    EXPECT_EQ(G.NroPiezas, 64);
+    EXPECT_EQ(G.AnchoPieza, 40);
+  }
+}
+
+TEST_F(FicheroIniTest, NoticeTextsOfErrorsThatCannotBeProvokedHere) {
+  EXPECT_EQ(TextoErrorIni(7), "INI ERROR 7 : Insuficiente memoria");
+  EXPECT_EQ(TextoErrorIni(68), "INI ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada");
+  EXPECT_EQ(TextoErrorIni(61), "INI ERROR 61");
+}
+
+TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
+  const struct {
+    const char* caso;
+    std::function<void(Sesion&)> dana;
+  } casos[] = {
+      {"no piece lines", [](Sesion& s) { s.piezas.clear(); }},
+      {"fewer lines than pieces", [](Sesion& s) { s.piezas.resize(10); }},
+      {"a stacking position twice", [](Sesion& s) { s.piezas[3].orden = s.piezas[4].orden; }},
+      {"a stacking position of 0", [](Sesion& s) { s.piezas[0].orden = 0; }},
+      {"a stacking position beyond the pieces", [](Sesion& s) { s.piezas[0].orden = 65; }},
+      {"a piece with another cell's home", [](Sesion& s) { s.piezas[5].xOrigen += kAnchoPieza; }},
+      {"a piece far off the work area", [](Sesion& s) { s.piezas[7].x = -100000; }},
+      {"text in a number", [](Sesion& s) {
+         s.piezasTexto = s.TextoPiezas();
+         s.piezasTexto.replace(s.piezasTexto.find(",560,420,"), 4, ",abc");
+       }},
+      {"a last line cut short", [](Sesion& s) {
+         s.piezas.pop_back();
+         s.piezasTexto = s.TextoPiezas() + "412,96";
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Sesion s = sesion;
+    c.dana(s);
+    Avisos avisos;
+    Carga(s.Texto());
+    EXPECT_TRUE(avisos.lista.empty());
+    EXPECT_EQ(G.NroPiezas, kPiezas);
+    EXPECT_TRUE(G.ImagenValida);
+    EsperaPartidaNueva();
+  }
+}
+
+TEST_F(FicheroIniTest, TruncatedFileKeepsWhatItHoldsAndDefaultsTheRest) {
+  sesion.linea1Resto = "25,1,1,#TRUE#,\"Eva\",100,1,1";
+  const std::string completo = sesion.Texto();
+  // Line 1 and four button lines, the fourth cut in the middle.
+  const std::string cortado = completo.substr(0, completo.find("#TRUE#,#FALSE#\r\n#TRUE#,#F") + 22);
+  Avisos avisos;
+  Carga(cortado);
+  EXPECT_TRUE(avisos.lista.empty());
+  EXPECT_EQ(G.FactorPegado, 25);
+  EXPECT_EQ(G.ColorFondo, 1);
+  EXPECT_EQ(G.NombreJugador, "Eva      ");
+  for (int i = 1; i <= 11; ++i) {
+    EXPECT_TRUE(G.BotonSiempre[i]) << i;
+    EXPECT_FALSE(G.BotonDerecho[i]) << i;
+  }
+  EXPECT_EQ(G.PiezasLado, 8);
+  EXPECT_EQ(G.TipoPieza, 1);
+  EXPECT_EQ(G.Zoom, 100);
+  EXPECT_EQ(G.DirectorioImagen, carpeta.ruta);
+  EXPECT_TRUE(G.ImagenValida);
+  EsperaPartidaNueva();
+}
+
+TEST_F(FicheroIniTest, GarbageSettingsFallBackToDefaultsWithoutACrash) {
+  sesion.linea1Resto = "abc,99999,-3,#TRUE#,\"Ana\",-40,7,0";
+  sesion.botones[0] = "17,\"x\"";
+  sesion.linea13 = "\"FOTO.BMP\",-5,0,3,77,9,-60,-100,\"/\",\"/tmp\"";
+  Avisos avisos;
+  Carga(sesion.Texto());
+  EXPECT_TRUE(avisos.lista.empty());
+  EXPECT_EQ(G.FactorPegado, 50);
+  EXPECT_EQ(G.ColorFondo, 3);
+  EXPECT_EQ(G.Cronometro, 2);
+  EXPECT_EQ(G.Velocidad, 50);
+  EXPECT_EQ(G.Sonido, 1);
+  EXPECT_EQ(G.Pistas, 1);
+  EXPECT_EQ(G.PiezasLado, 8);
+  EXPECT_EQ(G.TipoPieza, 1);
+  EXPECT_EQ(G.Zoom, 100);
+  EXPECT_EQ(G.NroPiezas, 64);
+  EXPECT_EQ(v.Pic_Origin.width(), 640);
+  EXPECT_TRUE(G.ImagenValida);
+  EsperaPartidaNueva();
+}
+
+TEST_F(FicheroIniTest, ReadOnlyMediumPointsTheImageBrowserAtTheWorkingFolder) {
+  vx::SetFoldersForTesting("/opt/voldrix", carpeta.ruta + "/windows/");
+  Carga(sesion.Texto());
+  EXPECT_EQ(G.DirectorioImagen, carpeta.ruta);
+  EXPECT_EQ(G.UnidadImagen, vx::DriveOf(carpeta.ruta));
+  EXPECT_EQ(G.TiempoJuego, 1234) << "the session itself is restored";
+}
+
+TEST_F(FicheroIniTest, MissingImageDropsThePiecesAndCutsTheBlankPicture) {
+  sesion.imagen = carpeta / "BORRADA.JPG";
+  Avisos avisos;
+  Carga(sesion.Texto());
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_EQ(avisos.lista[0].titulo, "Cargar Imagen");
+  EXPECT_EQ(Lineas(avisos.lista[0].texto).at(2), sesion.imagen);
+  EXPECT_EQ(v.Pic_Origin.width(), 320);
+  EXPECT_EQ(G.AnchoPieza, 40);
+  EXPECT_FALSE(G.ImagenValida);
+  EsperaPartidaNueva();
+}
+
+TEST_F(FicheroIniTest, WritingReplacesTheFileWholeAndLeavesNothingBeside) {
+  EscribeFichero(carpeta / "VOLDRIX.INI", "sesion anterior");
+  Carga(sesion.Texto());
+  G.TiempoJuego = 99;
+  GrabaFicheroIni();
+  const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
+  EXPECT_EQ(lineas.size(), 77u);
+  EXPECT_NE(lineas.at(12).find(",99,"), std::string::npos);
+  for (const auto& e : fs::directory_iterator(carpeta.ruta))
+    EXPECT_TRUE(e.path().filename() == "VOLDRIX.INI" || e.path().filename() == "FOTO.BMP") << e.path();
+}
+
+TEST_F(FicheroIniTest, UnwritableFolderKeepsTheLastSessionAndTellsThePlayer) {
+  if (!AyudantePosible()) GTEST_SKIP() << "no way to run as a user that permissions apply to";
+  EscribeFichero(carpeta / "VOLDRIX.INI", "sesion anterior\r\n");
+  SoloLectura(carpeta.ruta);
+  const ResultadoAyudante r = EjecutaAyudante({"--ayudante-grabaini", carpeta.ruta});
+  Escribible(carpeta.ruta);
+  ASSERT_EQ(r.codigo, 0);
+  EXPECT_EQ(r.salida.substr(0, r.salida.find('\n')), "Error grabando fichero de datos iniciales");
+  EXPECT_NE(r.salida.find("Se conserva el fichero de la sesi\xC3\xB3n anterior"), std::string::npos);
+  EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI"), "sesion anterior\r\n");
+}
+
+}  // namespace

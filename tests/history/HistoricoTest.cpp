@@ -1,0 +1,253 @@
+// The history file: reading with its capacity rules and notices, fixed widths, and appending that
+// never damages the records already there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Constantes.h"
+#include "core/PuzzGbl.h"
+#include "history/Historico.h"
+#include "tests/core/Apoyo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRegistro =
+    "\"18/12/2026\",\"11:42:07\",\"PALMERAS.JPG\",640,480,8,1,64,80,60,43.527,125,50,\"Ana      \"";
+
+class HistoricoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G = EstadoJuego{};
+    G.SaltoLinea = kSaltoLinea;
+    G.DirTrabajo = carpeta.ruta;
+  }
+  std::string Fichero() const { return carpeta / "VOLDRIX.HIS"; }
+  int Capacidad() const { return static_cast<int>(G.Historico.size()) - 1; }
+
+  // The globals of a just-completed 8 × 8 puzzle.
+  void PuzzleResuelto() {
+    G.NombreImagen = "PALMERAS.JPG";
+    G.AnchoPuzzle = 640;
+    G.AltoPuzzle = 480;
+    G.PiezasLado = 8;
+    G.TipoPieza = 1;
+    G.NroPiezas = 64;
+    G.AnchoPieza = 80;
+    G.AltoPieza = 60;
+    G.Dificultad = 43.527363f;
+    G.TiempoJuego = 125;
+    G.FactorPegado = 50;
+    G.NombreJugador = "Ana      ";
+  }
+
+  CarpetaTemporal carpeta;
+};
+
+TEST_F(HistoricoTest, EmptyFileGivesNoRecordsAndNoNotice) {
+  EscribeFichero(Fichero(), "");
+  Avisos avisos;
+  LeeHistorico();
+  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(G.ErrorFichero, 0);
+  EXPECT_EQ(Capacidad(), 120);
+  EXPECT_TRUE(avisos.lista.empty());
+}
+
+TEST_F(HistoricoTest, RecordFieldsAreReadInOrder) {
+  EscribeFichero(Fichero(), kRegistro + "\r\n");
+  LeeHistorico();
+  ASSERT_EQ(G.NroHistoricos, 1);
+  const DatosHistorico& h = G.Historico[1];
+  EXPECT_EQ(h.Fecha, "18/12/2026");
+  EXPECT_EQ(h.Hora, "11:42:07");
+  EXPECT_EQ(h.ArchivoImagen, "PALMERAS.JPG");
+  EXPECT_EQ(h.AnchoPuzzle, 640);
+  EXPECT_EQ(h.AltoPuzzle, 480);
+  EXPECT_EQ(h.PiezasLado, 8);
+  EXPECT_EQ(h.TipoPieza, 1);
+  EXPECT_EQ(h.NroPiezas, 64);
+  EXPECT_EQ(h.AnchoPieza, 80);
+  EXPECT_EQ(h.AltoPieza, 60);
+  EXPECT_FLOAT_EQ(h.Dificultad, 43.527f);
+  EXPECT_EQ(h.Tiempo, 125);
+  EXPECT_EQ(h.FactorPegado, 50);
+  EXPECT_EQ(h.Nombre, "Ana      ");
+}
+
+TEST_F(HistoricoTest, CapacityGrowsByTwentyAndKeepsTwentyFree) {
+  const struct {
+    int registros, capacidad;
+  } casos[] = {{1, 120}, {100, 120}, {101, 140}, {120, 140}, {121, 160}};
+  for (const auto& c : casos) {
+    std::string texto;
+    for (int i = 0; i < c.registros; ++i) texto += kRegistro + "\r\n";
+    EscribeFichero(Fichero(), texto);
+    LeeHistorico();
+    EXPECT_EQ(G.NroHistoricos, c.registros);
+    EXPECT_EQ(Capacidad(), c.capacidad) << c.registros << " records";
+  }
+}
+
+TEST_F(HistoricoTest, FixedWidthFieldsAreCutOrPadded) {
+  EscribeFichero(Fichero(),
+                 "\"18/12/20261\",\"9:05\",\"UNA FOTO MUY LARGA.JPG\",640,480,8,1,64,80,60,43.5,125,50,"
+                 "\"Bartolomeo\"\r\n"
+                 "  \"1/2/2027\" , \"10:00:00\",\"A, B.BMP\",640,480,8,1,64,80,60,43.5,125,50,\"Eva\"\r\n");
+  LeeHistorico();
+  ASSERT_EQ(G.NroHistoricos, 2);
+  EXPECT_EQ(G.Historico[1].Fecha, "18/12/2026");
+  EXPECT_EQ(G.Historico[1].Hora, "9:05    ");
+  EXPECT_EQ(G.Historico[1].ArchivoImagen, "UNA FOTO MUY");
+  EXPECT_EQ(G.Historico[1].Nombre, "Bartolome");
+  EXPECT_EQ(G.Historico[2].Fecha, "1/2/2027  ");
+  EXPECT_EQ(G.Historico[2].ArchivoImagen, "A, B.BMP    ");
+  EXPECT_EQ(G.Historico[2].Nombre, "Eva      ");
+}
+
+TEST_F(HistoricoTest, MissingFileTellsThePlayerOnTwoLines) {
+  Avisos avisos;
+  LeeHistorico();
+  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(G.ErrorFichero, 53);
+  EXPECT_EQ(Capacidad(), 120);
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
+  EXPECT_EQ(avisos.lista[0].texto,
+            "No se encuentra el fichero Hist\xC3\xB3rico. Se crear\xC3\xA1 de nuevo la pr\xC3\xB3xima vez que "
+            "termine de resolver un puzzle.");
+  EXPECT_EQ(avisos.lista[0].lineas, 2);
+}
+
+TEST_F(HistoricoTest, MissingFolderAndUnreadableFileHaveOneLineNotices) {
+  const struct {
+    std::string dir;
+    const char* texto;
+  } casos[] = {
+      {carpeta / "no/existe", "HIS ERROR 76: No existe el fichero Hist\xC3\xB3rico"},
+      {carpeta / "dir", "HIS ERROR 75"},
+  };
+  fs::create_directories(carpeta / "dir/VOLDRIX.HIS");
+  for (const auto& c : casos) {
+    G.DirTrabajo = c.dir;
+    Avisos avisos;
+    LeeHistorico();
+    ASSERT_EQ(avisos.lista.size(), 1u) << c.dir;
+    EXPECT_EQ(avisos.lista[0].texto, c.texto);
+    EXPECT_EQ(avisos.lista[0].lineas, 1);
+    EXPECT_EQ(G.NroHistoricos, 0);
+  }
+}
+
+TEST_F(HistoricoTest, MalformedFieldsAreToldOneByOneAndReadingGoesOn) {
+  EscribeFichero(Fichero(), kRegistro + "\r\n" +
+                                "\"1/1/2027\",\"10:00:00\",\"X.BMP\",ancho,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n" +
+                                "\"1/1/2027\",\"10:00:00\",\"X.BMP\",640,480,8,1,64,80,60,1.5,nada,50,\"Eva\"\r\n" +
+                                kRegistro + "\r\n");
+  Avisos avisos;
+  LeeHistorico();
+  ASSERT_EQ(avisos.lista.size(), 2u);
+  for (const auto& a : avisos.lista) {
+    EXPECT_EQ(a.texto, "HIS ERROR 13");
+    EXPECT_EQ(a.lineas, 1);
+  }
+  EXPECT_EQ(G.NroHistoricos, 4);
+  EXPECT_EQ(G.Historico[2].Nombre, "Eva      ");
+  EXPECT_EQ(G.Historico[2].AltoPuzzle, 480);
+  EXPECT_EQ(G.Historico[4].ArchivoImagen, "PALMERAS.JPG");
+}
+
+TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
+  EscribeFichero(Fichero(), "\"1/1/2027\",\"10:00:00\",\"X.BMP\",99999,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n");
+  Avisos avisos;
+  LeeHistorico();
+  EXPECT_TRUE(avisos.lista.empty());
+  ASSERT_EQ(G.NroHistoricos, 1);
+  EXPECT_EQ(G.Historico[1].AltoPuzzle, 480);
+}
+
+TEST_F(HistoricoTest, LineCutShortIsIgnoredSilentlyWithoutTakingTheNextRecord) {
+  const std::string corta = "\"1/1/2027\",\"10:00:00\",\"X.BMP\",640,480";
+  for (const std::string& texto : {kRegistro + "\r\n" + corta,                               // last line
+                                   kRegistro + "\r\n" + corta + "\r\n" + kRegistro + "\r\n"}) {  // inside
+    EscribeFichero(Fichero(), texto);
+    Avisos avisos;
+    LeeHistorico();
+    EXPECT_TRUE(avisos.lista.empty());
+    const int esperados = texto.size() > kRegistro.size() * 2 ? 2 : 1;
+    ASSERT_EQ(G.NroHistoricos, esperados);
+    for (int i = 1; i <= esperados; ++i) EXPECT_EQ(G.Historico[i].Nombre, "Ana      ") << i;
+  }
+}
+
+TEST_F(HistoricoTest, AppendedRecordReadsBackWithTheSameDifficulty) {
+  const float dificultades[] = {43.527363f, 0.1f, 99.9f, 17.188f, 1.0f / 3.0f};
+  Avisos avisos;
+  for (float d : dificultades) {
+    fs::remove(Fichero());
+    G = EstadoJuego{};
+    G.DirTrabajo = carpeta.ruta;
+    LeeHistorico();
+    PuzzleResuelto();
+    G.Dificultad = d;
+    GrabaHistorico();
+    ASSERT_EQ(G.NroHistoricos, 1);
+    const DatosHistorico enMemoria = G.Historico[1];
+    LeeHistorico();
+    ASSERT_EQ(G.NroHistoricos, 1);
+    EXPECT_EQ(G.Historico[1].Dificultad, d);
+    EXPECT_EQ(G.Historico[1].Fecha, enMemoria.Fecha);
+    EXPECT_EQ(G.Historico[1].Hora, enMemoria.Hora);
+    EXPECT_EQ(G.Historico[1].Hora.size(), 8u);
+    EXPECT_EQ(G.Historico[1].ArchivoImagen, "PALMERAS.JPG");
+    EXPECT_EQ(G.Historico[1].Tiempo, 125);
+    EXPECT_EQ(G.Historico[1].Nombre, "Ana      ");
+  }
+  const std::string linea = LeeFichero(Fichero());
+  EXPECT_EQ(linea.substr(linea.size() - 2), "\r\n");
+  EXPECT_NE(linea.find(",\"PALMERAS.JPG\",640,480,8,1,64,80,60,"), std::string::npos);
+}
+
+TEST_F(HistoricoTest, AppendingAfterALineCutShortStartsAFreshLine) {
+  EscribeFichero(Fichero(), kRegistro + "\r\n\"1/1/2027\",\"10:0");
+  LeeHistorico();
+  ASSERT_EQ(G.NroHistoricos, 1);
+  PuzzleResuelto();
+  G.NombreJugador = "Eva      ";
+  GrabaHistorico();
+  EXPECT_EQ(G.NroHistoricos, 2);
+  const std::string texto = LeeFichero(Fichero());
+  EXPECT_EQ(texto.substr(0, kRegistro.size() + 2), kRegistro + "\r\n") << "earlier records stay as they were";
+  LeeHistorico();
+  ASSERT_EQ(G.NroHistoricos, 2);
+  EXPECT_EQ(G.Historico[1].Nombre, "Ana      ");
+  EXPECT_EQ(G.Historico[2].Nombre, "Eva      ");
+}
+
+TEST_F(HistoricoTest, AppendingToAFullTableGrowsItByTwenty) {
+  std::string texto;
+  for (int i = 0; i < 120; ++i) texto += kRegistro + "\r\n";
+  EscribeFichero(Fichero(), texto);
+  LeeHistorico();
+  ASSERT_EQ(Capacidad(), 140);
+  PuzzleResuelto();
+  for (int i = 0; i < 21; ++i) GrabaHistorico();
+  EXPECT_EQ(G.NroHistoricos, 141);
+  EXPECT_EQ(Capacidad(), 160);
+  LeeHistorico();
+  EXPECT_EQ(G.NroHistoricos, 141);
+}
+
+TEST_F(HistoricoTest, FirstSolveCreatesTheMissingFile) {
+  Avisos avisos;
+  LeeHistorico();
+  PuzzleResuelto();
+  GrabaHistorico();
+  ASSERT_TRUE(fs::exists(Fichero()));
+  LeeHistorico();
+  EXPECT_EQ(G.NroHistoricos, 1);
+  EXPECT_EQ(avisos.lista.size(), 1u) << "only the notice of the missing file";
+}
+
+}  // namespace
