@@ -236,6 +236,35 @@ Bytes Emf() {
   return b;
 }
 
+// Headers that claim an absurd picture size, over a few bytes of content.
+Bytes HugeWmf() {
+  Bytes b = Wmf();
+  b[10] = 0xFF, b[11] = 0x7F;  // right = 32767 units
+  b[14] = 1, b[15] = 0;        // at one unit per inch
+  std::uint16_t checksum = 0;
+  for (std::size_t i = 0; i < 20; i += 2) checksum ^= static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8));
+  b[20] = checksum & 0xFF, b[21] = checksum >> 8;
+  return b;
+}
+
+Bytes HugeEmf() {
+  Bytes b = Emf();
+  Set32(b, 16, 199999);     // bounds 200000 pixels wide
+  Set32(b, 32, 5000000);    // frame 50 m wide
+  return b;
+}
+
+// The JPEG's frame header rewritten to 60000 × 60000.
+Bytes HugeJpeg(Bytes jpeg) {
+  for (std::size_t i = 0; i + 9 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+      jpeg[i + 5] = 0xEA, jpeg[i + 6] = 0x60;
+      jpeg[i + 7] = 0xEA, jpeg[i + 8] = 0x60;
+      break;
+    }
+  return jpeg;
+}
+
 Bytes Jpeg() {
   QImage img(32, 16, QImage::Format_RGB32);
   for (int y = 0; y < 16; ++y)
@@ -278,6 +307,9 @@ int main(int argc, char** argv) {
       {"halves.wmf", Wmf()},
       {"halves.emf", Emf()},
       {"huge.bmp", HugeBmpHeader()},
+      {"huge.wmf", HugeWmf()},
+      {"huge.emf", HugeEmf()},
+      {"huge.jpg", HugeJpeg(jpeg)},
       {"truncated.bmp", Bytes(bmp24.begin(), bmp24.begin() + 60)},
       {"truncated.jpg", Bytes(jpeg.begin(), jpeg.end() - 40)},
       {"truncated.rle", Bytes(rle8.begin(), rle8.end() - 5)},

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/media/Clipboard.h"
 #include "platform/media/Fonts.h"
@@ -171,13 +173,33 @@ TEST(Resources, MissingOnesAreEmpty) {
   EXPECT_EQ(s.width(), 3);
 }
 
-TEST(Resources, SoundsThatExistAreWholeWaves) {
+// Every sound and picture of the assets folder is compiled in and reads back as the file holds it.
+TEST(Resources, CompiledInAssetsMatchTheirFiles) {
+  const std::string assets = std::string(VX_SOURCE_DIR) + "/assets/";
+  int found = 0;
   for (int id = 1; id <= 12; ++id) {
-    const auto wave = LoadSoundResource(id);
-    if (wave.empty()) continue;  // drawn by the assets' generator; absent until it has run
-    WaveInfo info;
-    EXPECT_TRUE(ParseWave(wave.data(), wave.size(), info)) << id;
+    std::ifstream f(assets + "sounds/" + std::to_string(id) + ".wav", std::ios::binary);
+    if (!f) continue;
+    ++found;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_EQ(LoadSoundResource(id), bytes) << id;
   }
+  for (const auto& entry : std::filesystem::directory_iterator(assets + "images")) {
+    const std::string name = entry.path().stem().string();
+    QImage file(QString::fromStdString(entry.path().string()));
+    if (file.isNull()) continue;
+    ++found;
+    Surface s;
+    ASSERT_TRUE(LoadImageResource(name, s)) << name;
+    EXPECT_EQ(s.width(), file.width()) << name;
+    EXPECT_EQ(s.height(), file.height()) << name;
+    const QRgb p = file.pixel(file.width() / 2, file.height() / 2);
+    if (qAlpha(p) == 255) {
+      EXPECT_EQ(s.pixel(file.width() / 2, file.height() / 2),
+                static_cast<Color>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16))) << name;
+    }
+  }
+  EXPECT_GT(found, 0) << "the assets folder holds sounds and artwork";
 }
 
 }  // namespace

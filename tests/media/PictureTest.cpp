@@ -111,11 +111,21 @@ TEST(Picture, FormatIsSniffedFromContent) {
 }
 
 TEST(Picture, DamagedFilesAreErrorsAndLeaveTheSurface) {
-  for (const char* name : {"truncated.bmp", "truncated.rle", "truncated.jpg", "noise.bmp", "huge.bmp"}) {
+  for (const char* name : {"truncated.bmp", "truncated.rle", "truncated.jpg", "noise.bmp"}) {
     Surface s(7, 5, kGreen);
     EXPECT_EQ(LoadPicture(Fixture(name), s), kErrInvalidPicture) << name;
     EXPECT_EQ(s.width(), 7) << name;
     EXPECT_EQ(s.pixel(3, 3), kGreen) << name;
+  }
+}
+
+// Headers claiming 100000 × 100000 pixels and the like are refused from the header alone: the files
+// are a few bytes, and decoding them would need gigabytes.
+TEST(Picture, AbsurdSizesAreRefusedBeforeDecoding) {
+  for (const char* name : {"huge.bmp", "huge.wmf", "huge.emf", "huge.jpg"}) {
+    Surface s(7, 5, kGreen);
+    EXPECT_EQ(LoadPicture(Fixture(name), s), kErrInvalidPicture) << name;
+    EXPECT_EQ(s.width(), 7) << name;
   }
 }
 
