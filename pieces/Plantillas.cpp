@@ -45,6 +45,11 @@ std::array<Arco, 12> ArcosPlantilla(bool plantillaB, double ox, double oy) {
 
 namespace {
 
+void Rellena(vx::Surface& t, double x, double y) {
+  const int px = Redondea(x), py = Redondea(y);
+  if (t.pixel(px, py) != kBlack) t.floodFill(px, py, kBlack, kBlack);
+}
+
 void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
   const Long W = G.AnchoPieza, H = G.AltoPieza;
   const Long ox = G.MargenX + (plantillaB ? G.AnchoPiezaTotal : 0);
@@ -54,7 +59,27 @@ void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
   t.setPixel(ox, oy + H, kBlack);
   t.setPixel(ox + W, oy + H, kBlack);
   for (const Arco& a : ArcosPlantilla(plantillaB, ox, oy)) TrazaArco(t, a, kBlack);
-  t.floodFill(Redondea(ox + W / 2.0), Redondea(oy + H / 2.0), kBlack, kBlack);
+  // In a very elongated piece the holes of two opposite sides meet in the middle and the centre falls
+  // in them; the piece is then two halves, each filled from its own centre.
+  const double cerca = plantillaB ? H / 2.0 - 0.09 * W - 0.12 * W : W / 2.0 - 0.09 * H - 0.115 * H;
+  if (cerca > 1.5) {
+    Rellena(t, ox + W / 2.0, oy + H / 2.0);
+  } else if (plantillaB) {
+    Rellena(t, ox + 0.22 * W, oy + H / 2.0);
+    Rellena(t, ox + 0.78 * W, oy + H / 2.0);
+  } else {
+    Rellena(t, ox + W / 2.0, oy + 0.22 * H);
+    Rellena(t, ox + W / 2.0, oy + 0.78 * H);
+  }
+  // A knob's neck is a chord of a pixel or two in small pieces, which whole pixels may close; each
+  // knob is also filled from its own centre, which gives the mask an open neck would have given.
+  if (plantillaB) {
+    Rellena(t, ox - 0.09 * H, oy + 0.5 * H);
+    Rellena(t, ox + W + 0.09 * H, oy + 0.5 * H);
+  } else {
+    Rellena(t, ox + 0.5 * W, oy - 0.09 * W);
+    Rellena(t, ox + 0.5 * W, oy + H + 0.09 * W);
+  }
 }
 
 }  // namespace
