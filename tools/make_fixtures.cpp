@@ -1,7 +1,7 @@
 // Writes the picture fixtures of the decoder tests: BMPs of every depth and compression, a JPEG,
 // a WMF and an EMF, byte by byte, plus damaged files. Usage: tool_make_fixtures <folder>
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <cstdint>
 #include <cstdio>
@@ -32,9 +32,9 @@ bool Write(const std::string& path, const Bytes& b) {
 }
 
 // The test palette, as 0xRRGGBB: black, red, green, blue, white, yellow, then greys.
-constexpr std::uint32_t kPalette[16] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xFFFF00, 0x101010,
-                                         0x202020, 0x303030, 0x404040, 0x505050, 0x606060, 0x707070,
-                                         0x808080, 0x909090, 0xA0A0A0};
+constexpr std::uint32_t kPalette[16] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xFFFF00,
+                                        0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060,
+                                        0x707070, 0x808080, 0x909090, 0xA0A0A0};
 
 // A BMP with a BITMAPINFOHEADER: `pixels` are the stored rows (already padded or RLE-coded).
 Bytes Bmp(int w, int h, int bpp, int compression, int paletteSize, const Bytes& pixels) {
@@ -83,8 +83,10 @@ Bytes PlainBmp(int bpp) {
       } else if (bpp == 8) {
         row.push_back(static_cast<std::uint8_t>(i));
       } else if (bpp == 4) {
-        if (x % 2 == 0) row.push_back(static_cast<std::uint8_t>(i << 4));
-        else row.back() |= static_cast<std::uint8_t>(i);
+        if (x % 2 == 0)
+          row.push_back(static_cast<std::uint8_t>(i << 4));
+        else
+          row.back() |= static_cast<std::uint8_t>(i);
       }
     }
     px = [&] {
@@ -154,15 +156,16 @@ Bytes Wmf() {
     Put16(rec, fn);
     for (auto p : params) Put16(rec, static_cast<std::uint16_t>(p));
   };
-  record(0x0103, {8});          // SetMapMode MM_ANISOTROPIC
-  record(0x020B, {0, 0});       // SetWindowOrg (y, x)
-  record(0x020C, {640, 960});   // SetWindowExt (y, x)
-  record(0x02FA, {5, 0, 0, 0, 0});  // CreatePenIndirect PS_NULL
-  record(0x012D, {0});          // SelectObject 0
+  record(0x0103, {8});                     // SetMapMode MM_ANISOTROPIC
+  record(0x020B, {0, 0});                  // SetWindowOrg (y, x)
+  record(0x020C, {640, 960});              // SetWindowExt (y, x)
+  record(0x02FA, {5, 0, 0, 0, 0});         // CreatePenIndirect PS_NULL
+  record(0x012D, {0});                     // SelectObject 0
   record(0x02FC, {0, 0x00FF, 0x0000, 0});  // CreateBrushIndirect solid, colour 0x0000FF (red)
   record(0x012D, {1});
-  record(0x041B, {641, 481, 0, 0});  // Rectangle (bottom, right, top, left); a null pen draws right/bottom exclusive
-  record(0x01F0, {1});          // DeleteObject 1
+  record(0x041B,
+         {641, 481, 0, 0});  // Rectangle (bottom, right, top, left); a null pen draws right/bottom exclusive
+  record(0x01F0, {1});       // DeleteObject 1
   record(0x02FC, {0, 0x0000, 0x00FF, 0});  // solid brush 0xFF0000 (blue)
   record(0x012D, {1});
   record(0x041B, {641, 961, 0, 480});
@@ -181,11 +184,11 @@ Bytes Wmf() {
   std::uint16_t checksum = 0;
   for (std::size_t i = 0; i < 20; i += 2) checksum ^= static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8));
   Put16(b, checksum);
-  Put16(b, 1);   // memory metafile
-  Put16(b, 9);   // header words
+  Put16(b, 1);  // memory metafile
+  Put16(b, 9);  // header words
   Put16(b, 0x0300);
   Put32(b, static_cast<std::uint32_t>((18 + rec.size()) / 2));
-  Put16(b, 2);   // objects
+  Put16(b, 2);  // objects
   Put32(b, maxRecord);
   Put16(b, 0);
   b.insert(b.end(), rec.begin(), rec.end());
@@ -205,11 +208,11 @@ Bytes Emf() {
   record(37, {static_cast<std::int32_t>(0x80000008)});  // SelectObject NULL_PEN
   record(39, {1, 0, 0x0000FF00, 0});                    // CreateBrushIndirect 1: solid green (0x00BBGGRR)
   record(37, {1});
-  record(43, {0, 0, 41, 41});                            // Rectangle, right/bottom exclusive with a null pen
-  record(39, {2, 0, 0x0000FFFF, 0});                    // brush 2: solid yellow
+  record(43, {0, 0, 41, 41});         // Rectangle, right/bottom exclusive with a null pen
+  record(39, {2, 0, 0x0000FFFF, 0});  // brush 2: solid yellow
   record(37, {2});
   record(43, {40, 0, 81, 41});
-  record(14, {0, 0, 20});                                // EOF: no palette
+  record(14, {0, 0, 20});  // EOF: no palette
   const int headerSize = 88;
   Bytes b;
   Put32(b, 1);
@@ -219,16 +222,16 @@ Bytes Emf() {
   for (std::int32_t v : {0, 0, 2000, 1000}) Put32(b, static_cast<std::uint32_t>(v));
   Put32(b, 0x464D4520);  // " EMF"
   Put32(b, 0x00010000);
-  Put32(b, 0);           // total size, set below
-  Put32(b, 0);           // records, set below
-  Put16(b, 3);           // handles
+  Put32(b, 0);  // total size, set below
+  Put32(b, 0);  // records, set below
+  Put16(b, 3);  // handles
   Put16(b, 0);
   Put32(b, 0);
   Put32(b, 0);
   Put32(b, 0);
   Put32(b, 1024);  // reference device: 1024 × 768 pixels
   Put32(b, 768);
-  Put32(b, 256);   // on 256 × 192 millimetres
+  Put32(b, 256);  // on 256 × 192 millimetres
   Put32(b, 192);
   b.insert(b.end(), rec.begin(), rec.end());
   Set32(b, 48, static_cast<std::uint32_t>(b.size()));
@@ -249,8 +252,8 @@ Bytes HugeWmf() {
 
 Bytes HugeEmf() {
   Bytes b = Emf();
-  Set32(b, 16, 199999);     // bounds 200000 pixels wide
-  Set32(b, 32, 5000000);    // frame 50 m wide
+  Set32(b, 16, 199999);   // bounds 200000 pixels wide
+  Set32(b, 32, 5000000);  // frame 50 m wide
   return b;
 }
 

@@ -26,11 +26,13 @@ namespace vx {
 namespace {
 
 std::int32_t I32(const unsigned char* p) {
-  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                   (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 bool SizeAllowed(double w, double h) {
-  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(kMaxPicturePixels);
+  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide &&
+         w * h <= double(kMaxPicturePixels);
 }
 
 // libwmf's raster device hands its picture over as PNG through this sink; asking for the device's
@@ -43,13 +45,13 @@ int CollectPng(void* context, char* buffer, int length) {
 // libwmf draws text with the PostScript standard fonts; Debian's metric-compatible faces stand in.
 wmfMapping* StandardFonts() {
   static const char* const kFaces[][2] = {
-      {"Times-Roman", "Serif-Regular"},          {"Times-Italic", "Serif-Italic"},
-      {"Times-Bold", "Serif-Bold"},              {"Times-BoldItalic", "Serif-BoldItalic"},
-      {"Helvetica", "Sans-Regular"},             {"Helvetica-Oblique", "Sans-Italic"},
-      {"Helvetica-Bold", "Sans-Bold"},           {"Helvetica-BoldOblique", "Sans-BoldItalic"},
-      {"Courier", "Mono-Regular"},               {"Courier-Oblique", "Mono-Italic"},
-      {"Courier-Bold", "Mono-Bold"},             {"Courier-BoldOblique", "Mono-BoldItalic"},
-      {"Symbol", "Sans-Regular"},                {"ZapfDingbats", "Sans-Regular"}};
+      {"Times-Roman", "Serif-Regular"}, {"Times-Italic", "Serif-Italic"},
+      {"Times-Bold", "Serif-Bold"},     {"Times-BoldItalic", "Serif-BoldItalic"},
+      {"Helvetica", "Sans-Regular"},    {"Helvetica-Oblique", "Sans-Italic"},
+      {"Helvetica-Bold", "Sans-Bold"},  {"Helvetica-BoldOblique", "Sans-BoldItalic"},
+      {"Courier", "Mono-Regular"},      {"Courier-Oblique", "Mono-Italic"},
+      {"Courier-Bold", "Mono-Bold"},    {"Courier-BoldOblique", "Mono-BoldItalic"},
+      {"Symbol", "Sans-Regular"},       {"ZapfDingbats", "Sans-Regular"}};
   static std::vector<std::string> files;
   static std::vector<wmfMapping> map;
   if (map.empty()) {

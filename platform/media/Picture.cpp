@@ -1,6 +1,10 @@
 // Picture files: the format sniffed from the content, the size checked before decoding, then decoded.
 #include "platform/media/Picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -8,10 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/media/Metafile.h"
 #include "platform/media/QtImage.h"
@@ -37,7 +38,8 @@ Kind Sniff(const QByteArray& data) {
   if (n >= 2 && b[0] == 'B' && b[1] == 'M') return Kind::Bmp;
   if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Kind::Jpeg;
   if (n >= 4 && U32(b) == 0x9AC6CDD7u) return Kind::Wmf;  // placeable metafile key
-  if (n >= 6 && (U16(b) == 1 || U16(b) == 2) && U16(b + 2) == 9 && (U16(b + 4) == 0x0100 || U16(b + 4) == 0x0300))
+  if (n >= 6 && (U16(b) == 1 || U16(b) == 2) && U16(b + 2) == 9 &&
+      (U16(b + 4) == 0x0100 || U16(b + 4) == 0x0300))
     return Kind::Wmf;
   if (n >= 44 && U32(b) == 1 && std::memcmp(b + 40, " EMF", 4) == 0) return Kind::Emf;
   return Kind::Other;
@@ -112,7 +114,7 @@ bool JpegComplete(const QByteArray& data) {
 int ReadWholeFile(const std::string& path, QByteArray& out) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ErrorFromErrno(errno, path);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return S_ISDIR(st.st_mode) ? kErrPathFileAccess : kErrInvalidPicture;
@@ -183,11 +185,16 @@ int LoadPicture(const std::string& path, Surface& out) {
   QByteArray data;
   if (int e = ReadWholeFile(path, data)) return e;
   switch (Sniff(data)) {
-    case Kind::Bmp: return DecodeWithQt(data, "bmp", Kind::Bmp, out);
-    case Kind::Jpeg: return DecodeWithQt(data, "jpeg", Kind::Jpeg, out);
-    case Kind::Wmf: return DecodeWmf(data, out);
-    case Kind::Emf: return DecodeEmf(data, out);
-    case Kind::Other: return DecodeWithQt(data, nullptr, Kind::Other, out);
+    case Kind::Bmp:
+      return DecodeWithQt(data, "bmp", Kind::Bmp, out);
+    case Kind::Jpeg:
+      return DecodeWithQt(data, "jpeg", Kind::Jpeg, out);
+    case Kind::Wmf:
+      return DecodeWmf(data, out);
+    case Kind::Emf:
+      return DecodeEmf(data, out);
+    case Kind::Other:
+      return DecodeWithQt(data, nullptr, Kind::Other, out);
   }
   return kErrInvalidPicture;
 }

@@ -34,7 +34,8 @@ const std::optional<QAudioDevice>& outputDevice() {
   static const std::optional<QAudioDevice> device = []() -> std::optional<QAudioDevice> {
     if (!QCoreApplication::instance()) return std::nullopt;
     // Without a sound server the audio back end complains once; a game without sound says nothing.
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QAudioDevice d = QMediaDevices::defaultAudioOutput();
     qInstallMessageHandler(previous);
     if (d.isNull()) return std::nullopt;

@@ -1,14 +1,15 @@
 // Files and folders on POSIX calls, with errno mapped onto the platform's error numbers.
 #include "platform/services/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/services/ErrorCodes.h"
@@ -29,8 +30,8 @@ std::string& windowsOverride() {
 std::string UnescapeMountField(const std::string& s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7' && s[i + 2] >= '0' && s[i + 2] <= '7' && s[i + 3] >= '0' &&
-        s[i + 3] <= '7') {
+    if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7' && s[i + 2] >= '0' &&
+        s[i + 2] <= '7' && s[i + 3] >= '0' && s[i + 3] <= '7') {
       out += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
       i += 3;
     } else {
@@ -50,25 +51,35 @@ bool IsPrefixFolder(const std::string& mount, const std::string& path) {
 
 int ErrorFromErrno(int err) {
   switch (err) {
-    case 0: return kErrNone;
-    case ENOENT: return kErrFileNotFound;
-    case ENOTDIR: return kErrPathNotFound;
-    case ENOMEM: return kErrOutOfMemory;
+    case 0:
+      return kErrNone;
+    case ENOENT:
+      return kErrFileNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
+    case ENOMEM:
+      return kErrOutOfMemory;
     case ENXIO:
     case ENODEV:
     case ENOMEDIUM:
-    case EIO: return kErrDeviceUnavailable;
+    case EIO:
+      return kErrDeviceUnavailable;
     case EACCES:
     case EPERM:
-    case EROFS: return kErrPermissionDenied;
+    case EROFS:
+      return kErrPermissionDenied;
     case EEXIST:
     case EISDIR:
     case ETXTBSY:
-    case EBUSY: return kErrPathFileAccess;
+    case EBUSY:
+      return kErrPathFileAccess;
     case ENOSPC:
-    case EDQUOT: return kErrDiskFull;
-    case ENAMETOOLONG: return kErrPathNotFound;
-    default: return kErrPathFileAccess;
+    case EDQUOT:
+      return kErrDiskFull;
+    case ENAMETOOLONG:
+      return kErrPathNotFound;
+    default:
+      return kErrPathFileAccess;
   }
 }
 
@@ -77,7 +88,7 @@ int ErrorFromErrno(int err, const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
   if (folder.empty()) folder = "/";
-  struct stat st{};
+  struct stat st {};
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kErrPathNotFound;
   return kErrFileNotFound;
 }
@@ -128,7 +139,7 @@ int MakeFolder(const std::string& path) {
 int CopyFile(const std::string& from, const std::string& to) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return ErrorFromErrno(errno, from);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(in, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(in);
     return kErrPathFileAccess;
@@ -166,14 +177,14 @@ int CopyFile(const std::string& from, const std::string& to) {
 }
 
 int DeleteFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kErrPathFileAccess;
   if (::unlink(path.c_str()) == 0) return kErrNone;
   return ErrorFromErrno(errno, path);
 }
 
 bool FileExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

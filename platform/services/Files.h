@@ -5,8 +5,8 @@
 
 namespace vx {
 
-std::string ProgramFolder();   // folder of the running executable, without a trailing '/'
-std::string WindowsFolder();   // $XDG_DATA_HOME/voldrix/ (default ~/.local/share/voldrix/), ends in '/'
+std::string ProgramFolder();  // folder of the running executable, without a trailing '/'
+std::string WindowsFolder();  // $XDG_DATA_HOME/voldrix/ (default ~/.local/share/voldrix/), ends in '/'
 std::string CurrentFolder();
 int ChangeFolder(const std::string& path);
 int MakeFolder(const std::string& path);  // an existing folder is error kErrPathFileAccess

@@ -101,8 +101,10 @@ std::int16_t CInt(double v, bool* overflow) {
   double r = std::nearbyint(v);
   bool out = !(r >= -32768.0 && r <= 32767.0);
   if (overflow) *overflow = out;
-  if (out) return std::isnan(r) ? 0 : (r < 0 ? std::numeric_limits<std::int16_t>::min()
-                                             : std::numeric_limits<std::int16_t>::max());
+  if (out)
+    return std::isnan(r) ? 0
+                         : (r < 0 ? std::numeric_limits<std::int16_t>::min()
+                                  : std::numeric_limits<std::int16_t>::max());
   return static_cast<std::int16_t>(r);
 }
 
@@ -110,8 +112,10 @@ std::int32_t CLng(double v, bool* overflow) {
   double r = std::nearbyint(v);
   bool out = !(r >= -2147483648.0 && r <= 2147483647.0);
   if (overflow) *overflow = out;
-  if (out) return std::isnan(r) ? 0 : (r < 0 ? std::numeric_limits<std::int32_t>::min()
-                                             : std::numeric_limits<std::int32_t>::max());
+  if (out)
+    return std::isnan(r) ? 0
+                         : (r < 0 ? std::numeric_limits<std::int32_t>::min()
+                                  : std::numeric_limits<std::int32_t>::max());
   return static_cast<std::int32_t>(r);
 }
 

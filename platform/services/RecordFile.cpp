@@ -1,14 +1,15 @@
 // Writer and reader of the comma-separated record files (session and history).
 #include "platform/services/RecordFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
@@ -89,10 +90,10 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 
 // Files of older copies of the game are in the Windows western code page.
 std::string FromWindows1252(std::string_view s) {
-  static constexpr std::uint16_t kHigh[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  static constexpr std::uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                              0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   std::string out;
   out.reserve(s.size() + s.size() / 8);
   for (char ch : s) {
@@ -142,8 +143,10 @@ bool ParseNumber(std::string_view text, double& out) {
   if (body[0] == '+') body.remove_prefix(1);
   auto r = std::from_chars(body.data(), body.data() + body.size(), out, std::chars_format::general);
   if (r.ptr != body.data() + body.size()) return false;
-  if (r.ec == std::errc::result_out_of_range) out = body[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-  else if (r.ec != std::errc()) return false;
+  if (r.ec == std::errc::result_out_of_range)
+    out = body[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  else if (r.ec != std::errc())
+    return false;
   return true;
 }
 
@@ -153,8 +156,10 @@ bool ParseNumber(std::string_view text, double& out) {
 
 RecordWriter::~RecordWriter() {
   if (!file_) return;
-  if (mode_ == Mode::Atomic) abandon();
-  else commit();
+  if (mode_ == Mode::Atomic)
+    abandon();
+  else
+    commit();
 }
 
 int RecordWriter::open(const std::string& path, Mode mode) {
@@ -176,7 +181,7 @@ int RecordWriter::open(const std::string& path, Mode mode) {
     }
     tempPath_ = tmpl;
     // mkostemp makes the file private; give it the mode the target has, or an ordinary one.
-    struct stat st{};
+    struct stat st {};
     mode_t perms;
     if (::stat(path.c_str(), &st) == 0) {
       perms = st.st_mode & 07777;
@@ -275,8 +280,10 @@ int RecordWriter::commit() {
   file_ = nullptr;
   if (mode_ == Mode::Atomic) {
     if (!e && ::rename(tempPath_.c_str(), path_.c_str()) != 0) e = ErrorFromErrno(errno);
-    if (e) ::unlink(tempPath_.c_str());
-    else SyncFolderOf(path_);
+    if (e)
+      ::unlink(tempPath_.c_str());
+    else
+      SyncFolderOf(path_);
     tempPath_.clear();
   }
   line_.clear();
@@ -304,7 +311,7 @@ int RecordReader::open(const std::string& path) {
   afterComma_ = false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ErrorFromErrno(errno, path);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     return kErrPathFileAccess;

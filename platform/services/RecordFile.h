@@ -26,7 +26,7 @@ class RecordWriter {
   int writeBool(bool v);
   int writeSingle(float v);  // decimal with '.', enough digits to read back the same value
   int endLine();
-  int commit();  // flushes and closes; for Atomic, syncs and renames over the target
+  int commit();    // flushes and closes; for Atomic, syncs and renames over the target
   void abandon();  // closes and, for Atomic, removes the partial file; the target is untouched
 
  private:

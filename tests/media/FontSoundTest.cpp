@@ -44,8 +44,10 @@ TEST(Fonts, TextIsDrawnCrispAndAsWideAsMeasured) {
       for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
           Color c = s.pixel(x, y);
-          if (c == kNavy) ++ink;
-          else if (c != kWhite) ++other;
+          if (c == kNavy)
+            ++ink;
+          else if (c != kWhite)
+            ++other;
         }
       EXPECT_GT(ink, 40) << px;
       EXPECT_EQ(other, 0) << "no antialiased shades at " << px;
@@ -79,7 +81,8 @@ TEST(Fonts, DrawingHonoursTheClipAndTheSurfaceEdges) {
   EXPECT_LE(right, 29);
 }
 
-std::vector<std::uint8_t> Wave(int rate, std::size_t samples, std::uint16_t bits = 8, std::uint16_t format = 1) {
+std::vector<std::uint8_t> Wave(int rate, std::size_t samples, std::uint16_t bits = 8,
+                               std::uint16_t format = 1) {
   auto put32 = [](std::vector<std::uint8_t>& v, std::uint32_t x) {
     for (int i = 0; i < 4; ++i) v.push_back((x >> (8 * i)) & 0xFF);
   };
@@ -102,7 +105,8 @@ std::vector<std::uint8_t> Wave(int rate, std::size_t samples, std::uint16_t bits
   w.insert(w.end(), {'a', 'b', 'c', 0});  // odd size: padded
   for (char c : std::string("data")) w.push_back(static_cast<std::uint8_t>(c));
   put32(w, static_cast<std::uint32_t>(samples));
-  for (std::size_t i = 0; i < samples; ++i) w.push_back(static_cast<std::uint8_t>(128 + ((i / 10) % 2 ? 40 : -40)));
+  for (std::size_t i = 0; i < samples; ++i)
+    w.push_back(static_cast<std::uint8_t>(128 + ((i / 10) % 2 ? 40 : -40)));
   return w;
 }
 
@@ -196,7 +200,8 @@ TEST(Resources, CompiledInAssetsMatchTheirFiles) {
     const QRgb p = file.pixel(file.width() / 2, file.height() / 2);
     if (qAlpha(p) == 255) {
       EXPECT_EQ(s.pixel(file.width() / 2, file.height() / 2),
-                static_cast<Color>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16))) << name;
+                static_cast<Color>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16)))
+          << name;
     }
   }
   EXPECT_GT(found, 0) << "the assets folder holds sounds and artwork";

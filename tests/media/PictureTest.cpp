@@ -1,11 +1,11 @@
 // Decoding the picture fixtures (every BMP depth and compression, JPEG, WMF, EMF) and saving BMPs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/media/Picture.h"
 #include "platform/services/ErrorCodes.h"
@@ -47,8 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"plain8.bmp", 4, 2, {{kRed, kGreen, kBlue, kWhite}, {kBlack, kYellow, kWhite, kRed}}},
         PixelCase{"plain24.bmp", 4, 2, {{kRed, kGreen, kBlue, kWhite}, {kBlack, kYellow, kWhite, kRed}}},
         PixelCase{"plain32.bmp", 4, 2, {{kRed, kGreen, kBlue, kWhite}, {kBlack, kYellow, kWhite, kRed}}},
-        PixelCase{"rle8.rle", 6, 2, {std::vector<Color>(6, kYellow), {kRed, kRed, kRed, kGreen, kBlue, kWhite}}},
-        PixelCase{"rle4.bmp", 6, 2, {std::vector<Color>(6, kYellow), {kRed, kGreen, kRed, kBlue, kWhite, kRed}}}),
+        PixelCase{
+            "rle8.rle", 6, 2, {std::vector<Color>(6, kYellow), {kRed, kRed, kRed, kGreen, kBlue, kWhite}}},
+        PixelCase{
+            "rle4.bmp", 6, 2, {std::vector<Color>(6, kYellow), {kRed, kGreen, kRed, kBlue, kWhite, kRed}}}),
     [](const auto& info) {
       std::string n = info.param.file;
       return n.substr(0, n.find('.'));
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodeHalves,
 TEST(Picture, FormatIsSniffedFromContent) {
   char dir[] = "/tmp/vxpicXXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::pair<const char*, const char*> swaps[] = {{"halves.jpg", "/foto.BMP"}, {"plain24.bmp", "/dibujo.wmf"}};
+  const std::pair<const char*, const char*> swaps[] = {{"halves.jpg", "/foto.BMP"},
+                                                       {"plain24.bmp", "/dibujo.wmf"}};
   for (auto [from, to] : swaps) {
     std::ifstream in(Fixture(from), std::ios::binary);
     std::ofstream(std::string(dir) + to, std::ios::binary) << in.rdbuf();

@@ -1,7 +1,8 @@
 // Runs the media tests inside a Qt application (offscreen unless a platform is chosen).
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

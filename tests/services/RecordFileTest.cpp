@@ -85,9 +85,21 @@ TEST(RecordFile, EveryItemTypeRoundTrips) {
 }
 
 TEST(RecordFile, SingleReadsBackBitExact) {
-  const float values[] = {0.1f,     99.9f,          1.0f / 3.0f, 12.345678f, 0.0f, -0.0f, 1e-7f,
-                          FLT_MIN,  FLT_TRUE_MIN,   FLT_MAX,     -FLT_MAX,   16777217.0f, 0.3f,
-                          std::nextafter(1.0f, 2.0f), std::nextafter(50.0f, 0.0f)};
+  const float values[] = {0.1f,
+                          99.9f,
+                          1.0f / 3.0f,
+                          12.345678f,
+                          0.0f,
+                          -0.0f,
+                          1e-7f,
+                          FLT_MIN,
+                          FLT_TRUE_MIN,
+                          FLT_MAX,
+                          -FLT_MAX,
+                          16777217.0f,
+                          0.3f,
+                          std::nextafter(1.0f, 2.0f),
+                          std::nextafter(50.0f, 0.0f)};
   TempFolder dir;
   RecordWriter w;
   ASSERT_EQ(w.open(dir / "HIS"), kErrNone);
@@ -153,19 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingRules,
     ::testing::Values(
         ReadCase{"BlanksBeforeItemsAreSkipped", "  7,\t \"a\",   -3\r\n", {{7}, {S("a")}, {-3}}},
-        ReadCase{"UnquotedTextEndsAtCommaOrLineEnd", "uno dos ,tres\r\ncuatro\r\n",
+        ReadCase{"UnquotedTextEndsAtCommaOrLineEnd",
+                 "uno dos ,tres\r\ncuatro\r\n",
                  {{S("uno dos")}, {S("tres")}, {S("cuatro")}}},
         ReadCase{"ItemsRunAcrossLines", "1,2\r\n3\r\n\r\n4,5\r\n", {{1}, {2}, {3}, {4}, {5}}},
         ReadCase{"CommaInsideQuotesSurvives", "\"a, b\",\"c\"\r\n", {{S("a, b")}, {S("c")}}},
         ReadCase{"QuotedTextEndsAtNextQuote", "\"ab\"cd,9\r\n", {{S("ab")}, {9}}},
         ReadCase{"BareLineFeedsAndNoFinalLineEnd", "1\n\"x\"\n2", {{1}, {S("x")}, {2}}},
         ReadCase{"EmptyItemBetweenCommasIsZero", "4,,6\r\n", {{4}, {0}, {6}}},
-        ReadCase{"BooleansFromLiteralsAndNumbers", "#TRUE#,#FALSE#,-1,0,\"#TRUE#\",#true#\r\n",
+        ReadCase{"BooleansFromLiteralsAndNumbers",
+                 "#TRUE#,#FALSE#,-1,0,\"#TRUE#\",#true#\r\n",
                  {{true}, {false}, {true}, {false}, {true}, {true}}},
         ReadCase{"BooleanLiteralsReadAsIntegerFlags", "#TRUE#,#FALSE#\r\n", {{-1}, {0}}},
         ReadCase{"TextWhereNumberExpectedIsConsumed", "abc,8\r\n", {{0, kErrTypeMismatch}, {8}}},
         ReadCase{"TextWhereBooleanExpected", "quizá,#TRUE#\r\n", {{false, kErrTypeMismatch}, {true}}},
-        ReadCase{"NumbersAreNotInfOrNan", "inf,nan,1\r\n", {{0, kErrTypeMismatch}, {0, kErrTypeMismatch}, {1}}},
+        ReadCase{
+            "NumbersAreNotInfOrNan", "inf,nan,1\r\n", {{0, kErrTypeMismatch}, {0, kErrTypeMismatch}, {1}}},
         ReadCase{"FractionsRoundHalfToEven", "2.5,3.5,-2.5\r\n", {{2}, {4}, {-2}}},
         ReadCase{"ReadingPastTheEnd", "1\r\n\r\n", {{1}, {0, kErrInputPastEnd}, {S(""), kErrInputPastEnd}}},
         ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc", {{S("abc")}, {0, kErrInputPastEnd}}}),

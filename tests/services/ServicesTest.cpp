@@ -78,8 +78,10 @@ class EnvironmentGuard {
     if (had_) value_ = v;
   }
   ~EnvironmentGuard() {
-    if (had_) setenv(name_, value_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, value_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
