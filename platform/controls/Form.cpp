@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -52,7 +53,9 @@ void Form::showFullScreenForm() {
 }
 
 void Form::showModal() {
+  if (loop_) return;  // already open modally: its caller is waiting for it
   runLoad();
+  const QPointer<Form> self(this);
   Loop loop;
   loop_ = &loop;
   FlushDrawing();
@@ -67,7 +70,8 @@ void Form::showModal() {
     });
     loop.exec();
   }
-  if (loop_ == &loop) loop_ = nullptr;
+  // A handler may have destroyed the form while its loop ran.
+  if (self && loop_ == &loop) loop_ = nullptr;
   FlushDrawing();
 }
 

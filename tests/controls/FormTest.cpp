@@ -75,6 +75,34 @@ TEST(FormTest, AFormClosedByTheWindowSystemEndsItsModalLoop) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST(FormTest, AFormDestroyedInsideItsModalLoopLetsItsCallerGoOn) {
+  // Without the loop ended by the destructor the caller would wait for ever.
+  auto* dialog = new Form;
+  std::vector<std::string> steps;
+  QTimer::singleShot(0, [&] {
+    delete dialog;
+    steps.push_back("destroyed");
+  });
+  dialog->showModal();
+  steps.push_back("caller resumed");
+  EXPECT_EQ(steps, (std::vector<std::string>{"destroyed", "caller resumed"}));
+}
+
+TEST(FormTest, ShowingAnOpenModalFormAgainDoesNotNestASecondLoop) {
+  Form dialog;
+  int activations = 0, returnsInside = 0;
+  dialog.Activate = [&] {
+    ++activations;
+    dialog.showModal();  // returns at once: the form is already open
+    ++returnsInside;
+    dialog.closeForm();
+  };
+  dialog.showModal();
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(returnsInside, 1);
+  EXPECT_FALSE(dialog.isModalOpen());
+}
+
 TEST(FormTest, TheFullScreenFormCoversTheScreenFromTheOrigin) {
   Form game;
   game.showFullScreenForm();
