@@ -1,4 +1,5 @@
 // Rectangle copies: the five raster operations and the stretched copy that drops or repeats pixels.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/raster/Surface.h"
@@ -8,6 +9,15 @@ namespace vx {
 namespace {
 
 constexpr std::uint32_t kOpaque = Surface::kOpaque;
+
+// A rectangle from wide coordinates, held within a range no surface reaches, so that sums of
+// hostile positions and sizes cannot overflow.
+constexpr std::int64_t kLimit = std::int64_t{1} << 30;
+
+Rect wideRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  auto c = [](std::int64_t v) { return static_cast<int>(std::clamp(v, -kLimit, kLimit)); };
+  return {c(l), c(t), c(r), c(b)};
+}
 
 // Plain loops over whole rows, written so that the compiler vectorises them; the top byte is forced
 // back to opaque because the operations only mean something on the colour bits.
@@ -52,12 +62,15 @@ void ropRow(std::uint32_t* d, const std::uint32_t* s, int n, Rop rop, bool overl
 void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
   if (w <= 0 || h <= 0) return;
   // Where the source exists, moved to destination coordinates.
-  const int dx = x - sx, dy = y - sy;
-  const Rect srcArea = Rect{sx, sy, sx + w, sy + h}.intersected(src.bounds());
-  const Rect target = Rect{srcArea.left + dx, srcArea.top + dy, srcArea.right + dx, srcArea.bottom + dy};
+  const Rect srcArea = wideRect(sx, sy, std::int64_t{sx} + w, std::int64_t{sy} + h).intersected(src.bounds());
+  if (srcArea.empty()) return;
+  const std::int64_t wdx = std::int64_t{x} - sx, wdy = std::int64_t{y} - sy;
+  const Rect target = wideRect(srcArea.left + wdx, srcArea.top + wdy, srcArea.right + wdx, srcArea.bottom + wdy);
   std::vector<Rect> pieces;
   clipPieces(target, pieces);
   if (pieces.empty()) return;
+  // Both offsets are now small: the pieces lie on this surface and their sources on src.
+  const int dx = static_cast<int>(wdx), dy = static_cast<int>(wdy);
 
   // Several clip pieces over the same surface could read what an earlier piece wrote: take a
   // snapshot of the source first.
@@ -85,22 +98,27 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
 
 void Surface::stretchBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  // Destination pixel i takes the source pixel under its centre: sx + floor((i + 1/2) · sw / w).
-  auto srcOf = [](int i, int n, int sn) {
-    return static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sn) / (2 * static_cast<std::int64_t>(n)));
+  // Destination pixel i takes the source pixel under its centre: s0 + floor((i + 1/2) · sn / n).
+  auto srcOf = [](std::int64_t i, int s0, int n, int sn) {
+    return s0 + ((2 * i + 1) * sn) / (2 * std::int64_t{n});
   };
-  // The mapping is monotonic, so the destination pixels whose source exists form one range.
-  auto range = [&](int s0, int n, int sn, int limit, int& lo, int& hi) {
-    lo = 0;
-    hi = n;
-    while (lo < n && s0 + srcOf(lo, n, sn) < 0) ++lo;
-    while (hi > lo && s0 + srcOf(hi - 1, n, sn) >= limit) --hi;
+  // The mapping never decreases, so the first destination pixel whose source reaches a limit is
+  // found by bisection.
+  auto firstReaching = [&](int s0, int n, int sn, std::int64_t limit) {
+    std::int64_t lo = 0, hi = n;
+    while (lo < hi) {
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (srcOf(mid, s0, n, sn) >= limit)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return lo;
   };
-  int cx0, cx1, cy0, cy1;
-  range(sx, w, sw, src.width(), cx0, cx1);
-  range(sy, h, sh, src.height(), cy0, cy1);
+  const std::int64_t cx0 = firstReaching(sx, w, sw, 0), cx1 = firstReaching(sx, w, sw, src.width());
+  const std::int64_t cy0 = firstReaching(sy, h, sh, 0), cy1 = firstReaching(sy, h, sh, src.height());
   std::vector<Rect> pieces;
-  clipPieces({x + cx0, y + cy0, x + cx1, y + cy1}, pieces);
+  clipPieces(wideRect(x + cx0, y + cy0, x + cx1, y + cy1), pieces);
   if (pieces.empty()) return;
 
   const Surface* from = &src;
@@ -109,20 +127,21 @@ void Surface::stretchBlt(int x, int y, int w, int h, const Surface& src, int sx,
     snapshot = src;
     from = &snapshot;
   }
-  std::vector<int> columns(static_cast<std::size_t>(w));
-  for (int i = 0; i < w; ++i) columns[i] = sx + srcOf(i, w, sw);
-  Rect painted;
+  Rect all;
+  for (const Rect& p : pieces) all = all.united(p);
+  std::vector<int> columns(static_cast<std::size_t>(all.width()));
+  for (int tx = all.left; tx < all.right; ++tx)
+    columns[tx - all.left] = static_cast<int>(srcOf(std::int64_t{tx} - x, sx, w, sw));
   for (const Rect& p : pieces) {
-    const int* __restrict col = columns.data() + (p.left - x);
+    const int* __restrict col = columns.data() + (p.left - all.left);
     const int n = p.width();
     for (int ty = p.top; ty < p.bottom; ++ty) {
-      const std::uint32_t* __restrict s = from->row(sy + srcOf(ty - y, h, sh));
+      const std::uint32_t* __restrict s = from->row(static_cast<int>(srcOf(std::int64_t{ty} - y, sy, h, sh)));
       std::uint32_t* __restrict d = row(ty) + p.left;
       for (int i = 0; i < n; ++i) d[i] = s[col[i]];
     }
-    painted = painted.united(p);
   }
-  report(painted);
+  report(all);
 }
 
 }  // namespace vx

@@ -29,14 +29,15 @@ int toPixel(double v) {
 
 int chebyshev(Pt a, Pt b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
-// Bresenham from a to b; b itself only when asked.
-void segment(Pt a, Pt b, bool withEnd, std::vector<Pt>& out) {
+// Bresenham from a to b; b itself only when asked. Only the points inside `keep` are collected, so a
+// line reaching far off the surface costs no memory.
+void segment(Pt a, Pt b, bool withEnd, std::vector<Pt>& out, const Rect* keep = nullptr) {
   const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
   const int stepX = a.x < b.x ? 1 : -1, stepY = a.y < b.y ? 1 : -1;
   int err = dx + dy;
   Pt p = a;
   while (p != b) {
-    out.push_back(p);
+    if (!keep || keep->contains(p.x, p.y)) out.push_back(p);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -47,7 +48,7 @@ void segment(Pt a, Pt b, bool withEnd, std::vector<Pt>& out) {
       p.y += stepY;
     }
   }
-  if (withEnd) out.push_back(b);
+  if (withEnd && (!keep || keep->contains(b.x, b.y))) out.push_back(b);
 }
 
 // Sorted, without repeats, joined into runs: every pixel appears in exactly one span.
@@ -134,7 +135,8 @@ bool radii(double r, double aspect, double& rx, double& ry) {
 
 void Surface::line(double x1, double y1, double x2, double y2, Color c, DrawMode mode) {
   std::vector<Pt> pts;
-  segment({toPixel(x1), toPixel(y1)}, {toPixel(x2), toPixel(y2)}, false, pts);
+  const Rect keep = bounds();
+  segment({toPixel(x1), toPixel(y1)}, {toPixel(x2), toPixel(y2)}, false, pts, &keep);
   paintSpans(toSpans(pts), c, mode);
 }
 
@@ -142,7 +144,8 @@ void Surface::box(int x1, int y1, int x2, int y2, Color c, DrawMode mode) {
   const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
   // Each side leaves the corners to the rows, so that inverting touches every pixel once.
   std::vector<Span> spans{{t, l, r + 1}};
-  for (int y = t + 1; y < b; ++y) {
+  // Rows off the surface would only be clipped away again.
+  for (int y = std::max(t + 1, 0), last = std::min(b, height()); y < last; ++y) {
     spans.push_back({y, l, l + 1});
     if (r != l) spans.push_back({y, r, r + 1});
   }

@@ -1,6 +1,8 @@
 // Rectangle copies: the raster operations, mask composition, clipping and copies within one surface.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RasterTestUtil.h"
 
 namespace vx {
@@ -111,6 +113,24 @@ TEST(BitBlt, NothingForEmptySizes) {
   dst.bitBlt(0, 0, 0, 4, src, 0, 0);
   dst.bitBlt(0, 0, 4, -1, src, 0, 0);
   EXPECT_EQ(testutil::count(dst, kWhite), 16);
+}
+
+// Positions and sizes near the limits of int must neither overflow nor draw anything wrong.
+TEST(BitBlt, ExtremeCoordinatesAreClippedSafely) {
+  const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+  const Surface src(4, 4, kBlack);
+  Surface dst(6, 6, kWhite);
+  dst.bitBlt(big - 2, 0, 4, 4, src, 0, 0);
+  dst.bitBlt(0, 0, big, big, src, small, 0);
+  dst.bitBlt(small, small, big, big, src, 0, 0);
+  dst.stretchBlt(big - 1, 0, big, 4, src, 0, 0, 4, 4);
+  EXPECT_EQ(testutil::count(dst, kWhite), 36);
+  dst.bitBlt(-2, -2, big, big, src, 0, 0);  // huge size, real overlap: 2 × 2 pixels copied
+  EXPECT_EQ(testutil::count(dst, kBlack), 4);
+  Surface lines(8, 8, kWhite);
+  lines.line(-1e12, 3, 1e12, 3, kBlack);
+  lines.box(-2000000000, -2000000000, 2000000000, 4, kBlack);
+  EXPECT_EQ(testutil::count(lines, kBlack), 16);
 }
 
 // Within one surface every operation reads the source as it was before the copy, as memmove does.
