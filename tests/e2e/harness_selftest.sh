@@ -26,4 +26,15 @@ convert -size 50x20 xc:'#C0C0C0' -fill '#000000' -draw 'point 3,4' "png:$VX_TMP/
 # A condition that never holds times out with status 1 instead of hanging.
 if vx_wait_until 1 false; then vx_fail "vx_wait_until succeeded on a false condition"; fi
 if (vx_wait_window . 1 >/dev/null 2>&1); then vx_fail "a window was found on a bare server"; fi
+
+# The game as the X client: its splash covers the screen with the framed window in the centre, and
+# a key ends it.
+vx_launch
+id=$(vx_wait_window . 20)
+read -r _ _ gw gh < <(vx_window_geometry "$id")
+[[ "$gw $gh" == "1024 768" ]] || vx_fail "the splash is ${gw}x${gh}, expected the whole screen"
+# Light grey right edge of the frame around the scrolling window.
+vx_expect_pixel $(((1024 - 323) / 2 + 304)) $(((768 - 209) / 2 + 100)) C0C0C0 10
+vx_key space
+vx_wait_window '^Volderix$' 20 >/dev/null
 vx_log "harness works"

@@ -141,25 +141,60 @@ vx_stop_game() {
   fi
 }
 
-# vx_wait_window [name regex] [timeout s]: waits for a visible window (of any name by default); prints its id.
-vx_wait_window() {
-  local name=${1:-.} limit=${2:-$VX_TIMEOUT}
-  local id
-  id=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
-  if [[ -z "$id" ]]; then
-    vx_game_running || vx_fail "the game ended before a window named '$name' appeared"
-    vx_fail "no visible window named '$name' within $limit s"
+# vx_find_window [name regex]: prints the ids of the visible windows with that name. "." or nothing
+# means every visible window of the game: its splash and dialogs have no title, so they are found
+# by the program's window class instead.
+vx_find_window() {
+  local name=${1:-.}
+  if [[ "$name" == "." ]]; then
+    xdotool search --onlyvisible --class '^voldrix$' 2>/dev/null
+  else
+    xdotool search --onlyvisible --name "$name" 2>/dev/null
   fi
+}
+
+# vx_wait_window [name regex] [timeout s]: waits for a visible window (any of the game's by default);
+# prints its id.
+vx_wait_window() {
+  local name=${1:-.} limit=${2:-$VX_TIMEOUT} waited=0 id
+  until id=$(vx_find_window "$name" | head -n 1) && [[ -n "$id" ]]; do
+    vx_game_running || vx_fail "the game ended before a window named '$name' appeared"
+    vx_sleep_step waited "$limit" || vx_fail "no visible window named '$name' within $limit s"
+  done
   echo "$id"
 }
 
 # vx_window_gone <name regex>: succeeds when no visible window has that name.
-vx_window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+vx_window_gone() { [[ -z "$(vx_find_window "$1")" ]]; }
+
+# vx_window_of_size <w> <h>: prints the id of a visible game window of that size (e.g. a message
+# dialog, 400 x 151 for one line); status 1 when there is none.
+vx_window_of_size() {
+  local id ww wh
+  for id in $(vx_find_window .); do
+    read -r _ _ ww wh < <(vx_window_geometry "$id")
+    if [[ "$ww" == "$1" && "$wh" == "$2" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# vx_wait_window_of_size <w> <h> [timeout s]: waits for such a window; prints its id.
+vx_wait_window_of_size() {
+  local limit=${3:-$VX_TIMEOUT} waited=0 id
+  until id=$(vx_window_of_size "$1" "$2"); do
+    vx_game_running || vx_fail "the game ended before a $1x$2 window appeared"
+    vx_sleep_step waited "$limit" || vx_fail "no visible $1x$2 window within $limit s"
+  done
+  echo "$id"
+}
 
 # vx_window_geometry <window id>: prints "X Y W H".
 vx_window_geometry() {
   local out
-  out=$(xdotool getwindowgeometry --shell "$1") || vx_fail "window $1 has no geometry"
+  out=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || vx_fail "window $1 has no geometry"
   local X Y WIDTH HEIGHT
   eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$out")"
   echo "$X $Y $WIDTH $HEIGHT"
