@@ -130,3 +130,34 @@ TEST_F(OptionGroupTest, APlayersClickSelectsAndClickingTheSelectedOneIsNoNewChoi
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlTest, PointerMovesOverAControlReachMouseMoveInItsOwnPixels) {
+  // The game sets its hand pointers lazily from these moves, also over the lists' entries.
+  QWidget window;
+  window.resize(300, 200);
+  auto* list = new ListBox(&window);
+  list->moveTo(40, 30);
+  list->setSize(150, 120);
+  list->addItem("uno");
+  auto* label = new Label(&window);
+  label->moveTo(200, 10);
+  label->setSize(80, 20);
+  label->setCaption("Nombre");
+  std::vector<std::pair<int, int>> listMoves, labelMoves;
+  list->MouseMove = [&](int button, int, int x, int y) {
+    EXPECT_EQ(button, 0);
+    listMoves.push_back({x, y});
+  };
+  label->MouseMove = [&](int, int, int x, int y) { labelMoves.push_back({x, y}); };
+  ASSERT_TRUE(vxtest::ShowExposed(window));
+  vxtest::Move(window, Qt::NoButton, QPoint(45, 40));
+  vxtest::Move(window, Qt::NoButton, QPoint(210, 15));
+  ASSERT_FALSE(listMoves.empty());
+  EXPECT_EQ(listMoves.back(), std::make_pair(5, 10));
+  ASSERT_FALSE(labelMoves.empty());
+  EXPECT_EQ(labelMoves.back(), std::make_pair(10, 5));
+}
+
+}  // namespace
