@@ -61,8 +61,9 @@ int ModoGrabaIni(const std::string& carpeta) {
 bool AyudantePosible() { return ::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) == 0; }
 
 ResultadoAyudante EjecutaAyudante(const std::vector<std::string>& argumentos) {
-  std::string orden;
-  if (::geteuid() == 0) orden = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  // From the root folder: this process may stand in a folder that is gone or closed to the helper.
+  std::string orden = "cd / && ";
+  if (::geteuid() == 0) orden += "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
   orden += Entrecomilla(fs::read_symlink("/proc/self/exe").string());
   for (const auto& a : argumentos) orden += " " + Entrecomilla(a);
   orden += " 2>/dev/null";
