@@ -65,6 +65,7 @@ TEST(Box, BothCornersIncluded) {
 // many black pixels as it covers, and drawn twice it leaves nothing.
 TEST(DrawMode, InvertTouchesEachPixelOnce) {
   const std::pair<const char*, std::function<void(Surface&, DrawMode)>> figures[] = {
+      {"pixel", [](Surface& s, DrawMode m) { s.setPixel(5, 6, kBlack, m); }},
       {"box", [](Surface& s, DrawMode m) { s.box(3, 4, 20, 15, kBlack, m); }},
       {"one-row box", [](Surface& s, DrawMode m) { s.box(3, 4, 20, 4, kBlack, m); }},
       {"one-column box", [](Surface& s, DrawMode m) { s.box(5, 2, 5, 12, kBlack, m); }},
