@@ -142,6 +142,8 @@ bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
 
 // A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken state.
 void EmpiezaDeNuevo(Volderix& v) {
+  if (static_cast<int>(G.Pieza.size()) <= G.NroPiezas) G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
+  if (static_cast<int>(G.Orden.size()) <= G.NroPiezas) G.Orden.assign(G.NroPiezas + 1, 0);
   for (int i = 1; i <= G.NroPiezas; ++i) {
     G.Pieza[i] = CasaDePieza(i);
     G.Orden[i] = static_cast<Integer>(i);

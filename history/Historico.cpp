@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -35,13 +36,18 @@ int LeeBytes(const std::string& ruta, std::string& bytes) {
   if (!f) return vx::ErrorFromErrno(errno, ruta);
   char buf[1 << 16];
   int error = 0;
-  for (;;) {
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    bytes.append(buf, n);
-    if (n < sizeof buf) {
-      if (std::ferror(f)) error = vx::ErrorFromErrno(errno, ruta);
-      break;
+  try {
+    for (;;) {
+      const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+      bytes.append(buf, n);
+      if (n < sizeof buf) {
+        if (std::ferror(f)) error = vx::ErrorFromErrno(errno, ruta);
+        break;
+      }
     }
+  } catch (const std::bad_alloc&) {
+    bytes.clear();
+    error = vx::kErrOutOfMemory;
   }
   std::fclose(f);
   return error;
