@@ -110,6 +110,21 @@ std::vector<Pt> arcPath(double cx, double cy, double rx, double ry, double t0, d
     thin.erase(thin.begin());
     thin.back() = thin.front();
   }
+  // An arc that runs most of the way round leaves an opening between its ends. When the opening is
+  // narrower than a pixel both ends round onto the same or touching pixels and would close it, so
+  // the end pixels farther from the curve are left out until one pixel of the opening is free.
+  if (!whole && sweep > kTwoPi / 2) {
+    while (thin.size() > 4 && chebyshev(thin.front(), thin.back()) < 2) {
+      if (thin.front() == thin.back()) {
+        thin.erase(thin.begin());
+        thin.pop_back();
+      } else if (offCurve(thin.front(), cx, cy, rx, ry) > offCurve(thin.back(), cx, cy, rx, ry)) {
+        thin.erase(thin.begin());
+      } else {
+        thin.pop_back();
+      }
+    }
+  }
   std::vector<Pt> path;
   path.reserve(thin.size() * 2);
   for (std::size_t i = 0; i + 1 < thin.size(); ++i) segment(thin[i], thin[i + 1], false, path);

@@ -213,6 +213,7 @@ TEST(Arc, SmallOpeningsStayOpen) {
   const Case cases[] = {
       {11.4, 12, 4.6, 10, 350},    // 20° gap of a knob of a 40-pixel piece
       {12.3, 12, 3.45, 10, 350},   // the same on a 30-pixel piece
+      {9.84, 12, 2.76, 10, 350},   // on a 24-pixel piece both ends round onto the same pixel
       {12, 12.4, 5.75, 290, 250},  // 40° gap facing down
       {12, 12, 8, 100, 80},        // 20° gap facing up
   };
