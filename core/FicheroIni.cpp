@@ -1,6 +1,7 @@
 // The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
 #include "core/FicheroIni.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "core/AdmisionImagen.h"
@@ -100,7 +101,8 @@ void LeeAjustes(vx::RecordReader& r) {
   r.readString(G.DirectorioImagen);
 }
 
-// The home place of piece i: cell n·n − i (frames) or n·n − (i − n·n) (inner shapes), row by row.
+// The home place of piece i: pieces are numbered from the bottom-right cell back to the top-left one,
+// and the inner shapes of the two-piece families share the cells of their frames.
 DatosPieza CasaDePieza(int i) {
   const int n = G.PiezasLado;
   const int k = (i - 1) % (n * n) + 1;
@@ -132,7 +134,8 @@ bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
     if (e != 0) return false;
     G.Orden[i] = orden;
     const DatosPieza casa = CasaDePieza(i);
-    const bool alcanzable = p.X + G.AnchoPieza > 0 && p.X < ancho && p.Y + G.AltoPieza > 0 && p.Y < alto;
+    const std::int64_t x = p.X, y = p.Y;
+    const bool alcanzable = x + G.AnchoPieza > 0 && x < ancho && y + G.AltoPieza > 0 && y < alto;
     if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !alcanzable) valido = false;
     if (orden < 1 || orden > n || usado[orden]) valido = false;
     else usado[orden] = true;

@@ -265,6 +265,7 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
       {"a stacking position beyond the pieces", [](Sesion& s) { s.piezas[0].orden = 65; }},
       {"a piece with another cell's home", [](Sesion& s) { s.piezas[5].xOrigen += kAnchoPieza; }},
       {"a piece far off the work area", [](Sesion& s) { s.piezas[7].x = -100000; }},
+      {"a piece at the largest position", [](Sesion& s) { s.piezas[8].y = 2147483647; }},
       {"text in a number", [](Sesion& s) {
          s.piezasTexto = s.TextoPiezas();
          s.piezasTexto.replace(s.piezasTexto.find(",560,420,"), 4, ",abc");
