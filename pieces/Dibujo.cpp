@@ -2,6 +2,8 @@
 #include "pieces/Dibujo.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "core/Volderix.h"
 #include "pieces/Redondeo.h"
@@ -58,6 +60,35 @@ void EnderezaBordes(vx::Surface& m, bool izq, bool der, bool arr, bool aba) {
   }
 }
 
+// The straightening leaves small white pockets where cut-off arcs met the holes and shoulders of a
+// border side; everything white that is neither outside the piece nor in one of its holes is inside.
+void TapaBolsas(vx::Surface& m, bool plantillaB, bool izq, bool der, bool arr, bool aba) {
+  constexpr vx::Color kMarca = 0x808080;
+  const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
+  const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  for (auto [x, y] : {std::pair{0, 0}, {AT - 1, 0}, {0, HT - 1}, {AT - 1, HT - 1}})
+    if (m.pixel(x, y) == vx::kWhite) m.floodFillSurface(x, y, vx::kWhite, kMarca);
+  auto agujero = [&](bool borde, double x, double y) {
+    const int px = Redondea(x), py = Redondea(y);
+    if (!borde && m.pixel(px, py) == vx::kWhite) m.floodFillSurface(px, py, vx::kWhite, kMarca);
+  };
+  if (plantillaB) {
+    agujero(arr, mx + 0.5 * W, my + 0.09 * W);
+    agujero(aba, mx + 0.5 * W, my + H - 0.09 * W - G.CorreccionY);
+  } else {
+    agujero(izq, mx + 0.09 * H, my + 0.5 * H);
+    agujero(der, mx + W - 0.09 * H - G.CorreccionX, my + 0.5 * H);
+  }
+  for (int y = 0; y < HT; ++y) {
+    std::uint32_t* fila = m.row(y);
+    for (int x = 0; x < AT; ++x) {
+      const std::uint32_t c = fila[x] & 0xFFFFFF;
+      if (c == vx::kWhite) fila[x] = vx::Surface::kOpaque | vx::kBlack;
+      else if (c == kMarca) fila[x] = vx::Surface::kOpaque | vx::kWhite;
+    }
+  }
+}
+
 void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   const Long W = G.AnchoPieza, H = G.AltoPieza, AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
   const Long pr = Redondea(static_cast<double>(p.YOrigen) / H) % 2;
@@ -72,7 +103,10 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
   if (a || b || d || e) m.fillRect(m.bounds(), vx::kWhite);
   m.bitBlt(a, b, AT - a - e, HT - b - d, v.Pic_Temporal, t + a, b);
-  EnderezaBordes(m, a != 0, e != 0, b != 0, d != 0);
+  if (a || b || d || e) {
+    EnderezaBordes(m, a != 0, e != 0, b != 0, d != 0);
+    TapaBolsas(m, t != 0, a != 0, e != 0, b != 0, d != 0);
+  }
 
   v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), p.XOrigen - G.MargenX, p.YOrigen - G.MargenY);
   v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, m, 0, 0, Rop::AndNot);

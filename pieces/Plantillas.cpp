@@ -58,7 +58,8 @@ void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
   t.setPixel(ox + W, oy, kBlack);
   t.setPixel(ox, oy + H, kBlack);
   t.setPixel(ox + W, oy + H, kBlack);
-  for (const Arco& a : ArcosPlantilla(plantillaB, ox, oy)) TrazaArco(t, a, kBlack);
+  const auto arcos = ArcosPlantilla(plantillaB, ox, oy);
+  for (const Arco& a : arcos) TrazaArco(t, a, kBlack);
   // In a very elongated piece the holes of two opposite sides meet in the middle and the centre falls
   // in them; the piece is then two halves, each filled from its own centre.
   const double cerca = plantillaB ? H / 2.0 - 0.09 * W - 0.12 * W : W / 2.0 - 0.09 * H - 0.115 * H;
@@ -71,14 +72,17 @@ void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
     Rellena(t, ox + W / 2.0, oy + 0.22 * H);
     Rellena(t, ox + W / 2.0, oy + 0.78 * H);
   }
-  // A knob's neck is a chord of a pixel or two in small pieces, which whole pixels may close; each
-  // knob is also filled from its own centre, which gives the mask an open neck would have given.
-  if (plantillaB) {
-    Rellena(t, ox - 0.09 * H, oy + 0.5 * H);
-    Rellena(t, ox + W + 0.09 * H, oy + 0.5 * H);
-  } else {
-    Rellena(t, ox + 0.5 * W, oy - 0.09 * W);
-    Rellena(t, ox + 0.5 * W, oy + H + 0.09 * W);
+  // The shoulder arcs end inside the knobs and the holes, and the neck of a small knob is a chord
+  // that whole pixels may close. So every knob is its whole disc, and every hole the inside of the
+  // same circle bounded by its own arc: a knob fills its neighbour's hole exactly.
+  for (int i : plantillaB ? std::array{4, 7} : std::array{1, 10}) {
+    const Arco& a = arcos[i];
+    t.ellipse(a.cx, a.cy, a.r, 1, kBlack, true, kBlack);
+  }
+  for (int i : plantillaB ? std::array{1, 10} : std::array{4, 7}) {
+    const Arco& a = arcos[i];
+    t.ellipse(a.cx, a.cy, a.r, 1, vx::kWhite, true, vx::kWhite);
+    TrazaArco(t, a, kBlack);
   }
 }
 

@@ -31,6 +31,8 @@ struct Medida {
   int distintos = 0;      // pixels that differ from the cut picture outside the holes' rings
   int solapados = 0;      // pixels under two masks off the cut lines
   int maxPorPieza = 0;    // the most of those for one piece
+  int lejos = 0;          // the most pixels of one piece under two masks and not beside a cut line
+  std::string donde;      // the first differing pixels
 };
 
 }  // namespace
@@ -46,29 +48,38 @@ class DibujoEnCasa : public Puzzle {
     Surface cortes(AW, AH, kBlack);
     Surface nada(AW, AH, kWhite);
     DibujaContornos(cortes, nada, kWhite);
+    auto cercaDeCorte = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (cortes.pixel(x + dx, y + dy) == kWhite) return true;
+      return false;
+    };
     Medida m;
     for (Integer d = G.NroPiezas; d >= 1; --d) {
       Dibuja(d);
       if (G.TipoPieza == 0) continue;
       const DatosPieza& p = G.Pieza[G.Orden[d]];
-      int propios = 0;
+      int propios = 0, apartados = 0;
       for (int y = 0; y < G.AltoPiezaTotal; ++y)
         for (int x = 0; x < G.AnchoPiezaTotal; ++x) {
           const int px = p.XOrigen - G.MargenX + x, py = p.YOrigen - G.MargenY + y;
           if (v->Pic_PiezaMascara.pixel(x, y) != kBlack) continue;
           EXPECT_TRUE(px >= 0 && py >= 0 && px < AW && py < AH) << "mask outside the puzzle at " << px << "," << py;
           if (px < 0 || py < 0 || px >= AW || py >= AH) continue;
-          if (++cubierto[py * AW + px] > 1 && cortes.pixel(px, py) != kWhite) ++propios;
+          if (++cubierto[py * AW + px] < 2 || cortes.pixel(px, py) == kWhite) continue;
+          ++propios;
+          if (!cercaDeCorte(px, py)) ++apartados;
         }
       m.solapados += propios;
       m.maxPorPieza = std::max(m.maxPorPieza, propios);
+      m.lejos = std::max(m.lejos, apartados);
     }
     for (int y = 0; y < AH; ++y)
       for (int x = 0; x < AW; ++x) {
         if (v->Pic_Imagen.pixel(x, y) == v->Pic_Bitmap.pixel(x, y)) continue;
         const bool hueco = v->Pic_Imagen.pixel(x, y) == Fondo() && cubierto[y * AW + x] == 0;
         if (G.TipoPieza == 1 && hueco && EnAnilloDeAgujero(x, y)) continue;
-        ++m.distintos;
+        if (++m.distintos <= 5) m.donde += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
       }
     return m;
   }
@@ -87,9 +98,14 @@ TEST_F(DibujoEnCasa, EveryFamilyRebuildsTheCutPicture) {
         const Medida m = Mide();
         const std::string caso = "family " + std::to_string(tipo) + " " + std::to_string(t.w) + "x" +
                                  std::to_string(t.h) + " n=" + std::to_string(n);
-        EXPECT_EQ(m.distintos, 0) << caso;
-        // The masks of the two-piece families are exact complements; those of family 1 may share a
-        // few stray pixels where arcs of neighbouring templates round differently.
-        EXPECT_LE(m.maxPorPieza, G.TipoPieza == 1 ? 4 : 0) << caso << " overlap total " << m.solapados;
+        EXPECT_EQ(m.distintos, 0) << caso << m.donde;
+        // The masks of the two-piece families are exact complements. Neighbours of family 1 share
+        // their cut line, and stray pixels right beside it where the templates' arcs and the
+        // one-pixel corrections round differently from the cut lines: at most a sixth of a piece's
+        // outline. Away from the cut lines only where a hole's arc meets the knob in its neck (its
+        // radius is a twentieth larger): at most four pixels for each of a piece's two holes.
+        const int cota = G.TipoPieza == 1 ? (G.AnchoPieza + G.AltoPieza) / 3 : 0;
+        EXPECT_LE(m.maxPorPieza, cota) << caso << " overlap total " << m.solapados;
+        EXPECT_LE(m.lejos, G.TipoPieza == 1 ? 8 : 0) << caso;
       }
 }
