@@ -109,3 +109,160 @@ TEST_F(DibujoEnCasa, EveryFamilyRebuildsTheCutPicture) {
         EXPECT_LE(m.lejos, G.TipoPieza == 1 ? 8 : 0) << caso;
       }
 }
+
+TEST_F(Puzzle, BorderSidesOfKnobbedPiecesAreStraight) {
+  for (int n : {3, 8, 20}) {
+    Corta(640, 480, n, 1);
+    const int W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
+    for (Integer d = 1; d <= G.NroPiezas; ++d) {
+      const DatosPieza& p = G.Pieza[G.Orden[d]];
+      const bool izq = p.XOrigen == 0, der = p.XOrigen + W == G.AnchoPuzzle;
+      const bool arr = p.YOrigen == 0, aba = p.YOrigen + H == G.AltoPuzzle;
+      if (!izq && !der && !arr && !aba) continue;
+      EnmascaraPieza(*v, d);
+      const Surface& m = v->Pic_PiezaMascara;
+      const std::string caso = "n=" + std::to_string(n) + " piece at " + std::to_string(p.XOrigen) + "," +
+                               std::to_string(p.YOrigen);
+      // Solid on the border line, nothing beyond it; one pixel in solid as well, where the hole and
+      // the hollow shoulders of the side were (the ends belong to the neighbouring sides).
+      int fallos = 0;
+      for (int y = my; y < my + H; ++y) {
+        const bool medio = y > my + H / 10 && y < my + H - H / 10;
+        if (izq) fallos += m.pixel(mx, y) != kBlack || (medio && m.pixel(mx + 1, y) != kBlack) || m.pixel(mx - 1, y) != kWhite;
+        if (der)
+          fallos += m.pixel(mx + W - 1, y) != kBlack || (medio && m.pixel(mx + W - 2, y) != kBlack) || m.pixel(mx + W, y) != kWhite;
+      }
+      for (int x = mx; x < mx + W; ++x) {
+        const bool medio = x > mx + W / 10 && x < mx + W - W / 10;
+        if (arr) fallos += m.pixel(x, my) != kBlack || (medio && m.pixel(x, my + 1) != kBlack) || m.pixel(x, my - 1) != kWhite;
+        if (aba)
+          fallos += m.pixel(x, my + H - 1) != kBlack || (medio && m.pixel(x, my + H - 2) != kBlack) || m.pixel(x, my + H) != kWhite;
+      }
+      EXPECT_EQ(fallos, 0) << caso;
+    }
+  }
+}
+
+TEST_F(Puzzle, CornerPieceUsesTemplateAAndOddRowEvenColumnTemplateB) {
+  Corta(640, 480, 8, 1);
+  const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
+  const Surface& m = v->Pic_PiezaMascara;
+  auto negro = [&](double x, double y) { return m.pixel(static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y))) == kBlack; };
+  // Top-left piece (n·n): knob at the bottom, hole on the right, nothing in its left and top margins.
+  EnmascaraPieza(*v, Profundidad(64));
+  EXPECT_TRUE(negro(mx + 0.5 * W, my + H + 0.09 * W)) << "bottom knob";
+  EXPECT_FALSE(negro(mx + W - 0.09 * H, my + 0.5 * H)) << "right hole";
+  for (int y = 0; y < G.AltoPiezaTotal; ++y)
+    for (int x = 0; x < G.AnchoPiezaTotal; ++x)
+      if (x < mx || y < my) ASSERT_EQ(m.pixel(x, y), kWhite) << x << "," << y;
+  // Row 1, column 2 (piece 64 - 10): knobs left and right, holes top and bottom.
+  EnmascaraPieza(*v, Profundidad(54));
+  EXPECT_TRUE(negro(mx - 0.09 * H, my + 0.5 * H)) << "left knob";
+  EXPECT_TRUE(negro(mx + W + 0.09 * H - G.CorreccionX, my + 0.5 * H)) << "right knob";
+  EXPECT_FALSE(negro(mx + 0.5 * W, my + 0.09 * W)) << "top hole";
+  EXPECT_FALSE(negro(mx + 0.5 * W, my + H - 0.09 * W - G.CorreccionY)) << "bottom hole";
+}
+
+TEST_F(Puzzle, FrameShowsTheBackgroundThroughItsHoleAndTheInnerShapeFillsIt) {
+  Corta(640, 480, 3, 2);
+  TodasEnCasa();
+  v->Pic_Imagen.fill(Fondo());
+  const int marco = 5, interior = 5 + 9;  // the middle cell
+  const DatosPieza& p = G.Pieza[marco];
+  Dibuja(Profundidad(marco));
+  int agujero = 0;
+  for (int y = p.YOrigen; y < p.YOrigen + G.AltoPieza; ++y)
+    for (int x = p.XOrigen; x < p.XOrigen + G.AnchoPieza; ++x) {
+      const bool dentro = v->Pic_Mascara.pixel(x, y) == kBlack;
+      agujero += dentro;
+      ASSERT_EQ(v->Pic_Imagen.pixel(x, y), dentro ? Fondo() : v->Pic_Bitmap.pixel(x, y)) << x << "," << y;
+    }
+  EXPECT_GT(agujero, 0.25 * G.AnchoPieza * G.AltoPieza);
+  Dibuja(Profundidad(interior));
+  for (int y = p.YOrigen; y < p.YOrigen + G.AltoPieza; ++y)
+    for (int x = p.XOrigen; x < p.XOrigen + G.AnchoPieza; ++x)
+      ASSERT_EQ(v->Pic_Imagen.pixel(x, y), v->Pic_Bitmap.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(Puzzle, BlackPicturePixelsInsideTheOutlineAreDrawn) {
+  for (int tipo : {1, 4}) {
+    G.ColorFondo = 0;  // white background, so black shows up as black only if the piece brings it
+    Corta(320, 240, 3, tipo);
+    v->Pic_Bitmap.fill(kBlack);
+    TodasEnCasa();
+    v->Pic_Imagen.fill(Fondo());
+    const Integer d = Profundidad(5);
+    EnmascaraPieza(*v, d);
+    MuestraPieza(*v, v->Pic_Imagen, d);
+    const DatosPieza& p = G.Pieza[5];
+    int negros = 0;
+    for (int y = 0; y < G.AltoPiezaTotal; ++y)
+      for (int x = 0; x < G.AnchoPiezaTotal; ++x) {
+        const bool dentro = v->Pic_PiezaMascara.pixel(x, y) == kBlack;
+        negros += dentro;
+        ASSERT_EQ(v->Pic_Imagen.pixel(p.X - G.MargenX + x, p.Y - G.MargenY + y), dentro ? kBlack : kWhite)
+            << "family " << tipo << " at " << x << "," << y;
+      }
+    EXPECT_GT(negros, G.AnchoPieza * G.AltoPieza / 4) << tipo;
+  }
+}
+
+TEST_F(Puzzle, PlacedPiecesViewTakesTheColourAndKeepsTheMask) {
+  for (int tipo : {0, 1, 3}) {
+    Corta(320, 240, 3, tipo);
+    const Integer d = Profundidad(5);
+    EnmascaraPieza(*v, d);
+    const Surface mascara = v->Pic_PiezaMascara;
+    v->Pic_PiezaColor = Canvas(G.AnchoPuzzle, G.AltoPuzzle, 0x00FF00);
+    G.MostrarColocadas = true;
+    EnmascaraPieza(*v, d);
+    TodasEnCasa();
+    v->Pic_Imagen.fill(Fondo());
+    MuestraPieza(*v, v->Pic_Imagen, d);
+    G.MostrarColocadas = false;
+    const DatosPieza& p = G.Pieza[5];
+    for (int y = 0; y < G.AltoPieza; ++y)
+      for (int x = 0; x < G.AnchoPieza; ++x) {
+        const int mx = G.MargenX + x, my = G.MargenY + y;
+        const bool dentro = tipo == 0 || mascara.pixel(mx, my) == kBlack;
+        if (tipo != 0) ASSERT_EQ(v->Pic_PiezaMascara.pixel(mx, my), mascara.pixel(mx, my));
+        ASSERT_EQ(v->Pic_Imagen.pixel(p.X + x, p.Y + y), dentro ? 0x00FF00 : Fondo()) << tipo << " " << x << "," << y;
+      }
+  }
+}
+
+TEST_F(Puzzle, RestauraBitmapShowsTheCleanPicture) {
+  Corta(640, 480, 8, 1);
+  RestauraBitmap(*v);
+  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+  const Canvas& trabajo = v->Pic_Trabajo->canvas();
+  for (int y = 0; y < G.AltoPuzzle; y += 3)
+    for (int x = 0; x < G.AnchoPuzzle; x += 3) {
+      ASSERT_EQ(v->Pic_Imagen.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
+      ASSERT_EQ(trabajo.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
+    }
+  // The pieces lying outside the puzzle area are still there.
+  for (int y = 0; y < trabajo.height(); y += 7)
+    for (int x = G.AnchoPuzzle; x < trabajo.width(); x += 7) ASSERT_EQ(trabajo.pixel(x, y), v->Pic_Imagen.pixel(x, y));
+}
+
+TEST(PiezaPrioritaria, BringsADepthToTheTopAndShiftsTheOnesAbove) {
+  struct Caso {
+    Integer n;
+    std::vector<Integer> despues;
+  };
+  const Caso casos[] = {
+      {1, {0, 4, 2, 5, 1, 3}},
+      {3, {0, 5, 4, 2, 1, 3}},
+      {5, {0, 3, 4, 2, 5, 1}},
+      {0, {0, 4, 2, 5, 1, 3}},  // no such depth: nothing moves
+      {6, {0, 4, 2, 5, 1, 3}},
+  };
+  for (const Caso& c : casos) {
+    G = EstadoJuego{};
+    G.NroPiezas = 5;
+    G.Orden = {0, 4, 2, 5, 1, 3};
+    PiezaPrioritaria(c.n);
+    EXPECT_EQ(G.Orden, c.despues) << "depth " << c.n;
+  }
+}
