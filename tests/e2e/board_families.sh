@@ -43,12 +43,19 @@ write_ini() {
   } >"$(vx_file VOLDRIX.INI)"
 }
 
-# start_game <what>: launches, ends the splash with a key, waits for the board to stop changing; prints the shot.
+# stop_game: ends the game and waits until its window has left the screen.
+stop_game() {
+  vx_stop_game
+  vx_wait_until 10 vx_window_gone '^Volderix$' || vx_fail "the game window stayed on the screen"
+}
+
+# start_game <what>: launches, ends the splash with a key, waits for the board to stop changing; the
+# screenshot goes to SHOT. Not to be run in a subshell: the game's pid must reach stop_game.
 start_game() {
   vx_launch
   vx_wait_window . >/dev/null
   local waited=0
-  until xdotool search --onlyvisible --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
+  until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
     vx_game_running || vx_fail "$1: the game ended during start-up"
     xdotool key space 2>/dev/null || true
     vx_sleep_step waited 30 || vx_fail "$1: the board did not appear within 30 s"
@@ -63,7 +70,7 @@ start_game() {
     vx_sleep_step waited 10 || vx_fail "$1: the board keeps changing"
   done
   [[ -n "$KEEP" ]] && cp "$shot" "$KEEP/board_$1.png"
-  echo "$shot"
+  SHOT=$shot
 }
 
 for family in 0 1 2 3 4 5; do
@@ -71,7 +78,8 @@ for family in 0 1 2 3 4 5; do
   # alone may show the background, and only right beside a cut line: its holes are cut a little
   # wider than the knobs that fill them.
   write_ini "$family" 1
-  shot=$(start_game "family${family}_home")
+  start_game "family${family}_home"
+  shot=$SHOT
   vx_crop "$shot" 0 0 "$AP" "$AH" "$work/board.png"
   convert "$work/board.png" "$work/puzzle.png" -compose difference -composite -colorspace gray -threshold 0 \
     "$work/differs.png" || vx_fail "cannot compare the board"
@@ -91,11 +99,12 @@ for family in 0 1 2 3 4 5; do
     holes=$(vx_count_colour "$work/board.png" "$FONDO_RGB")
   fi
   ((holes == 0)) || vx_fail "family $family at home: $holes pixels inside the puzzle show the background (see $shot)"
-  vx_stop_game
+  stop_game
 
   # A fresh shuffle keeps every piece's box off the two border lines, over their whole length.
   write_ini "$family" 0
-  shot=$(start_game "family$family")
+  start_game "family$family"
+  shot=$SHOT
   line=$(vx_count_colour "$shot" FFFFFF "$AP" 0 1 "$AH")
   ((line == AH)) || vx_fail "family $family: the vertical border line is covered ($line of $AH pixels white)"
   line=$(vx_count_colour "$shot" FFFFFF 0 "$AH" "$AP" 1)
@@ -104,5 +113,5 @@ for family in 0 1 2 3 4 5; do
   fondo=$(vx_count_colour "$shot" "$FONDO_RGB" 0 0 940 752)
   ((fondo < 940 * 752 - 4 * W * H)) || vx_fail "family $family: hardly any piece on the board ($fondo background pixels)"
   vx_log "family $family: the picture whole at home, a shuffle off the border lines"
-  vx_stop_game
+  stop_game
 done

@@ -32,7 +32,7 @@ convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -auto-level -channel R
 vx_launch
 vx_wait_window . >/dev/null
 waited=0
-until xdotool search --onlyvisible --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
+until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
   vx_game_running || vx_fail "the game ended during start-up"
   xdotool key space 2>/dev/null || true
   vx_sleep_step waited 30 || vx_fail "the board did not appear within 30 s"

@@ -73,12 +73,18 @@ expected() {
     -alpha off -type TrueColor "png:$out" || vx_fail "cannot draw the expected board"
 }
 
+# stop_game: ends the game and waits until its window has left the screen.
+stop_game() {
+  vx_stop_game
+  vx_wait_until 10 vx_window_gone '^Volderix$' || vx_fail "the game window stayed on the screen"
+}
+
 # start_game: launches, ends the splash with a key and waits for the game window.
 start_game() {
   vx_launch
   vx_wait_window . >/dev/null
   local waited=0
-  until xdotool search --onlyvisible --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
+  until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
     vx_game_running || vx_fail "the game ended during start-up"
     xdotool key space 2>/dev/null || true
     vx_sleep_step waited 30 || vx_fail "the board did not appear within 30 s"
@@ -104,7 +110,7 @@ write_ini "$(vx_file VOLDRIX.INI)" "${places[@]}"
 expected "$work/home.png" $((AP + 1 + MARGEN)) $((AH + 1 + MARGEN)) "${places[@]}"
 start_game
 expect_board home "$work/home.png"
-vx_stop_game
+stop_game
 
 # Recorded places: the centre piece at home, the others in two rows below the puzzle, apart.
 places=()
@@ -123,4 +129,4 @@ write_ini "$(vx_file VOLDRIX.INI)" "${places[@]}"
 expected "$work/places.png" 940 752 "${places[@]}"
 start_game
 expect_board places "$work/places.png"
-vx_stop_game
+stop_game
