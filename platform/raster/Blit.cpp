@@ -65,13 +65,18 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
   const Rect srcArea = wideRect(sx, sy, std::int64_t{sx} + w, std::int64_t{sy} + h).intersected(src.bounds());
   if (srcArea.empty()) return;
   const std::int64_t wdx = std::int64_t{x} - sx, wdy = std::int64_t{y} - sy;
-  const Rect target = wideRect(srcArea.left + wdx, srcArea.top + wdy, srcArea.right + wdx, srcArea.bottom + wdy);
-  std::vector<Rect> pieces;
-  clipPieces(target, pieces);
-  if (pieces.empty()) return;
-  // Both offsets are now small: the pieces lie on this surface and their sources on src.
+  const Rect target =
+      wideRect(srcArea.left + wdx, srcArea.top + wdy, srcArea.right + wdx, srcArea.bottom + wdy).intersected(bounds());
+  if (target.empty()) return;
+  // Both offsets are now small: the target lies on this surface and its source on src.
   const int dx = static_cast<int>(wdx), dy = static_cast<int>(wdy);
 
+  // Without a clip region the target is the only piece; no list is needed for the common case.
+  std::vector<Rect> pieces;
+  if (clip_) {
+    clipPieces(target, pieces);
+    if (pieces.empty()) return;
+  }
   // Several clip pieces over the same surface could read what an earlier piece wrote: take a
   // snapshot of the source first.
   const Surface* from = &src;
@@ -81,8 +86,7 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
     from = &snapshot;
   }
   std::vector<std::uint32_t> scratch;
-  Rect painted;
-  for (const Rect& p : pieces) {
+  auto copyPiece = [&](const Rect& p) {
     const int n = p.width();
     // A band moved down must be copied from the bottom up, or it would read rows already written.
     const bool upward = from == this && dy > 0;
@@ -91,6 +95,15 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
       const int ty = upward ? p.bottom - 1 - k : p.top + k;
       ropRow(row(ty) + p.left, from->row(ty - dy) + (p.left - dx), n, rop, sameRows, scratch);
     }
+  };
+  if (!clip_) {
+    copyPiece(target);
+    report(target);
+    return;
+  }
+  Rect painted;
+  for (const Rect& p : pieces) {
+    copyPiece(p);
     painted = painted.united(p);
   }
   report(painted);
