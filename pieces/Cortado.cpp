@@ -3,6 +3,7 @@
 
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
+#include "pieces/Dibujo.h"
 #include "pieces/Formas.h"
 #include "pieces/Medidas.h"
 #include "pieces/Plantillas.h"
@@ -52,6 +53,7 @@ void PreparaBitmap(Volderix& v) {
   LimpiaAlFondo(v.Pic_Imagen, ancho, alto);
 
   CalculaMargenes();
+  OlvidaMascarasBorde();
   if (G.TipoPieza == 1) DibujaPlantillas(v.Pic_Temporal);
 
   for (vx::Canvas* c : {&v.Pic_PiezaImagen, &v.Pic_PiezaMascara, &v.Pic_PiezaFinal})

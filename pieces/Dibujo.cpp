@@ -1,6 +1,7 @@
 // Drawing pieces with transparency: mask and image of a piece, composition, stacking order.
 #include "pieces/Dibujo.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -21,6 +22,9 @@ const DatosPieza* PiezaEn(Integer n) {
   if (k < 1 || k >= static_cast<int>(G.Pieza.size())) return nullptr;
   return &G.Pieza[k];
 }
+
+// Masks of the border pieces of the current cut, by template and border sides.
+std::array<vx::Surface, 32> MascarasBorde;
 
 const vx::Surface& Fuente(Volderix& v) { return G.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap; }
 
@@ -100,12 +104,19 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   const Long d = p.YOrigen + H == G.AltoPuzzle ? G.MargenY : 0;
 
   vx::Surface& m = v.Pic_PiezaMascara;
-  // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
-  if (a || b || d || e) m.fillRect(m.bounds(), vx::kWhite);
-  m.bitBlt(a, b, AT - a - e, HT - b - d, v.Pic_Temporal, t + a, b);
-  if (a || b || d || e) {
-    EnderezaBordes(m, a != 0, e != 0, b != 0, d != 0);
-    TapaBolsas(m, t != 0, a != 0, e != 0, b != 0, d != 0);
+  if (!(a || b || d || e)) {
+    m.bitBlt(0, 0, AT, HT, v.Pic_Temporal, t, 0);
+  } else {
+    // A border piece's mask depends only on its template and its border sides: made once per cut.
+    vx::Surface& guardada = MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
+    if (guardada.width() != AT || guardada.height() != HT) {
+      guardada = vx::Surface(AT, HT, vx::kWhite);
+      // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
+      guardada.bitBlt(a, b, AT - a - e, HT - b - d, v.Pic_Temporal, t + a, b);
+      EnderezaBordes(guardada, a != 0, e != 0, b != 0, d != 0);
+      TapaBolsas(guardada, t != 0, a != 0, e != 0, b != 0, d != 0);
+    }
+    m.bitBlt(0, 0, AT, HT, guardada, 0, 0);
   }
 
   v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), p.XOrigen - G.MargenX, p.YOrigen - G.MargenY);
@@ -113,6 +124,8 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
 }
 
 }  // namespace
+
+void OlvidaMascarasBorde() { MascarasBorde.fill(vx::Surface()); }
 
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);

@@ -1,0 +1,101 @@
+// Cutting and shuffling a 1024 × 768 picture 20 × 20, and drawing one prepared piece, each next to a
+// memcpy of the pieces' box bytes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/Constantes.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "pieces/Cortado.h"
+#include "pieces/Dibujo.h"
+#include "platform/services/Random.h"
+
+namespace {
+
+std::unique_ptr<Volderix> Juego(int tipo) {
+  G = EstadoJuego{};
+  LlenaTablasConstantes();
+  G.AnchoPantalla = 1024;
+  G.AltoPantalla = 768;
+  G.ColorFondo = 3;
+  G.FactorPegado = 50;
+  G.Velocidad = 100;
+  G.Sonido = 2;
+  G.PiezasLado = 20;
+  G.TipoPieza = static_cast<Integer>(tipo);
+  G.Dobles = tipo >= 2 ? 1 : 0;
+  vx::FixRandomSeedForTesting(true, 7);
+  auto v = std::make_unique<Volderix>();
+  v->Pic_Origin = vx::Canvas(1024, 768);
+  for (int y = 0; y < 768; ++y) {
+    std::uint32_t* fila = v->Pic_Origin.row(y);
+    for (int x = 0; x < 1024; ++x) fila[x] = vx::Surface::kOpaque | static_cast<std::uint32_t>(x / 4 | (y / 3) << 8 | ((x + y) & 0xFF) << 16);
+  }
+  return v;
+}
+
+// Microseconds of a memcpy of `bytes`, the best of a few rounds.
+double MemcpyMicros(std::size_t bytes) {
+  static std::vector<char> from, to;
+  from.assign(bytes, 1);
+  to.assign(bytes, 0);
+  double best = 1e30;
+  for (int i = 0; i < 5; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    best = std::min(best, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
+void BM_PreparaBitmap1024x768n20(benchmark::State& state) {
+  auto v = Juego(static_cast<int>(state.range(0)));
+  for (auto _ : state) PreparaBitmap(*v);
+  const std::size_t bytes = static_cast<std::size_t>(G.NroPiezas) * G.AnchoPiezaTotal * G.AltoPiezaTotal * 4;
+  state.counters["pieces"] = G.NroPiezas;
+  state.counters["memcpy_boxes_us"] = MemcpyMicros(bytes);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  vx::FixRandomSeedForTesting(false);
+}
+BENCHMARK(BM_PreparaBitmap1024x768n20)->Arg(1)->Arg(5)->ArgName("family")->Unit(benchmark::kMillisecond);
+
+// One piece as a drag or the shuffle draws it: its mask and image, then AND and XOR at its box.
+void BM_DibujaPiezaIrregular1024x768n20(benchmark::State& state) {
+  auto v = Juego(1);
+  PreparaBitmap(*v);
+  Integer n = 1;
+  for (auto _ : state) {
+    EnmascaraPieza(*v, n);
+    const DatosPieza& p = G.Pieza[G.Orden[n]];
+    const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
+    v->Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v->Pic_PiezaMascara, 0, 0, vx::Rop::And);
+    v->Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v->Pic_PiezaImagen, 0, 0, vx::Rop::Xor);
+    n = static_cast<Integer>(n % G.NroPiezas + 1);
+  }
+  const std::size_t caja = static_cast<std::size_t>(G.AnchoPiezaTotal) * G.AltoPiezaTotal * 4;
+  state.counters["memcpy_box_x4_us"] = MemcpyMicros(4 * caja);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * caja));
+  vx::FixRandomSeedForTesting(false);
+}
+BENCHMARK(BM_DibujaPiezaIrregular1024x768n20)->Unit(benchmark::kMicrosecond);
+
+// The same for a piece inside the puzzle, whose mask is one copy of its template.
+void BM_DibujaPiezaInterior1024x768n20(benchmark::State& state) {
+  auto v = Juego(1);
+  PreparaBitmap(*v);
+  Integer n = 1;
+  while (G.Pieza[G.Orden[n]].XOrigen == 0 || G.Pieza[G.Orden[n]].YOrigen == 0) ++n;
+  for (auto _ : state) {
+    EnmascaraPieza(*v, n);
+    MuestraPieza(*v, v->Pic_Imagen, n);
+  }
+  vx::FixRandomSeedForTesting(false);
+}
+BENCHMARK(BM_DibujaPiezaInterior1024x768n20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
