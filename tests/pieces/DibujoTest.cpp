@@ -154,7 +154,9 @@ TEST_F(Puzzle, CornerPieceUsesTemplateAAndOddRowEvenColumnTemplateB) {
   EXPECT_FALSE(negro(mx + W - 0.09 * H, my + 0.5 * H)) << "right hole";
   for (int y = 0; y < G.AltoPiezaTotal; ++y)
     for (int x = 0; x < G.AnchoPiezaTotal; ++x)
-      if (x < mx || y < my) ASSERT_EQ(m.pixel(x, y), kWhite) << x << "," << y;
+      if (x < mx || y < my) {
+        ASSERT_EQ(m.pixel(x, y), kWhite) << x << "," << y;
+      }
   // Row 1, column 2 (piece 64 - 10): knobs left and right, holes top and bottom.
   EnmascaraPieza(*v, Profundidad(54));
   EXPECT_TRUE(negro(mx - 0.09 * H, my + 0.5 * H)) << "left knob";
@@ -225,7 +227,9 @@ TEST_F(Puzzle, PlacedPiecesViewTakesTheColourAndKeepsTheMask) {
       for (int x = 0; x < G.AnchoPieza; ++x) {
         const int mx = G.MargenX + x, my = G.MargenY + y;
         const bool dentro = tipo == 0 || mascara.pixel(mx, my) == kBlack;
-        if (tipo != 0) ASSERT_EQ(v->Pic_PiezaMascara.pixel(mx, my), mascara.pixel(mx, my));
+        if (tipo != 0) {
+          ASSERT_EQ(v->Pic_PiezaMascara.pixel(mx, my), mascara.pixel(mx, my));
+        }
         ASSERT_EQ(v->Pic_Imagen.pixel(p.X + x, p.Y + y), dentro ? 0x00FF00 : Fondo()) << tipo << " " << x << "," << y;
       }
   }
