@@ -42,6 +42,9 @@ void Barajar(Volderix& v) {
       static_cast<int>(G.Pieza.size()) <= G.NroPiezas)
     return;
   vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+  // The random places are looked for on a work area laid out for this puzzle; on a smaller one the
+  // search might never end.
+  if (!G.RecuperandoSesion && (trabajo.width() < G.AnchoPuzzle || trabajo.height() < G.AltoPuzzle)) return;
   trabajo.cls();
   v.Pic_Imagen.clearPicture();
   v.Pic_Imagen.cls();
