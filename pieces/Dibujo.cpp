@@ -129,7 +129,7 @@ void OlvidaMascarasBorde() { MascarasBorde.fill(vx::Surface()); }
 
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);
-  if (!p) return;
+  if (!p || G.AnchoPieza <= 0 || G.AltoPieza <= 0) return;
   if (G.TipoPieza == 1) {
     EnmascaraIrregular(v, *p);
     return;
