@@ -28,7 +28,6 @@ void PreparaBitmap(Volderix& v) {
     return;
   // Kept in step with the family here, so that the piece table always has room for both halves.
   G.Dobles = G.TipoPieza >= 2 ? 1 : 0;
-  FijaOrigenMedidas(v.Pic_Origin);
   CalculaMedidasPiezas(v.Pic_Origin);
   const int n = G.PiezasLado;
 

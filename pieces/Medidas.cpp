@@ -27,16 +27,6 @@ void CalculaDificultad() {
   G.Dificultad = d;
 }
 
-namespace {
-const vx::Surface* OrigenMedido = nullptr;
-}
-
-void FijaOrigenMedidas(const vx::Surface& origen) { OrigenMedido = &origen; }
-
-void CalculaMedidasPiezas() {
-  if (OrigenMedido) CalculaMedidasPiezas(*OrigenMedido);
-}
-
 void CalculaMedidasPiezas(const vx::Surface& origen) {
   const Integer n = G.PiezasLado;
   if (n <= 0) return;

@@ -59,15 +59,6 @@ TEST(Medidas, UnusedColumnsAndRowsAreLeftOut) {
   }
 }
 
-TEST(Medidas, TheNoArgumentFormMeasuresTheRegisteredPicture) {
-  const vx::Surface origen(640, 480);
-  FijaOrigenMedidas(origen);
-  Ajustes(4, 0, 50);
-  CalculaMedidasPiezas();
-  EXPECT_EQ(G.AnchoPieza, 160);
-  EXPECT_EQ(G.AltoPieza, 120);
-}
-
 TEST(Medidas, MarginsOnlyForTheKnobbedFamily) {
   struct Caso {
     int tipo, ancho, alto;
