@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "platform/services/ErrorCodes.h"
@@ -148,6 +149,19 @@ bool ParseNumber(std::string_view text, double& out) {
   else if (r.ec != std::errc())
     return false;
   return true;
+}
+
+// A whole number item of the range of T, rounded to the nearest even as the game converts.
+template <typename T>
+int ToWhole(const std::string& text, T& out) {
+  double d;
+  if (!ParseNumber(text, d)) return kErrTypeMismatch;
+  d = std::nearbyint(d);
+  if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        d <= static_cast<double>(std::numeric_limits<T>::max())))
+    return kErrOverflow;
+  out = static_cast<T>(d);
+  return kErrNone;
 }
 
 }  // namespace
@@ -292,7 +306,6 @@ int RecordWriter::commit() {
 
 void RecordWriter::abandon() {
   if (file_) {
-    if (mode_ != Mode::Atomic && !line_.empty()) line_.clear();
     std::fclose(file_);
     file_ = nullptr;
   }
@@ -367,9 +380,8 @@ void RecordReader::skipDelimiter() {
   ++pos_;
 }
 
-int RecordReader::nextItem(std::string& text, bool& quoted) {
+int RecordReader::nextItem(std::string& text) {
   text.clear();
-  quoted = false;
   // Blanks, and whole line ends unless the last item stopped at a comma, come before an item.
   for (;;) {
     while (pos_ < content_.size() && IsBlank(content_[pos_])) ++pos_;
@@ -385,7 +397,6 @@ int RecordReader::nextItem(std::string& text, bool& quoted) {
     return kErrNone;  // a comma at the very end gives one last empty item
   }
   if (content_[pos_] == '"') {
-    quoted = true;
     std::size_t close = content_.find('"', pos_ + 1);
     if (close == std::string::npos) close = content_.size();
     text.assign(content_, pos_ + 1, close - pos_ - 1);
@@ -404,40 +415,26 @@ int RecordReader::nextItem(std::string& text, bool& quoted) {
 
 int RecordReader::readString(std::string& out) {
   std::string text;
-  bool quoted;
-  if (int e = nextItem(text, quoted)) return e;
+  if (int e = nextItem(text)) return e;
   out = std::move(text);
   return kErrNone;
 }
 
 int RecordReader::readInt16(std::int16_t& out) {
   std::string text;
-  bool quoted;
-  if (int e = nextItem(text, quoted)) return e;
-  double d;
-  if (!ParseNumber(text, d)) return kErrTypeMismatch;
-  d = std::nearbyint(d);
-  if (!(d >= -32768.0 && d <= 32767.0)) return kErrOverflow;
-  out = static_cast<std::int16_t>(d);
-  return kErrNone;
+  if (int e = nextItem(text)) return e;
+  return ToWhole(text, out);
 }
 
 int RecordReader::readInt32(std::int32_t& out) {
   std::string text;
-  bool quoted;
-  if (int e = nextItem(text, quoted)) return e;
-  double d;
-  if (!ParseNumber(text, d)) return kErrTypeMismatch;
-  d = std::nearbyint(d);
-  if (!(d >= -2147483648.0 && d <= 2147483647.0)) return kErrOverflow;
-  out = static_cast<std::int32_t>(d);
-  return kErrNone;
+  if (int e = nextItem(text)) return e;
+  return ToWhole(text, out);
 }
 
 int RecordReader::readBool(bool& out) {
   std::string text;
-  bool quoted;
-  if (int e = nextItem(text, quoted)) return e;
+  if (int e = nextItem(text)) return e;
   if (EqualsNoCase(text, "#TRUE#") || EqualsNoCase(text, "TRUE")) {
     out = true;
     return kErrNone;
@@ -454,8 +451,7 @@ int RecordReader::readBool(bool& out) {
 
 int RecordReader::readSingle(float& out) {
   std::string text;
-  bool quoted;
-  if (int e = nextItem(text, quoted)) return e;
+  if (int e = nextItem(text)) return e;
   if (EqualsNoCase(text, "#TRUE#") || EqualsNoCase(text, "#FALSE#") || text.empty()) {
     double d;
     ParseNumber(text, d);

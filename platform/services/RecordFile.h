@@ -53,7 +53,7 @@ class RecordReader {
   int readSingle(float& out);
 
  private:
-  int nextItem(std::string& text, bool& quoted);
+  int nextItem(std::string& text);
   void skipDelimiter();
   std::string content_;  // UTF-8
   std::size_t pos_ = 0;
