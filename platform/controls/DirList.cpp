@@ -13,12 +13,7 @@ namespace vx {
 
 DirList::DirList(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
   setInner(list_);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setUniformItemSizes(true);
-  QPalette pal = list_->palette();
-  pal.setColor(QPalette::Base, Qt::white);
-  pal.setColor(QPalette::Text, Qt::black);
-  list_->setPalette(pal);
+  ApplyListLook(*list_);
   // Opening a folder is a double click or the Return key, as in the original folder list.
   const auto open = [this] {
     const int row = list_->currentRow();

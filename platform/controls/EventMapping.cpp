@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -82,6 +83,31 @@ void ApplyClassicLook(QWidget& w) {
   static QStyle* style = QStyleFactory::create("Windows");
   if (style) w.setStyle(style);
   w.setFont(WidgetFont(11, false));
+}
+
+void SetWidgetColor(QWidget& w, QPalette::ColorRole role, Color c) {
+  QPalette pal = w.palette();
+  pal.setColor(role, ToQColor(c));
+  w.setPalette(pal);
+}
+
+void ApplyListLook(QListWidget& list) {
+  list.setSelectionMode(QAbstractItemView::SingleSelection);
+  list.setUniformItemSizes(true);
+  SetWidgetColor(list, QPalette::Base, kWhite);
+  SetWidgetColor(list, QPalette::Text, kBlack);
+}
+
+void RunKeyHandlers(const QKeyEvent& e, const std::function<void(int, int)>& keyDown,
+                    const std::function<void(int)>& keyPress) {
+  if (keyDown) {
+    const int code = KeyCodeOf(e);
+    if (code) keyDown(code, ShiftOf(e.modifiers()));
+  }
+  if (keyPress) {
+    const int ascii = KeyAsciiOf(e);
+    if (ascii) keyPress(ascii);
+  }
 }
 
 }  // namespace vx

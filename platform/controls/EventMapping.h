@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "platform/raster/Geometry.h"
 
 class QKeyEvent;
+class QListWidget;
 
 namespace vx {
 
@@ -26,5 +29,13 @@ inline QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >>
 QFont WidgetFont(int pixelSize, bool bold);
 // The classic look every control is given: the "Windows" style on light grey.
 void ApplyClassicLook(QWidget& w);
+// One colour of a widget's palette.
+void SetWidgetColor(QWidget& w, QPalette::ColorRole role, Color c);
+// The lists' own look: one entry chosen at a time, black on white.
+void ApplyListLook(QListWidget& list);
+// A key press as the game's handlers receive it: KeyDown with the key code, then KeyPress with the
+// character, each only when the key gives one.
+void RunKeyHandlers(const QKeyEvent& e, const std::function<void(int, int)>& keyDown,
+                    const std::function<void(int)>& keyPress);
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/ListBox.h"
 
 class QComboBox;
 class QListWidget;
@@ -60,7 +61,8 @@ class DirList : public Control {
   std::vector<std::string> entries_;
 };
 
-class FileList : public Control {
+// A list box that lists the files itself; its choice is the file name.
+class FileList : public ListBox {
   Q_OBJECT
  public:
   explicit FileList(QWidget* parent = nullptr);
@@ -69,18 +71,9 @@ class FileList : public Control {
   std::string pattern() const { return pattern_; }
   void setPattern(const std::string& patterns);  // "*.bmp;*.jpg"
   void refresh();
-  int listCount() const;
-  std::string list(int index) const;  // file name, empty outside the list
-  int listIndex() const;
-  void setListIndex(int index);  // runs Click when it changes
-  std::string fileName() const;  // the selected file name, empty when none
-  QListWidget* widget() const { return list_; }
-
-  std::function<void()> Click;
-  std::function<void()> DblClick;
+  std::string fileName() const { return text(); }  // the selected file name, empty when none
 
  private:
-  QListWidget* list_;
   std::string path_;
   std::string pattern_ = "*.*";
 };

@@ -14,10 +14,7 @@ bool ListTextLess(const std::string& a, const std::string& b) {
 
 ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
   setInner(list_);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setUniformItemSizes(true);
-  setBackColor(kWhite);
-  setForeColor(kBlack);
+  ApplyListLook(*list_);
   // The selection, not the current row: focusing an empty choice moves the current row only.
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
     if (listIndex() < 0) return;
@@ -88,15 +85,11 @@ void ListBox::setListIndex(int index) {
 std::string ListBox::text() const { return list(listIndex()); }
 
 void ListBox::setForeColor(Color c) {
-  QPalette pal = list_->palette();
-  pal.setColor(QPalette::Text, ToQColor(c));
-  list_->setPalette(pal);
+  SetWidgetColor(*list_, QPalette::Text, c);
 }
 
 void ListBox::setBackColor(Color c) {
-  QPalette pal = list_->palette();
-  pal.setColor(QPalette::Base, ToQColor(c));
-  list_->setPalette(pal);
+  SetWidgetColor(*list_, QPalette::Base, c);
 }
 
 void ListBox::setFontPixels(int pixelSize, bool bold) { list_->setFont(WidgetFont(pixelSize, bold)); }
