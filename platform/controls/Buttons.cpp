@@ -42,9 +42,7 @@ std::string OptionButton::caption() const { return FromQt(button_->text()); }
 void OptionButton::setFontPixels(int pixelSize, bool bold) { button_->setFont(WidgetFont(pixelSize, bold)); }
 
 void OptionButton::setBackColor(Color c) {
-  QPalette pal = button_->palette();
-  pal.setColor(QPalette::Window, ToQColor(c));
-  button_->setPalette(pal);
+  SetWidgetColor(*button_, QPalette::Window, c);
 }
 
 bool OptionButton::value() const { return button_->isChecked(); }

@@ -89,9 +89,7 @@ void Form::centreOnScreen() {
 }
 
 void Form::setBackColor(Color c) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, ToQColor(c));
-  setPalette(pal);
+  SetWidgetColor(*this, QPalette::Window, c);
   canvas().backColor = c;
   canvas().cls();
 }
@@ -130,14 +128,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
     return;
   }
-  if (KeyDown) {
-    const int code = KeyCodeOf(*e);
-    if (code) KeyDown(code, ShiftOf(e->modifiers()));
-  }
-  if (KeyPress) {
-    const int ascii = KeyAsciiOf(*e);
-    if (ascii) KeyPress(ascii);
-  }
+  RunKeyHandlers(*e, KeyDown, KeyPress);
   FlushDrawing();
 }
 

@@ -37,15 +37,11 @@ std::string Label::caption() const {
 void Label::setWordWrap(bool on) { label_->setWordWrap(on); }
 
 void Label::setForeColor(Color c) {
-  QPalette pal = label_->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(c));
-  label_->setPalette(pal);
+  SetWidgetColor(*label_, QPalette::WindowText, c);
 }
 
 void Label::setBackColor(Color c) {
-  QPalette pal = label_->palette();
-  pal.setColor(QPalette::Window, ToQColor(c));
-  label_->setPalette(pal);
+  SetWidgetColor(*label_, QPalette::Window, c);
 }
 
 void Label::setFontPixels(int pixelSize, bool bold) { label_->setFont(WidgetFont(pixelSize, bold)); }

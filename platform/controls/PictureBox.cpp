@@ -220,14 +220,7 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
     e->ignore();  // the form receives keys its controls do not take
     return;
   }
-  if (KeyDown) {
-    const int code = KeyCodeOf(*e);
-    if (code) KeyDown(code, ShiftOf(e->modifiers()));
-  }
-  if (KeyPress) {
-    const int ascii = KeyAsciiOf(*e);
-    if (ascii) KeyPress(ascii);
-  }
+  RunKeyHandlers(*e, KeyDown, KeyPress);
   FlushDrawing();
 }
 

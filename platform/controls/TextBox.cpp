@@ -25,15 +25,11 @@ std::string TextBox::text() const { return FromQt(edit_->text()); }
 void TextBox::setMaxLength(int n) { edit_->setMaxLength(n > 0 ? n : 32767); }
 
 void TextBox::setForeColor(Color c) {
-  QPalette pal = edit_->palette();
-  pal.setColor(QPalette::Text, ToQColor(c));
-  edit_->setPalette(pal);
+  SetWidgetColor(*edit_, QPalette::Text, c);
 }
 
 void TextBox::setBackColor(Color c) {
-  QPalette pal = edit_->palette();
-  pal.setColor(QPalette::Base, ToQColor(c));
-  edit_->setPalette(pal);
+  SetWidgetColor(*edit_, QPalette::Base, c);
 }
 
 void TextBox::setFontPixels(int pixelSize, bool bold) { edit_->setFont(WidgetFont(pixelSize, bold)); }
