@@ -8,6 +8,7 @@
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
 #include "core/PuzzGbl.h"
+#include "core/TextosError.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
@@ -158,19 +159,10 @@ void EmpiezaDeNuevo(Volderix& v) {
 }  // namespace
 
 std::string TextoErrorIni(int error) {
-  switch (error) {
-    case vx::kErrOutOfMemory:
-      return "INI ERROR 7 : Insuficiente memoria";
-    case vx::kErrFileNotFound:
-      return "No se encuentra el fichero de inicialización con los datos de la última sesión. "
-             "Cargue desde el disco una imagen que sirva de fondo para el puzzle.";
-    case vx::kErrDeviceUnavailable:
-      return "INI ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada";
-    case vx::kErrPathNotFound:
-      return "INI ERROR 76: No existe el fichero de inicialización";
-    default:
-      return "INI ERROR " + std::to_string(error);
-  }
+  return TextoErrorFichero("INI", error,
+                           "No se encuentra el fichero de inicialización con los datos de la última sesión. "
+                           "Cargue desde el disco una imagen que sirva de fondo para el puzzle.",
+                           "de inicialización");
 }
 
 void GrabaFicheroIni() {

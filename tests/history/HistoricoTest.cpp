@@ -7,6 +7,8 @@
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
 #include "history/Historico.h"
+#include "history/TextosHistorico.h"
+#include "platform/services/Files.h"
 #include "tests/core/Apoyo.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +140,13 @@ TEST_F(HistoricoTest, MissingFolderAndUnreadableFileHaveOneLineNotices) {
     EXPECT_EQ(avisos.lista[0].lineas, 1);
     EXPECT_EQ(G.NroHistoricos, 0);
   }
+}
+
+TEST_F(HistoricoTest, NoticeTextsOfErrorsThatCannotBeProvokedHere) {
+  EXPECT_EQ(TextoErrorHistorico(7), "HIS ERROR 7 : Insuficiente memoria");
+  EXPECT_EQ(TextoErrorHistorico(68), "HIS ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada");
+  EXPECT_EQ(TextoErrorHistorico(61), "HIS ERROR 61");
+  EXPECT_EQ(LineasErrorHistorico(7), 1);
 }
 
 TEST_F(HistoricoTest, MalformedFieldsAreToldOneByOneAndReadingGoesOn) {
