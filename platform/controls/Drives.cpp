@@ -1,31 +1,14 @@
 // Drives of this machine and the file-name patterns of the file list.
 #include <QString>
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "platform/controls/EventMapping.h"
 #include "platform/controls/FileControls.h"
+#include "platform/services/Files.h"
 
 namespace vx {
 
 namespace {
-// Mount points in the mounts table escape blanks, tabs, new lines and backslashes as octal.
-std::string Unescape(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 3 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
-        std::isdigit(static_cast<unsigned char>(s[i + 2])) && std::isdigit(static_cast<unsigned char>(s[i + 3]))) {
-      out += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
-      i += 3;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
 // '*' any run of characters, '?' any one character; everything else stands for itself.
 bool Glob(const QString& pattern, const QString& name) {
   qsizetype p = 0, n = 0, star = -1, resume = 0;
@@ -56,15 +39,8 @@ bool IsExtraVolume(const std::string& mount) {
 
 std::vector<std::string> ListDrives(const std::string& mountsFile) {
   std::vector<std::string> drives;
-  std::ifstream in(mountsFile);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string device, mount;
-    if (!(fields >> device >> mount)) continue;
-    mount = Unescape(mount);
+  for (const std::string& mount : MountPoints(mountsFile))
     if (IsExtraVolume(mount)) drives.push_back(mount);
-  }
   std::sort(drives.begin(), drives.end());
   drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
   drives.insert(drives.begin(), "/");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/services/ErrorCodes.h"
@@ -188,17 +189,24 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::vector<std::string> MountPoints(const std::string& mountsFile) {
+  std::vector<std::string> mounts;
+  std::ifstream in(mountsFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string device, mount;
+    if (fields >> device >> mount) mounts.push_back(UnescapeMountField(mount));
+  }
+  return mounts;
+}
+
 std::string DriveOf(const std::string& path) {
   std::string abs = path;
   if (abs.empty() || abs[0] != '/') abs = CurrentFolder() + "/" + abs;
   std::string best = "/";
-  std::ifstream mounts("/proc/self/mounts");
-  std::string device, mount, rest;
-  while (mounts >> device >> mount) {
-    std::getline(mounts, rest);
-    mount = UnescapeMountField(mount);
+  for (const std::string& mount : MountPoints())
     if (mount.size() > best.size() && IsPrefixFolder(mount, abs)) best = mount;
-  }
   return best;
 }
 

@@ -2,6 +2,7 @@
 // Functions that can fail return an error number of ErrorCodes.h (0 = done).
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -13,6 +14,9 @@ int MakeFolder(const std::string& path);  // an existing folder is error kErrPat
 int CopyFile(const std::string& from, const std::string& to);
 int DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
+// The mount points of a mounts table in the format of /proc/self/mounts, in table order; none when
+// it cannot be read.
+std::vector<std::string> MountPoints(const std::string& mountsFile = "/proc/self/mounts");
 // The drive holding a path: the longest mount point that prefixes it ("/" at least).
 std::string DriveOf(const std::string& path);
 // Maps an errno value to the platform's error number.

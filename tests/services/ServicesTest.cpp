@@ -110,6 +110,19 @@ TEST(Files, DriveIsTheLongestMountPointPrefix) {
   EXPECT_EQ(here, DriveOf(CurrentFolder() + "/relative.bmp"));
 }
 
+TEST(Files, MountPointsDecodeTheTableEscapes) {
+  TempFolder dir;
+  dir.write("mounts",
+            "/dev/sdb1 /media/ana/FOTOS\\040NAVIDAD vfat rw 0 0\n"
+            "/dev/sdc1 /mnt/a\\011b\\134c ext4 rw 0 0\n"
+            "/dev/sdd1 /mnt/x\\089 ext4 rw 0 0\n"  // not an octal escape: kept as it stands
+            "garbage\n"
+            "\n");
+  EXPECT_EQ(MountPoints(dir / "mounts"),
+            (std::vector<std::string>{"/media/ana/FOTOS NAVIDAD", "/mnt/a\tb\\c", "/mnt/x\\089"}));
+  EXPECT_TRUE(MountPoints(dir / "missing").empty());
+}
+
 TEST(Files, ErrnoMapping) {
   const std::pair<int, int> cases[] = {{0, kErrNone},
                                        {ENOENT, kErrFileNotFound},
