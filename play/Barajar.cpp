@@ -1,10 +1,9 @@
 // Barajar: a new game throws every piece to a random place; a restored session redraws them in place.
 #include "play/Barajar.h"
 
-#include <cmath>
-
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
+#include "pieces/Redondeo.h"
 #include "platform/services/Random.h"
 #include "support/PuzzBas.h"
 
@@ -29,7 +28,7 @@ void EligeSitio(Volderix& v, DatosPieza& p) {
     // Keeps clear of the corner under the always-visible button bar.
     if (trabajo.width() - botones.width() - G.AnchoPieza / 2.0 < x &&
         botones.height() + v.BarraVer->value() - G.AltoPieza / 2.0 > y)
-      x = static_cast<Long>(std::nearbyint(v.BarraHor->value() + botones.left() - G.AnchoPieza / 2.0));
+      x = Redondea(v.BarraHor->value() + botones.left() - G.AnchoPieza / 2.0);
   }
   p.X = x;
   p.Y = y;

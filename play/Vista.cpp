@@ -2,11 +2,11 @@
 #include "play/Vista.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
+#include "pieces/Redondeo.h"
 #include "play/Marco.h"
 #include "support/PuzzBas.h"
 
@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kHolgura = 200;      // free room right of and below the puzzle, where the pieces lie
 constexpr int kRecorridoMinimo = 10;
-
-// Halves to the even neighbour, as the game converts every real value.
-int Redondea(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // Range of one bar: none when the work area fits, else the overshoot, at least 10, value back to 0.
 void AjustaRecorrido(ScrollBar& barra, int necesario, int visible) {
