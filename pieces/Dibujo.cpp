@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Volderix.h"
+#include "pieces/Plantillas.h"
 #include "pieces/Redondeo.h"
 
 using vx::kBlack;
@@ -28,39 +29,33 @@ std::array<vx::Surface, 32> MascarasBorde;
 
 const vx::Surface& Fuente(Volderix& v) { return G.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap; }
 
-// Paints the hollow at (x, y) black up to the black that bounds it; a black point is left alone.
-void Rellena(vx::Surface& s, double x, double y) {
-  const int px = Redondea(x), py = Redondea(y);
-  if (s.pixel(px, py) != kBlack) s.floodFill(px, py, kBlack, kBlack);
-}
-
 // A template side on the border of the puzzle becomes straight: the line closes it, and the fills
 // take in the hole or the hollow shoulders that the neighbouring piece would have filled.
 void EnderezaBordes(vx::Surface& m, bool izq, bool der, bool arr, bool aba) {
   const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
   if (izq) {
     m.line(mx, my, mx, H + my, kBlack);
-    Rellena(m, mx + 1, 0.22 * H + my);
-    Rellena(m, 0.09 * H + mx, 0.5 * H + my);
-    Rellena(m, mx + 1, 0.78 * H + my);
+    RellenaHueco(m, mx + 1, 0.22 * H + my);
+    RellenaHueco(m, 0.09 * H + mx, 0.5 * H + my);
+    RellenaHueco(m, mx + 1, 0.78 * H + my);
   }
   if (der) {
     m.line(W + mx - 1, my, W + mx - 1, H + my, kBlack);
-    Rellena(m, W + mx - 2, 0.22 * H + my);
-    Rellena(m, W + mx - 0.09 * H, 0.5 * H + my);
-    Rellena(m, W + mx - 2, 0.78 * H + my);
+    RellenaHueco(m, W + mx - 2, 0.22 * H + my);
+    RellenaHueco(m, W + mx - 0.09 * H, 0.5 * H + my);
+    RellenaHueco(m, W + mx - 2, 0.78 * H + my);
   }
   if (arr) {
     m.line(mx, my, W + mx, my, kBlack);
-    Rellena(m, 0.22 * W + mx, my + 1);
-    Rellena(m, 0.5 * W + mx, 0.09 * W + my);
-    Rellena(m, 0.78 * W + mx, my + 1);
+    RellenaHueco(m, 0.22 * W + mx, my + 1);
+    RellenaHueco(m, 0.5 * W + mx, 0.09 * W + my);
+    RellenaHueco(m, 0.78 * W + mx, my + 1);
   }
   if (aba) {
     m.line(mx, H + my - 1, W + mx, H + my - 1, kBlack);
-    Rellena(m, 0.22 * W + mx, H + my - 2);
-    Rellena(m, 0.5 * W + mx, H + my - 0.09 * W);
-    Rellena(m, 0.78 * W + mx, H + my - 2);
+    RellenaHueco(m, 0.22 * W + mx, H + my - 2);
+    RellenaHueco(m, 0.5 * W + mx, H + my - 0.09 * W);
+    RellenaHueco(m, 0.78 * W + mx, H + my - 2);
   }
 }
 

@@ -43,12 +43,12 @@ std::array<Arco, 12> ArcosPlantilla(bool plantillaB, double ox, double oy) {
   }};
 }
 
-namespace {
-
-void Rellena(vx::Surface& t, double x, double y) {
+void RellenaHueco(vx::Surface& s, double x, double y) {
   const int px = Redondea(x), py = Redondea(y);
-  if (t.pixel(px, py) != kBlack) t.floodFill(px, py, kBlack, kBlack);
+  if (s.pixel(px, py) != kBlack) s.floodFill(px, py, kBlack, kBlack);
 }
+
+namespace {
 
 void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
   const Long W = G.AnchoPieza, H = G.AltoPieza;
@@ -64,13 +64,13 @@ void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
   // in them; the piece is then two halves, each filled from its own centre.
   const double cerca = plantillaB ? H / 2.0 - 0.09 * W - 0.12 * W : W / 2.0 - 0.09 * H - 0.115 * H;
   if (cerca > 1.5) {
-    Rellena(t, ox + W / 2.0, oy + H / 2.0);
+    RellenaHueco(t, ox + W / 2.0, oy + H / 2.0);
   } else if (plantillaB) {
-    Rellena(t, ox + 0.22 * W, oy + H / 2.0);
-    Rellena(t, ox + 0.78 * W, oy + H / 2.0);
+    RellenaHueco(t, ox + 0.22 * W, oy + H / 2.0);
+    RellenaHueco(t, ox + 0.78 * W, oy + H / 2.0);
   } else {
-    Rellena(t, ox + W / 2.0, oy + 0.22 * H);
-    Rellena(t, ox + W / 2.0, oy + 0.78 * H);
+    RellenaHueco(t, ox + W / 2.0, oy + 0.22 * H);
+    RellenaHueco(t, ox + W / 2.0, oy + 0.78 * H);
   }
   // The shoulder arcs end inside the knobs and the holes, and the neck of a small knob is a chord
   // that whole pixels may close. So every knob is its whole disc, and every hole the inside of the
