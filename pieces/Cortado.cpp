@@ -42,11 +42,8 @@ void PreparaBitmap(Volderix& v) {
   v.Pic_Mascara.resize(G.AnchoPuzzle, G.AltoPuzzle);
   v.Pic_Mascara.fill(vx::kWhite);
 
-  int ancho = v.BarraVer->left(), alto = v.BarraHor->top();
-  if (v.Pic_Bitmap.width() + 200 > ancho) ancho = v.Pic_Bitmap.width() + 200;
-  if (v.Pic_Bitmap.height() + 200 > alto) alto = v.Pic_Bitmap.height() + 200;
-  v.Pic_Trabajo->moveTo(0, 0);
-  v.Pic_Trabajo->setSize(ancho, alto);
+  // The view has given the work area its size; the back buffer takes the same.
+  const int ancho = v.Pic_Trabajo->width(), alto = v.Pic_Trabajo->height();
   LimpiaAlFondo(v.Pic_Trabajo->canvas(), ancho, alto);
   v.Pic_Imagen.clearPicture();
   LimpiaAlFondo(v.Pic_Imagen, ancho, alto);
