@@ -7,34 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "core/Constantes.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Random.h"
+#include "tests/pieces/Partida.h"
 
 namespace {
 
 std::unique_ptr<Volderix> Juego(int tipo) {
-  G = EstadoJuego{};
-  LlenaTablasConstantes();
-  G.AnchoPantalla = 1024;
-  G.AltoPantalla = 768;
-  G.ColorFondo = 3;
-  G.FactorPegado = 50;
-  G.Velocidad = 100;
-  G.Sonido = 2;
-  G.PiezasLado = 20;
-  G.TipoPieza = static_cast<Integer>(tipo);
-  G.Dobles = tipo >= 2 ? 1 : 0;
-  vx::FixRandomSeedForTesting(true, 7);
-  auto v = std::make_unique<Volderix>();
-  v->Pic_Origin = vx::Canvas(1024, 768);
-  for (int y = 0; y < 768; ++y) {
-    std::uint32_t* fila = v->Pic_Origin.row(y);
-    for (int x = 0; x < 1024; ++x) fila[x] = vx::Surface::kOpaque | static_cast<std::uint32_t>(x / 4 | (y / 3) << 8 | ((x + y) & 0xFF) << 16);
-  }
+  auto v = NuevaPartida(7);
+  PonPrueba(*v, 1024, 768, 20, tipo);
   return v;
 }
 
