@@ -243,17 +243,9 @@ int SavePicture(const Surface& picture, const std::string& path) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
-  int e = kErrNone;
-  std::size_t done = 0;
-  while (done < file.size()) {
-    ssize_t n = ::write(fd, file.data() + done, file.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      e = ErrorFromErrno(errno);
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  int e = WriteAll(fd, file.data(), file.size());
+  // On the disk before the rename, or a crash could leave an empty picture in place of the old one.
+  if (!e && ::fsync(fd) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
   if (::close(fd) != 0 && !e) e = ErrorFromErrno(errno);
   if (!e && ::rename(temp.c_str(), path.c_str()) != 0) e = ErrorFromErrno(errno);
   if (e) ::unlink(temp.c_str());

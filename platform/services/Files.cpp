@@ -94,6 +94,20 @@ int ErrorFromErrno(int err, const std::string& path) {
   return kErrFileNotFound;
 }
 
+int WriteAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ErrorFromErrno(errno);
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return kErrNone;
+}
+
 std::string ProgramFolder() {
   if (!programOverride().empty()) return programOverride();
   std::vector<char> buf(PATH_MAX + 1);
@@ -161,15 +175,7 @@ int CopyFile(const std::string& from, const std::string& to) {
       result = ErrorFromErrno(errno);
       break;
     }
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(out, buf.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        result = ErrorFromErrno(errno);
-        break;
-      }
-      done += w;
-    }
+    result = WriteAll(out, buf.data(), static_cast<std::size_t>(n));
     if (result) break;
   }
   ::close(in);

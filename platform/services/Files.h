@@ -1,6 +1,7 @@
 // Files and folders: the current folder, the program's folder, the Windows folder mapping, copy/delete.
 // Functions that can fail return an error number of ErrorCodes.h (0 = done).
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ bool FileExists(const std::string& path);
 std::vector<std::string> MountPoints(const std::string& mountsFile = "/proc/self/mounts");
 // The drive holding a path: the longest mount point that prefixes it ("/" at least).
 std::string DriveOf(const std::string& path);
+// Writes all the bytes to an open file, as many calls as it takes.
+int WriteAll(int fd, const void* data, std::size_t size);
 // Maps an errno value to the platform's error number.
 int ErrorFromErrno(int err);
 // The same for a failure to open `path`: a missing file is 53 only where its folder exists, else 76.

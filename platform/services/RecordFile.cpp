@@ -18,18 +18,6 @@
 namespace vx {
 namespace {
 
-int WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return ErrorFromErrno(errno);
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return kErrNone;
-}
-
 void SyncFolderOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
@@ -274,7 +262,7 @@ int RecordWriter::endLine() {
   if (mode_ == Mode::Append) {
     // One write call per line, then to disk, so a crash never leaves earlier lines damaged.
     if (std::fflush(file_) != 0) e = ErrorFromErrno(errno);
-    if (!e) e = WriteAll(::fileno(file_), line_);
+    if (!e) e = WriteAll(::fileno(file_), line_.data(), line_.size());
     if (!e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
   } else if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) {
     e = ErrorFromErrno(errno);
