@@ -20,7 +20,7 @@ bool ClipboardHasBitmap() {
 bool ClipboardBitmap(Surface& out) {
   if (!ClipboardHasBitmap()) return false;
   QImage img = QGuiApplication::clipboard()->image();
-  if (img.isNull() || img.width() > kMaxPictureSide || img.height() > kMaxPictureSide) return false;
+  if (img.isNull() || !PictureSizeAllowed(img.width(), img.height())) return false;
   return SurfaceFromImage(img, out);
 }
 

@@ -30,11 +30,6 @@ std::int32_t I32(const unsigned char* p) {
                                    (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
-bool SizeAllowed(double w, double h) {
-  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide &&
-         w * h <= double(kMaxPicturePixels);
-}
-
 // libwmf's raster device hands its picture over as PNG through this sink; asking for the device's
 // own image instead leaks that image, as libwmf exports no call to free it.
 int CollectPng(void* context, char* buffer, int length) {
@@ -85,7 +80,7 @@ int DecodeWmf(const QByteArray& data, Surface& out) {
   if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
           wmf_E_None &&
       wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, 96, 96) == wmf_E_None) {
-    if (SizeAllowed(w, h)) {
+    if (PictureSizeAllowed(w, h)) {
       wmf_gd_t* device = WMF_GD_GetData(api);
       device->type = wmf_gd_png;
       device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
@@ -123,7 +118,7 @@ int DecodeEmf(const QByteArray& data, Surface& out) {
     w = double(I32(b + 16)) - I32(b + 8) + 1;
     h = double(I32(b + 20)) - I32(b + 12) + 1;
   }
-  if (!SizeAllowed(w, h)) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(w, h)) return kErrInvalidPicture;
 
   generatorOptions options;
   std::memset(&options, 0, sizeof options);

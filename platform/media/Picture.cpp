@@ -45,10 +45,6 @@ Kind Sniff(const QByteArray& data) {
   return Kind::Other;
 }
 
-bool SizeAllowed(std::int64_t w, std::int64_t h) {
-  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
-}
-
 // The BMP header's size, read before anything is decoded.
 bool BmpSize(const QByteArray& data, std::int64_t& w, std::int64_t& h) {
   const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
@@ -160,7 +156,7 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
     w = size.width();
     h = size.height();
   }
-  if (!SizeAllowed(w, h)) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(double(w), double(h))) return kErrInvalidPicture;
   if (kind == Kind::Bmp && !BmpDataComplete(data, w, h)) return kErrInvalidPicture;
   if (kind == Kind::Jpeg && !JpegComplete(data)) return kErrInvalidPicture;
   // Qt's own ceiling (256 MB) is below what the side limit admits.

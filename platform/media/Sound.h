@@ -6,7 +6,7 @@
 
 namespace vx {
 
-// The bytes must stay valid until the sound has ended or been replaced by the next call.
+// The samples are copied: the bytes need not outlive the call.
 void PlayWave(const std::vector<std::uint8_t>& wave);
 void StopSound();
 // Test seam: counts PlayWave calls instead of, or as well as, playing.
