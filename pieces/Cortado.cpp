@@ -49,7 +49,6 @@ void PreparaBitmap(Volderix& v) {
   LimpiaAlFondo(v.Pic_Imagen, ancho, alto);
 
   CalculaMargenes();
-  OlvidaMascarasBorde();
   if (G.TipoPieza == 1) DibujaPlantillas(v.Pic_Temporal);
 
   for (vx::Canvas* c : {&v.Pic_PiezaImagen, &v.Pic_PiezaMascara, &v.Pic_PiezaFinal})

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/PuzzGbl.h"
+#include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
 
 using vx::kBlack;
@@ -94,6 +95,8 @@ void DibujaPlantillas(vx::Surface& t) {
   t.fill(vx::kWhite);
   DibujaPlantilla(t, false);
   DibujaPlantilla(t, true);
+  // The border pieces' masks kept so far were made from the templates just replaced.
+  OlvidaMascarasBorde();
 
   G.CorreccionX = 0;
   G.CorreccionY = 0;
