@@ -102,30 +102,17 @@ void LeeAjustes(vx::RecordReader& r) {
   r.readString(G.DirectorioImagen);
 }
 
-// The home place of piece i: pieces are numbered from the bottom-right cell back to the top-left one,
-// and the inner shapes of the two-piece families share the cells of their frames.
-DatosPieza CasaDePieza(int i) {
-  const int n = G.PiezasLado;
-  const int k = (i - 1) % (n * n) + 1;
-  const int celda = n * n - k;
-  DatosPieza p;
-  p.XOrigen = G.AnchoPieza * (celda % n);
-  p.YOrigen = G.AltoPieza * (celda / n);
-  p.X = p.XOrigen;
-  p.Y = p.YOrigen;
-  return p;
-}
-
 // Reads the piece lines. False when one is missing or unreadable, when a piece has not the home of
 // its cell or lies wholly off the work area, or when the stacking order is not a permutation.
 bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
   const int n = G.NroPiezas;
   if (static_cast<int>(G.Pieza.size()) <= n || static_cast<int>(G.Orden.size()) <= n) return false;
+  ColocaPiezasEnCasa();  // the homes that the pieces read must have
   const int ancho = v.Pic_Imagen.width(), alto = v.Pic_Imagen.height();
   std::vector<bool> usado(n + 1, false);
   bool valido = true;
   for (int i = 1; i <= n; ++i) {
-    DatosPieza& p = G.Pieza[i];
+    DatosPieza p;
     Integer orden = 0;
     int e = r.readInt32(p.X);
     if (e == 0) e = r.readInt32(p.Y);
@@ -133,26 +120,22 @@ bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
     if (e == 0) e = r.readInt32(p.YOrigen);
     if (e == 0) e = r.readInt16(orden);
     if (e != 0) return false;
-    G.Orden[i] = orden;
-    const DatosPieza casa = CasaDePieza(i);
+    const DatosPieza& casa = G.Pieza[i];
     const std::int64_t x = p.X, y = p.Y;
     const bool alcanzable = x + G.AnchoPieza > 0 && x < ancho && y + G.AltoPieza > 0 && y < alto;
     if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !alcanzable) valido = false;
     if (orden < 1 || orden > n || usado[orden]) valido = false;
     else usado[orden] = true;
+    G.Pieza[i] = p;
+    G.Orden[i] = orden;
   }
   return valido;
 }
 
 // A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken state.
 void EmpiezaDeNuevo(Volderix& v) {
-  if (static_cast<int>(G.Pieza.size()) <= G.NroPiezas) G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
-  if (static_cast<int>(G.Orden.size()) <= G.NroPiezas) G.Orden.assign(G.NroPiezas + 1, 0);
-  for (int i = 1; i <= G.NroPiezas; ++i) {
-    G.Pieza[i] = CasaDePieza(i);
-    G.Orden[i] = static_cast<Integer>(i);
-  }
   G.RecuperandoSesion = false;
+  ColocaPiezasEnCasa();
   Barajar(v);
 }
 

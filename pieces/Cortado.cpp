@@ -29,7 +29,6 @@ void PreparaBitmap(Volderix& v) {
   // Kept in step with the family here, so that the piece table always has room for both halves.
   G.Dobles = G.TipoPieza >= 2 ? 1 : 0;
   CalculaMedidasPiezas(v.Pic_Origin);
-  const int n = G.PiezasLado;
 
   v.Pic_Bitmap.resize(G.AnchoPuzzle, G.AltoPuzzle);
   v.Pic_Bitmap.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Origin, 0, 0);
@@ -60,6 +59,13 @@ void PreparaBitmap(Volderix& v) {
   G.Orden.assign(G.NroPiezas + 1, 0);
   if (G.RecuperandoSesion) return;
 
+  ColocaPiezasEnCasa();
+  Barajar(v);
+}
+
+void ColocaPiezasEnCasa() {
+  if (static_cast<int>(G.Pieza.size()) <= G.NroPiezas || static_cast<int>(G.Orden.size()) <= G.NroPiezas) return;
+  const int n = G.PiezasLado;
   const int mitad = Redondea(G.NroPiezas / 2.0);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
@@ -75,5 +81,4 @@ void PreparaBitmap(Volderix& v) {
       }
     }
   }
-  Barajar(v);
 }

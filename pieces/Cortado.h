@@ -10,3 +10,6 @@ class Volderix;
 void CalculaMedidasPiezas(const vx::Surface& origen);
 void CalculaDificultad();
 void PreparaBitmap(Volderix& v);
+// Every piece of the table at its home place and the stacking order 1..NroPiezas: a new game before
+// its shuffle.
+void ColocaPiezasEnCasa();
