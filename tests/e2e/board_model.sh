@@ -9,19 +9,14 @@ N=3
 PIC_W=500 PIC_H=380
 W=$((PIC_W / N)) H=$((PIC_H / N))
 AP=$((W * N)) AH=$((H * N))
-FONDO_RGB=0000FF
+FONDO=4 FONDO_RGB=0000FF     # blue; the outline inverts it to yellow
 MW=$((AP / 2)) MH=$((AH / 2))   # the model window, half the puzzle (both even here)
 MX=$(((1024 - MW + 1) / 2))      # centred on the screen; 387.5 rounds to the even 388
 MY=$((752 - MH))                 # just above the horizontal scroll bar
 
-convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -auto-level -channel R +level 10%,100% +channel \
-  -type TrueColor "BMP3:$(vx_file PRUEBA.BMP)" || vx_fail "cannot make the test picture"
+vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 {
-  printf '"%s",50,4,2,#TRUE#,"Prueba   ",100,2,2\r\n' "$(vx_file PRUEBA.BMP)"
-  for ((i = 1; i <= 11; i++)); do
-    if ((i == 4 || i == 11)); then printf '#TRUE#,#FALSE#\r\n'; else printf '#FALSE#,#FALSE#\r\n'; fi
-  done
-  printf '"PRUEBA.BMP",%d,%d,0,0,-1,0,100,"/","%s"\r\n' $((N * N)) "$N" "$VX_APP"
+  vx_session_head "$FONDO" '#TRUE#' $((N * N)) "$N" 0
   for ((i = 1; i <= N * N; i++)); do
     cell=$((N * N - i))
     x=$((W * (cell % N))) y=$((H * (cell / N)))
@@ -29,14 +24,7 @@ convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -auto-level -channel R
   done
 } >"$(vx_file VOLDRIX.INI)"
 
-vx_launch
-vx_wait_window . >/dev/null
-waited=0
-until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
-  vx_game_running || vx_fail "the game ended during start-up"
-  xdotool key space 2>/dev/null || true
-  vx_sleep_step waited 30 || vx_fail "the board did not appear within 30 s"
-done
+vx_start_game "$AP" 0 FFFFFF
 
 shot=$(vx_shot)
 left=$(vx_count_colour "$shot" "$FONDO_RGB" "$MX" "$MY" "$MW" "$MH")
@@ -46,8 +34,8 @@ left=$(vx_count_colour "$shot" "$FONDO_RGB" "$MX" "$MY" "$MW" "$MH")
 # Drag it 200 pixels to the left and 100 up: the outline, inverted over the blue, is yellow.
 DX=-200 DY=-100
 vx_press $((MX + 10)) $((MY + 40))
-xdotool mousemove --sync $((MX + 10 + DX / 2)) $((MY + 40 + DY / 2)) || vx_fail "pointer move failed"
-xdotool mousemove --sync $((MX + 10 + DX)) $((MY + 40 + DY)) || vx_fail "pointer move failed"
+vx_move $((MX + 10 + DX / 2)) $((MY + 40 + DY / 2))
+vx_move $((MX + 10 + DX)) $((MY + 40 + DY))
 NX=$((MX + DX)) NY=$((MY + DY))
 vx_expect_pixel "$NX" "$NY" FFFF00
 shot=$(vx_shot)

@@ -14,8 +14,7 @@ MARGEN=20                    # background compared right of and below the border
 
 work="$VX_TMP/work"
 mkdir -p "$work"
-convert -size "${PIC_W}x${PIC_H}" -seed 11 plasma:fractal -auto-level -type TrueColor "BMP3:$(vx_file PRUEBA.BMP)" ||
-  vx_fail "cannot make the test picture"
+vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 
 # The cut picture as the rules give it: the picture's top-left part with every cell box in white.
 cells=()
@@ -38,15 +37,8 @@ write_ini() {
   local file=$1
   shift
   {
-    printf '"%s",50,%d,2,#FALSE#,"Prueba   ",100,2,2\r\n' "$(vx_file PRUEBA.BMP)" "$FONDO"
-    local i
-    for ((i = 1; i <= 11; i++)); do
-      # Only "Barajar" and "Salir" in the always-visible bar keep it small, in the top-right corner.
-      if ((i == 4 || i == 11)); then printf '#TRUE#,#FALSE#\r\n'; else printf '#FALSE#,#FALSE#\r\n'; fi
-    done
-    printf '"PRUEBA.BMP",%d,%d,0,0,-1,0,100,"/","%s"\r\n' $((N * N)) "$N" "$VX_APP"
-    i=1
-    local place
+    vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 0
+    local i=1 place
     for place in "$@"; do
       read -r x y <<<"$place"
       read -r xo yo < <(home_of "$i")
@@ -73,24 +65,6 @@ expected() {
     -alpha off -type TrueColor "png:$out" || vx_fail "cannot draw the expected board"
 }
 
-# stop_game: ends the game and waits until its window has left the screen.
-stop_game() {
-  vx_stop_game
-  vx_wait_until 10 vx_window_gone '^Volderix$' || vx_fail "the game window stayed on the screen"
-}
-
-# start_game: launches, ends the splash with a key and waits for the game window.
-start_game() {
-  vx_launch
-  vx_wait_window . >/dev/null
-  local waited=0
-  until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$AP" 0 FFFFFF; do
-    vx_game_running || vx_fail "the game ended during start-up"
-    xdotool key space 2>/dev/null || true
-    vx_sleep_step waited 30 || vx_fail "the board did not appear within 30 s"
-  done
-}
-
 # expect_board <name> <reference png>: waits until the top-left of the screen equals the reference.
 expect_board() {
   local name=$1 ref=$2 waited=0 shot diff
@@ -108,9 +82,9 @@ places=()
 for ((i = 1; i <= N * N; i++)); do places+=("$(home_of "$i")"); done
 write_ini "$(vx_file VOLDRIX.INI)" "${places[@]}"
 expected "$work/home.png" $((AP + 1 + MARGEN)) $((AH + 1 + MARGEN)) "${places[@]}"
-start_game
+vx_start_game "$AP" 0 FFFFFF
 expect_board home "$work/home.png"
-stop_game
+vx_end_game
 
 # Recorded places: the centre piece at home, the others in two rows below the puzzle, apart.
 places=()
@@ -127,6 +101,6 @@ done
 write_ini "$(vx_file VOLDRIX.INI)" "${places[@]}"
 # Everything left of the button bar and above the horizontal scroll bar.
 expected "$work/places.png" 940 752 "${places[@]}"
-start_game
+vx_start_game "$AP" 0 FFFFFF
 expect_board places "$work/places.png"
-stop_game
+vx_end_game

@@ -11,6 +11,8 @@ set -euo pipefail
 
 VX_POLL=0.1               # seconds between two looks at a polled condition
 VX_TIMEOUT=${VX_TIMEOUT:-30}
+# The whole journey fails by itself before CTest's time limit, which kills without any cleanup.
+VX_DEADLINE=${VX_DEADLINE:-240}
 
 VX_TMP=""
 VX_APP=""                 # private copy of the program folder; the game's working folder
@@ -32,21 +34,33 @@ vx_fail() {
 
 vx_cleanup() {
   local rc=$?
+  trap '' INT TERM HUP PIPE
   vx_stop_game
-  if [[ -n "$VX_XVFB_PID" ]]; then
-    kill "$VX_XVFB_PID" 2>/dev/null || true
-    wait "$VX_XVFB_PID" 2>/dev/null || true
-    VX_XVFB_PID=""
-  fi
+  vx_end_process "$VX_XVFB_PID"
+  VX_XVFB_PID=""
   if [[ -n "$VX_TMP" && -d "$VX_TMP" ]]; then
-    # Keep the screenshots of a failed journey for a look afterwards.
-    if [[ $rc -ne 0 ]]; then
-      vx_log "kept $VX_TMP for inspection"
-    else
-      rm -rf "$VX_TMP"
+    # A failed journey's screenshots and logs are kept in the build folder for a look; nothing stays in /tmp.
+    if [[ $rc -ne 0 && -d "$VX_BUILD" ]]; then
+      local keep="$VX_BUILD/e2e-failed/$(basename "$0" .sh)"
+      rm -rf "$keep" && mkdir -p "$keep" && cp -a "$VX_TMP/shots" "$VX_TMP"/*.log "$keep/" 2>/dev/null &&
+        vx_log "kept the screenshots and logs in $keep"
     fi
+    rm -rf "$VX_TMP"
   fi
   exit $rc
+}
+
+# vx_end_process <pid>: asks a child to end, forces it after 10 s, and reaps it.
+vx_end_process() {
+  [[ -n "$1" ]] || return 0
+  kill "$1" 2>/dev/null || true
+  local waited=0
+  while kill -0 "$1" 2>/dev/null && ((waited < 100)); do
+    sleep "$VX_POLL"
+    waited=$((waited + 1))
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
 
 # vx_init <app dir> <build dir>: checks the arguments, makes the private folders and the program folder copy.
@@ -57,12 +71,12 @@ vx_init() {
   [[ -d "$src" ]] || vx_fail "program folder '$src' does not exist"
   [[ -x "$src/voldrix" ]] || vx_fail "no executable '$src/voldrix' (build the game first)"
   local tool
-  for tool in Xvfb xdotool import convert compare; do
+  for tool in Xvfb xdotool xdpyinfo import convert compare identify; do
     command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
   done
   VX_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vx-e2e.XXXXXX")
   trap vx_cleanup EXIT
-  trap 'exit 130' INT TERM
+  trap 'exit 130' INT TERM HUP PIPE
   VX_APP="$VX_TMP/app"
   cp -a "$src" "$VX_APP"
   mkdir -p "$VX_TMP/home" "$VX_TMP/data" "$VX_TMP/config" "$VX_TMP/shots"
@@ -95,9 +109,10 @@ vx_start_xvfb() {
 vx_sleep_step() {
   local -n _count=$1
   local limit=$2
+  ((SECONDS < VX_DEADLINE)) || vx_fail "the journey ran over its $VX_DEADLINE s"
   sleep "$VX_POLL"
   _count=$((_count + 1))
-  # Ten steps of 0.1 s make a second.
+  # Ten steps of 0.1 s make a second; under load a step takes longer, and the limit with it.
   ((_count < limit * 10))
 }
 
@@ -134,11 +149,27 @@ vx_wait_exit() {
 vx_game_gone() { ! kill -0 "$VX_GAME_PID" 2>/dev/null; }
 
 vx_stop_game() {
-  if [[ -n "$VX_GAME_PID" ]]; then
-    kill "$VX_GAME_PID" 2>/dev/null || true
-    wait "$VX_GAME_PID" 2>/dev/null || true
-    VX_GAME_PID=""
-  fi
+  vx_end_process "$VX_GAME_PID"
+  VX_GAME_PID=""
+}
+
+# vx_start_game <x> <y> <RRGGBB> [what]: launches the game and presses keys through its splash until
+# the game's own window shows that colour at x,y (the splash may miss a key sent while it starts).
+vx_start_game() {
+  local what=${4:-the game} waited=0
+  vx_launch
+  vx_wait_window . >/dev/null
+  until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$1" "$2" "$3"; do
+    vx_game_running || vx_fail "$what: the game ended during start-up"
+    xdotool key space 2>/dev/null || true
+    vx_sleep_step waited "$VX_TIMEOUT" || vx_fail "$what: no pixel $3 at $1,$2 of the game within $VX_TIMEOUT s"
+  done
+}
+
+# vx_end_game: ends the game and waits until its windows have left the screen, before the next start.
+vx_end_game() {
+  vx_stop_game
+  vx_wait_until 10 vx_window_gone . || vx_fail "the game's windows stayed on the screen"
 }
 
 # vx_find_window [name regex]: prints the ids of the visible windows with that name. "." or nothing
@@ -206,12 +237,20 @@ vx_key() { xdotool key --delay 30 "$@" || vx_fail "xdotool key $* failed"; }
 # vx_type <text>: types text into the focused window.
 vx_type() { xdotool type --delay 30 -- "$1" || vx_fail "xdotool type failed"; }
 
-# vx_click <x> <y> [button]: moves the pointer to screen coordinates and clicks.
-vx_click() { xdotool mousemove --sync "$1" "$2" click "${3:-1}" || vx_fail "click at $1,$2 failed"; }
+# vx_move <x> <y>: moves the pointer to screen coordinates and waits until it is there. xdotool's
+# --sync waits 15 s for a motion that never comes when the pointer is there already.
+vx_move() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)" || vx_fail "cannot read the pointer"
+  [[ "$X,$Y" == "$1,$2" ]] || xdotool mousemove --sync "$1" "$2" || vx_fail "pointer move to $1,$2 failed"
+}
+
+# vx_click <x> <y> [button]: moves the pointer there and clicks.
+vx_click() { vx_move "$1" "$2" && xdotool click "${3:-1}" || vx_fail "click at $1,$2 failed"; }
 
 # vx_press <x> <y> / vx_release <x> <y> [button]: the two halves of a click, for drags.
-vx_press() { xdotool mousemove --sync "$1" "$2" mousedown "${3:-1}" || vx_fail "press at $1,$2 failed"; }
-vx_release() { xdotool mousemove --sync "$1" "$2" mouseup "${3:-1}" || vx_fail "release at $1,$2 failed"; }
+vx_press() { vx_move "$1" "$2" && xdotool mousedown "${3:-1}" || vx_fail "press at $1,$2 failed"; }
+vx_release() { vx_move "$1" "$2" && xdotool mouseup "${3:-1}" || vx_fail "release at $1,$2 failed"; }
 
 # vx_shot [file]: screenshot of the whole screen as PNG; prints the file name.
 vx_shot() {
@@ -281,3 +320,22 @@ vx_count_colour() {
 
 # vx_file <name>: a file of the private program folder (the game's working folder).
 vx_file() { echo "$VX_APP/$1"; }
+
+# vx_test_picture <file> <w> <h>: a lively 24-bit BMP whose red never falls below 10 %, so that no
+# pixel of it is the background blue or black.
+vx_test_picture() {
+  convert -size "${2}x${3}" -seed 11 plasma:fractal -auto-level -channel R +level 10%,100% +channel \
+    -type TrueColor "BMP3:$1" || vx_fail "cannot make the test picture $1"
+}
+
+# vx_session_head <background> <model shown #TRUE#|#FALSE#> <pieces> <n> <family>: the session file's
+# lines before the pieces, for the picture PRUEBA.BMP of the program folder. Only "Barajar" and
+# "Salir" in the always-visible bar keep it small, in the top-right corner.
+vx_session_head() {
+  local i
+  printf '"%s",50,%d,2,%s,"Prueba   ",100,2,2\r\n' "$(vx_file PRUEBA.BMP)" "$1" "$2"
+  for ((i = 1; i <= 11; i++)); do
+    if ((i == 4 || i == 11)); then printf '#TRUE#,#FALSE#\r\n'; else printf '#FALSE#,#FALSE#\r\n'; fi
+  done
+  printf '"PRUEBA.BMP",%d,%d,0,%d,-1,0,100,"/","%s"\r\n' "$3" "$4" "$5" "$VX_APP"
+}
