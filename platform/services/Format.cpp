@@ -54,6 +54,17 @@ void RoundDigits(std::string& intDigits, std::string& fracDigits, std::size_t de
   fracDigits = all.substr(all.size() - decimals);
 }
 
+// Rounded to the nearest, halves to even; out of range gives the nearer limit (0 for NaN).
+template <typename T>
+T ToWhole(double v, bool* overflow) {
+  const double r = std::nearbyint(v);
+  const bool out = !(r >= double(std::numeric_limits<T>::min()) && r <= double(std::numeric_limits<T>::max()));
+  if (overflow) *overflow = out;
+  if (!out) return static_cast<T>(r);
+  if (std::isnan(r)) return 0;
+  return r < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -97,27 +108,9 @@ std::string FormatClock(std::int32_t seconds) {
   return buf;
 }
 
-std::int16_t CInt(double v, bool* overflow) {
-  double r = std::nearbyint(v);
-  bool out = !(r >= -32768.0 && r <= 32767.0);
-  if (overflow) *overflow = out;
-  if (out)
-    return std::isnan(r) ? 0
-                         : (r < 0 ? std::numeric_limits<std::int16_t>::min()
-                                  : std::numeric_limits<std::int16_t>::max());
-  return static_cast<std::int16_t>(r);
-}
+std::int16_t CInt(double v, bool* overflow) { return ToWhole<std::int16_t>(v, overflow); }
 
-std::int32_t CLng(double v, bool* overflow) {
-  double r = std::nearbyint(v);
-  bool out = !(r >= -2147483648.0 && r <= 2147483647.0);
-  if (overflow) *overflow = out;
-  if (out)
-    return std::isnan(r) ? 0
-                         : (r < 0 ? std::numeric_limits<std::int32_t>::min()
-                                  : std::numeric_limits<std::int32_t>::max());
-  return static_cast<std::int32_t>(r);
-}
+std::int32_t CLng(double v, bool* overflow) { return ToWhole<std::int32_t>(v, overflow); }
 
 double Int(double v) { return std::floor(v); }
 

@@ -9,11 +9,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <new>
 
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
+#include "platform/services/Format.h"
 
 namespace vx {
 namespace {
@@ -139,16 +139,15 @@ bool ParseNumber(std::string_view text, double& out) {
   return true;
 }
 
-// A whole number item of the range of T, rounded to the nearest even as the game converts.
+// A whole-number item, converted as the game converts numbers; out of range it is an overflow.
 template <typename T>
-int ToWhole(const std::string& text, T& out) {
+int WholeItem(const std::string& text, T (*convert)(double, bool*), T& out) {
   double d;
   if (!ParseNumber(text, d)) return kErrTypeMismatch;
-  d = std::nearbyint(d);
-  if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-        d <= static_cast<double>(std::numeric_limits<T>::max())))
-    return kErrOverflow;
-  out = static_cast<T>(d);
+  bool overflow;
+  const T v = convert(d, &overflow);
+  if (overflow) return kErrOverflow;
+  out = v;
   return kErrNone;
 }
 
@@ -411,13 +410,13 @@ int RecordReader::readString(std::string& out) {
 int RecordReader::readInt16(std::int16_t& out) {
   std::string text;
   if (int e = nextItem(text)) return e;
-  return ToWhole(text, out);
+  return WholeItem(text, CInt, out);
 }
 
 int RecordReader::readInt32(std::int32_t& out) {
   std::string text;
   if (int e = nextItem(text)) return e;
-  return ToWhole(text, out);
+  return WholeItem(text, CLng, out);
 }
 
 int RecordReader::readBool(bool& out) {
