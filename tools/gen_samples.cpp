@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -245,35 +246,38 @@ QImage Foto(const QString& path) {
 }
 
 // The picture scaled to cover the whole frame, enlarged by `zoom`, and cropped at (cx, cy) in 0..1.
-void Fondo(QPainter& p, const QImage& foto, double cx = 0.5, double cy = 0.5, double zoom = 1) {
-  if (foto.isNull()) return;
+// False when the picture is missing.
+bool Fondo(QPainter& p, const QImage& foto, double cx = 0.5, double cy = 0.5, double zoom = 1) {
+  if (foto.isNull()) return false;
   const double k = zoom * std::max(double(kAncho) / foto.width(), double(kAlto) / foto.height());
   const QImage s = foto.scaled(int(std::ceil(foto.width() * k)), int(std::ceil(foto.height() * k)),
                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   p.drawImage(QPointF(-(s.width() - kAncho) * cx, -(s.height() - kAlto) * cy), s);
+  return true;
 }
 
 // Art (a picture with alpha, or a vector drawing) fitted into `caja`, keeping its proportions,
-// standing on the bottom of the box.
-void Figura(QPainter& p, const QString& path, QRectF caja) {
+// standing on the bottom of the box. False when the art is missing.
+bool Figura(QPainter& p, const QString& path, QRectF caja) {
   if (path.endsWith(".svg")) {
     QSvgRenderer svg(path);
     if (!svg.isValid()) {
       std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-      return;
+      return false;
     }
     const QSizeF s = svg.defaultSize();
     const double k = std::min(caja.width() / s.width(), caja.height() / s.height());
     const QSizeF t = s * k;
     svg.render(&p, QRectF(caja.center().x() - t.width() / 2, caja.bottom() - t.height(), t.width(), t.height()));
-    return;
+    return true;
   }
   const QImage img = Foto(path);
-  if (img.isNull()) return;
+  if (img.isNull()) return false;
   const double k = std::min(caja.width() / img.width(), caja.height() / img.height());
   const QImage s = img.scaled(int(img.width() * k), int(img.height() * k), Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
   p.drawImage(QPointF(caja.center().x() - s.width() / 2.0, caja.bottom() - s.height()), s);
+  return true;
 }
 
 void Suelo(QPainter& p, double top, QColor arriba, QColor abajo) {
@@ -290,6 +294,18 @@ bool SaveJpeg(const QImage& img, const QString& path) {
     if (QFile(path).size() <= 250 * 1024) return true;
   }
   return true;
+}
+
+// One scene on a white canvas; not written when `pinta` misses some of its art.
+bool Escena(const QString& path, const std::function<bool(QPainter&)>& pinta) {
+  QImage img(kAncho, kAlto, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool completa = pinta(p);
+  p.end();
+  if (!completa) std::fprintf(stderr, "%s not written: its art is missing\n", qPrintable(path));
+  return completa && SaveJpeg(img, path);
 }
 
 }  // namespace
@@ -316,89 +332,52 @@ int main(int argc, char** argv) {
   const QString plasma = root + "plasma-workspace-wallpapers/usr/share/wallpapers/";
   // The kite of this photograph sits right of centre; the scenes use its left half only.
   const QImage cielo = Foto(plasma + "Kite/contents/images/1280x1024.jpg");
-  auto lienzo = [] {
-    QImage img(kAncho, kAlto, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-  };
 
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Fondo(p, cielo, 0, 0, 2);
-    Figura(p, clip + "recreation/holiday/christmas/jingle_bells_01.svg", QRectF(110, 60, 580, 480));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "CAMPANA.JPG") && ok;
-  }
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer casa(clip + "buildings/homes/casa_in_campagna_archite_01.svg");
-    // The drawing is a framed scene: show its inside, slightly cropped past the frame.
-    const QSizeF s = casa.defaultSize();
-    const double k = std::max(kAncho / s.width(), kAlto / s.height()) * 1.04;
-    casa.render(&p, QRectF((kAncho - s.width() * k) / 2, (kAlto - s.height() * k) / 2, s.width() * k, s.height() * k));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "CASA.JPG") && ok;
-  }
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Fondo(p, cielo, 0, 1, 2);
-    Suelo(p, 470, QColor(120, 170, 80), QColor(70, 120, 50));
-    Figura(p, stamps + "town/houses/cartoon/cathedral.png", QRectF(120, 30, 560, 520));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "CATEDRAL.JPG") && ok;
-  }
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Fondo(p, cielo, 0, 0, 2);
-    Suelo(p, 330, QColor(205, 190, 160), QColor(160, 140, 110));
-    Figura(p, stamps + "town/cartoon/fountain.png", QRectF(60, 120, 680, 450));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "FUENTE.JPG") && ok;
-  }
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Fondo(p, Foto(plasma + "summer_1am/contents/images/1280x1024.jpg"), 0.5, 0.5);
-    const QString palma = stamps + "plants/trees/liberia-palm.png";
-    Figura(p, palma, QRectF(-40, 80, 420, 540));
-    Figura(p, palma, QRectF(470, 180, 300, 430));
-    Figura(p, palma, QRectF(250, 20, 380, 600));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "PALMERAS.JPG") && ok;
-  }
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Fondo(p, cielo, 0, 1, 2);
-    Suelo(p, 440, QColor(150, 180, 90), QColor(90, 130, 60));
-    Figura(p, stamps + "town/cartoon/gate.png", QRectF(20, 60, 760, 500));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "PUERTA.JPG") && ok;
-  }
-  {
-    QImage img = lienzo();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    Fondo(p, cielo, 0, 0.2, 2);
-    Suelo(p, 470, QColor(110, 110, 115), QColor(70, 70, 75));
-    p.setPen(QPen(QColor(190, 190, 195), 6));
-    p.drawLine(QPointF(0, 540), QPointF(kAncho, 540));
-    p.drawLine(QPointF(0, 575), QPointF(kAncho, 575));
-    p.setPen(QPen(QColor(40, 40, 40), 2));
-    p.drawLine(QPointF(0, 58), QPointF(kAncho, 58));  // overhead wire
-    Figura(p, clip + "transportation/tramway_lumen_design_stu_01.svg", QRectF(150, 58, 500, 500));
-    p.end();
-    ok = SaveJpeg(img, app_dir + "TRANVIA.JPG") && ok;
-  }
+  ok = Escena(app_dir + "CAMPANA.JPG", [&](QPainter& p) {
+         return Fondo(p, cielo, 0, 0, 2) &&
+                Figura(p, clip + "recreation/holiday/christmas/jingle_bells_01.svg", QRectF(110, 60, 580, 480));
+       }) && ok;
+  ok = Escena(app_dir + "CASA.JPG", [&](QPainter& p) {
+         QSvgRenderer casa(clip + "buildings/homes/casa_in_campagna_archite_01.svg");
+         if (!casa.isValid()) return false;
+         // The drawing is a framed scene: show its inside, slightly cropped past the frame.
+         const QSizeF s = casa.defaultSize();
+         const double k = std::max(kAncho / s.width(), kAlto / s.height()) * 1.04;
+         casa.render(&p, QRectF((kAncho - s.width() * k) / 2, (kAlto - s.height() * k) / 2, s.width() * k,
+                                s.height() * k));
+         return true;
+       }) && ok;
+  ok = Escena(app_dir + "CATEDRAL.JPG", [&](QPainter& p) {
+         const bool cielo_ok = Fondo(p, cielo, 0, 1, 2);
+         Suelo(p, 470, QColor(120, 170, 80), QColor(70, 120, 50));
+         return cielo_ok && Figura(p, stamps + "town/houses/cartoon/cathedral.png", QRectF(120, 30, 560, 520));
+       }) && ok;
+  ok = Escena(app_dir + "FUENTE.JPG", [&](QPainter& p) {
+         const bool cielo_ok = Fondo(p, cielo, 0, 0, 2);
+         Suelo(p, 330, QColor(205, 190, 160), QColor(160, 140, 110));
+         return cielo_ok && Figura(p, stamps + "town/cartoon/fountain.png", QRectF(60, 120, 680, 450));
+       }) && ok;
+  ok = Escena(app_dir + "PALMERAS.JPG", [&](QPainter& p) {
+         const QString palma = stamps + "plants/trees/liberia-palm.png";
+         return Fondo(p, Foto(plasma + "summer_1am/contents/images/1280x1024.jpg"), 0.5, 0.5) &&
+                Figura(p, palma, QRectF(-40, 80, 420, 540)) && Figura(p, palma, QRectF(470, 180, 300, 430)) &&
+                Figura(p, palma, QRectF(250, 20, 380, 600));
+       }) && ok;
+  ok = Escena(app_dir + "PUERTA.JPG", [&](QPainter& p) {
+         const bool cielo_ok = Fondo(p, cielo, 0, 1, 2);
+         Suelo(p, 440, QColor(150, 180, 90), QColor(90, 130, 60));
+         return cielo_ok && Figura(p, stamps + "town/cartoon/gate.png", QRectF(20, 60, 760, 500));
+       }) && ok;
+  ok = Escena(app_dir + "TRANVIA.JPG", [&](QPainter& p) {
+         const bool cielo_ok = Fondo(p, cielo, 0, 0.2, 2);
+         Suelo(p, 470, QColor(110, 110, 115), QColor(70, 70, 75));
+         p.setPen(QPen(QColor(190, 190, 195), 6));
+         p.drawLine(QPointF(0, 540), QPointF(kAncho, 540));
+         p.drawLine(QPointF(0, 575), QPointF(kAncho, 575));
+         p.setPen(QPen(QColor(40, 40, 40), 2));
+         p.drawLine(QPointF(0, 58), QPointF(kAncho, 58));  // overhead wire
+         return cielo_ok &&
+                Figura(p, clip + "transportation/tramway_lumen_design_stu_01.svg", QRectF(150, 58, 500, 500));
+       }) && ok;
   return ok ? 0 : 1;
 }
