@@ -1,4 +1,5 @@
 // Picture boxes: a canvas painted straight from its buffer, with border, pointer and handlers.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -31,16 +32,21 @@ class PictureBox::Tracker : public SurfaceObserver {
   }
 
   void add(const QRect& r) {
-    if (!queued_) {
-      queued_ = true;
-      QueueDrawing(&box_);
-    }
+    queue();
     if (rects_.size() < kMaxRects) {
       rects_.push_back(r);
     } else {
       region_ += r;
     }
   }
+
+  // Moving needs no drawing of ours: Qt copies what stays in view and marks what it uncovers. It
+  // only has to reach the screen at the flush.
+  void moved() {
+    queue();
+    moved_ = true;
+  }
+  bool wasMoved() const { return moved_; }
 
   QRegion pending() const {
     QRegion all = region_;
@@ -52,15 +58,23 @@ class PictureBox::Tracker : public SurfaceObserver {
     rects_.clear();
     region_ = QRegion();
     queued_ = false;
+    moved_ = false;
   }
 
   bool queued() const { return queued_; }
 
  private:
+  void queue() {
+    if (queued_) return;
+    queued_ = true;
+    QueueDrawing(&box_);
+  }
+
   PictureBox& box_;
   std::vector<QRect> rects_;
   QRegion region_;
   bool queued_ = false;
+  bool moved_ = false;
 };
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), tracker_(new Tracker(*this)) {
@@ -88,8 +102,9 @@ int PictureBox::borderWidth() const {
 }
 
 void PictureBox::moveTo(int left, int top) {
+  if (QPoint(left, top) == pos()) return;
   move(left, top);
-  if (isVisible()) tracker_->add(rect());
+  if (isVisible()) tracker_->moved();
 }
 
 void PictureBox::setSize(int width, int height) {
@@ -138,9 +153,15 @@ QRegion PictureBox::pendingDrawing() const { return tracker_->pending(); }
 void PictureBox::flush() {
   if (!tracker_->queued()) return;
   const QRegion region = tracker_->pending();
+  const bool moved = tracker_->wasMoved();
   tracker_->clear();
   ForgetDrawing(this);
-  if (isVisible() && !region.isEmpty()) repaint(region);
+  if (!isVisible()) return;
+  // A repaint brings what a move left to paint along with it; a move alone asks for just that.
+  if (!region.isEmpty())
+    repaint(region);
+  else if (moved)
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {

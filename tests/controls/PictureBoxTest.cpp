@@ -1,6 +1,7 @@
 // Picture boxes: mouse events in the box's own pixels, capture, and drawing reaching the screen.
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QTimer>
 #include <vector>
 
@@ -147,6 +148,46 @@ TEST_F(PictureBoxTest, AFlushRepaintsOnlyTheTouchedRectangles) {
   // refresh() puts the whole box on the screen.
   box->refresh();
   EXPECT_EQ(PixelAt(OnScreen(form), 50 + 50, 40 + 50), kGreen);
+}
+
+// Adds up the area of every paint a widget receives.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget& w) { w.installEventFilter(this); }
+  long long area = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint)
+      for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area += 1LL * r.width() * r.height();
+    return false;
+  }
+};
+
+TEST_F(PictureBoxTest, ScrollingAChildLargerThanItsParentRepaintsOnlyTheUncoveredStrip) {
+  // The work area in its view: each column of the child has its own colour.
+  auto* work = new PictureBox(box);
+  work->setSize(600, 400);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 600; ++x) work->canvas().row(y)[x] = Surface::kOpaque | static_cast<Color>(x * 0x10101 / 3);
+  work->show();
+  work->refresh();
+  PaintedArea painted(*work);
+  const struct {
+    int left, top;
+    long long strip;  // pixels newly in view
+  } steps[] = {{-10, 0, 10 * 150}, {-10, -7, 200 * 7}, {-3, -7, 7 * 150}, {-3, -7, 0}};
+  for (const auto& step : steps) {
+    painted.area = 0;
+    work->moveTo(step.left, step.top);
+    FlushDrawing();
+    EXPECT_EQ(painted.area, step.strip) << step.left << "," << step.top;
+    const QImage screen = OnScreen(form);
+    for (const int x : {0, 100, 199})
+      for (const int y : {0, 149})
+        EXPECT_EQ(PixelAt(screen, 50 + x, 40 + y), work->canvas().pixel(x - step.left, y - step.top))
+            << "view pixel " << x << "," << y << " after moving to " << step.left << "," << step.top;
+  }
 }
 
 TEST_F(PictureBoxTest, DoEventsFlushesBeforeItRunsPendingEvents) {
