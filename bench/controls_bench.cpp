@@ -1,5 +1,5 @@
 // Putting drawing on the screen: a full 1024 × 768 picture box repaint next to a memcpy of its
-// pixels, a piece-sized flush, and a flush with nothing drawn.
+// pixels, a piece-sized flush, a flush with nothing drawn, and a scroll step of the work area.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -71,5 +71,27 @@ void BM_DrawOnHiddenBox(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawOnHiddenBox);
+
+// One scroll step of a work area larger than the window. With a control lying over the work area
+// (argument 1, as the scroll bar does in the game) Qt repaints all of it; without (0) only the strip.
+void BM_ScrollStep(benchmark::State& state) {
+  Screen s;
+  s.box->setSize(1208, 952);
+  s.box->canvas().fillRect({0, 0, 1208, 952}, 0x336699);
+  if (state.range(0)) {
+    auto* bar = new vx::ScrollBar(Qt::Vertical, &s.form);
+    bar->moveTo(1008, 0);
+    bar->setSize(16, 752);
+    bar->show();
+  }
+  s.box->refresh();
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 1) % 200;
+    s.box->moveTo(-x, 0);
+    vx::FlushDrawing();
+  }
+}
+BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
