@@ -70,7 +70,7 @@ class PictureBox : public QWidget {
   int borderWidth() const;  // pixels of border on each side
 
   void setPointer(int kind);  // a Pointer kind; kPointerCustom keeps the custom image
-  int pointer() const { return pointer_; }
+  int pointer() const;
   void setCustomPointer(const std::string& cursorName);  // from the resources, name without regard to case
 
   void setToolTipText(const std::string& text);  // empty removes the tool tip
@@ -100,7 +100,6 @@ class PictureBox : public QWidget {
   void resizeCanvas();
   Canvas canvas_;
   Tracker* tracker_;
-  int pointer_ = kPointerDefault;
   Border border_ = Border::None;
 };
 

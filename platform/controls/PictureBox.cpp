@@ -125,18 +125,9 @@ void PictureBox::setBorder(Border b) {
   resizeCanvas();
 }
 
-void PictureBox::setPointer(int kind) {
-  if (kind == kPointerCustom) {
-    pointer_ = kind;  // keeps the custom image already set
-    return;
-  }
-  SetWidgetPointer(*this, kind);
-  pointer_ = kind;
-}
-
-void PictureBox::setCustomPointer(const std::string& cursorName) {
-  if (SetWidgetCustomPointer(*this, cursorName)) pointer_ = kPointerCustom;
-}
+void PictureBox::setPointer(int kind) { SetWidgetPointer(*this, kind); }
+int PictureBox::pointer() const { return WidgetPointer(*this); }
+void PictureBox::setCustomPointer(const std::string& cursorName) { SetWidgetCustomPointer(*this, cursorName); }
 
 void PictureBox::setToolTipText(const std::string& text) { setToolTip(ToQt(text)); }
 
