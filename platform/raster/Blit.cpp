@@ -91,8 +91,16 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
     // A band moved down must be copied from the bottom up, or it would read rows already written.
     const bool upward = from == this && dy > 0;
     const bool sameRows = from == this && dy == 0 && (dx < 0 ? -dx : dx) < n;
+    const int step = upward ? -1 : 1;
     for (int k = 0; k < p.height(); ++k) {
       const int ty = upward ? p.bottom - 1 - k : p.top + k;
+      // Rows lie a whole surface width apart, too far for the hardware to guess: ask for the next
+      // rows of both surfaces while this one is worked on.
+      const int ahead = ty + 2 * step;
+      if (k + 2 < p.height()) {
+        __builtin_prefetch(from->row(ahead - dy) + (p.left - dx));
+        __builtin_prefetch(row(ahead) + p.left, 1);
+      }
       ropRow(row(ty) + p.left, from->row(ty - dy) + (p.left - dx), n, rop, sameRows, scratch);
     }
   };
