@@ -28,48 +28,43 @@ void MuestraErrorIni(int error) {
   MuestraMensaje("Error leyendo fichero de datos iniciales", TextoErrorIni(error), 3, 1);
 }
 
-int EscribeFichero(vx::RecordWriter& w) {
-  int e = 0;
-  auto anota = [&e](int r) {
-    if (e == 0) e = r;
-  };
-  anota(w.writeString(G.FicheroImagen));
-  anota(w.writeInt(G.FactorPegado));
-  anota(w.writeInt(G.ColorFondo));
-  anota(w.writeInt(G.Cronometro));
-  anota(w.writeBool(G.MostrarModelo));
-  anota(w.writeString(vx::FixedText(G.NombreJugador, 9)));
-  anota(w.writeInt(G.Velocidad));
-  anota(w.writeInt(G.Sonido));
-  anota(w.writeInt(G.Pistas));
-  anota(w.endLine());
+void EscribeFichero(vx::RecordWriter& w) {
+  w.writeString(G.FicheroImagen);
+  w.writeInt(G.FactorPegado);
+  w.writeInt(G.ColorFondo);
+  w.writeInt(G.Cronometro);
+  w.writeBool(G.MostrarModelo);
+  w.writeString(vx::FixedText(G.NombreJugador, 9));
+  w.writeInt(G.Velocidad);
+  w.writeInt(G.Sonido);
+  w.writeInt(G.Pistas);
+  w.endLine();
   for (int i = 1; i <= 11; ++i) {
-    anota(w.writeBool(G.BotonSiempre[i]));
-    anota(w.writeBool(G.BotonDerecho[i]));
-    anota(w.endLine());
+    w.writeBool(G.BotonSiempre[i]);
+    w.writeBool(G.BotonDerecho[i]);
+    w.endLine();
   }
-  anota(w.writeString(G.NombreImagen));
-  anota(w.writeInt(G.NroPiezas));
-  anota(w.writeInt(G.PiezasLado));
-  anota(w.writeInt(G.ImagenRestaurada));
-  anota(w.writeInt(G.TipoPieza));
-  anota(w.writeInt(G.PartidaValida));
-  anota(w.writeInt(G.TiempoJuego));
-  anota(w.writeInt(G.Zoom));
-  anota(w.writeString(G.UnidadImagen));
-  anota(w.writeString(G.DirectorioImagen));
-  anota(w.endLine());
+  w.writeString(G.NombreImagen);
+  w.writeInt(G.NroPiezas);
+  w.writeInt(G.PiezasLado);
+  w.writeInt(G.ImagenRestaurada);
+  w.writeInt(G.TipoPieza);
+  w.writeInt(G.PartidaValida);
+  w.writeInt(G.TiempoJuego);
+  w.writeInt(G.Zoom);
+  w.writeString(G.UnidadImagen);
+  w.writeString(G.DirectorioImagen);
+  w.endLine();
   for (int i = 1; i <= G.NroPiezas; ++i) {
     const bool hay = i < static_cast<int>(G.Pieza.size()) && i < static_cast<int>(G.Orden.size());
     const DatosPieza p = hay ? G.Pieza[i] : DatosPieza{};
-    anota(w.writeInt(p.X));
-    anota(w.writeInt(p.Y));
-    anota(w.writeInt(p.XOrigen));
-    anota(w.writeInt(p.YOrigen));
-    anota(w.writeInt(hay ? G.Orden[i] : 0));
-    anota(w.endLine());
+    w.writeInt(p.X);
+    w.writeInt(p.Y);
+    w.writeInt(p.XOrigen);
+    w.writeInt(p.YOrigen);
+    w.writeInt(hay ? G.Orden[i] : 0);
+    w.endLine();
   }
-  return e;
 }
 
 // Every item that cannot be read is skipped. The defaults are set first, so that a damaged file
@@ -153,8 +148,10 @@ void GrabaFicheroIni() {
   // The new file replaces the old one only once it is complete, so a failure keeps the last session.
   vx::RecordWriter w;
   int e = w.open(EnDirTrabajo(kFichero), vx::RecordWriter::Mode::Atomic);
-  if (e == 0) e = EscribeFichero(w);
-  if (e == 0) e = w.commit();
+  if (e == 0) {
+    EscribeFichero(w);
+    e = w.commit();
+  }
   if (e == 0) return;
   w.abandon();
   MuestraMensaje("Error grabando fichero de datos iniciales",

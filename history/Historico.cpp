@@ -102,27 +102,22 @@ bool TerminaSinSaltoLinea(const std::string& ruta) {
   return sinSalto;
 }
 
-int EscribeRegistro(vx::RecordWriter& w, const DatosHistorico& h) {
-  int e = 0;
-  auto anota = [&e](int r) {
-    if (e == 0) e = r;
-  };
-  anota(w.writeString(h.Fecha));
-  anota(w.writeString(h.Hora));
-  anota(w.writeString(h.ArchivoImagen));
-  anota(w.writeInt(h.AnchoPuzzle));
-  anota(w.writeInt(h.AltoPuzzle));
-  anota(w.writeInt(h.PiezasLado));
-  anota(w.writeInt(h.TipoPieza));
-  anota(w.writeInt(h.NroPiezas));
-  anota(w.writeInt(h.AnchoPieza));
-  anota(w.writeInt(h.AltoPieza));
-  anota(w.writeSingle(h.Dificultad));
-  anota(w.writeInt(h.Tiempo));
-  anota(w.writeInt(h.FactorPegado));
-  anota(w.writeString(h.Nombre));
-  anota(w.endLine());
-  return e;
+void EscribeRegistro(vx::RecordWriter& w, const DatosHistorico& h) {
+  w.writeString(h.Fecha);
+  w.writeString(h.Hora);
+  w.writeString(h.ArchivoImagen);
+  w.writeInt(h.AnchoPuzzle);
+  w.writeInt(h.AltoPuzzle);
+  w.writeInt(h.PiezasLado);
+  w.writeInt(h.TipoPieza);
+  w.writeInt(h.NroPiezas);
+  w.writeInt(h.AnchoPieza);
+  w.writeInt(h.AltoPieza);
+  w.writeSingle(h.Dificultad);
+  w.writeInt(h.Tiempo);
+  w.writeInt(h.FactorPegado);
+  w.writeString(h.Nombre);
+  w.endLine();
 }
 
 }  // namespace
@@ -191,9 +186,12 @@ void GrabaHistorico() {
   int e = w.open(ruta, vx::RecordWriter::Mode::Append);
   // After a write cut short, the new record starts on a line of its own.
   if (e == 0 && TerminaSinSaltoLinea(ruta)) e = w.endLine();
-  if (e == 0) e = EscribeRegistro(w, h);
-  if (e == 0) e = w.commit();
-  else w.abandon();
+  if (e == 0) {
+    EscribeRegistro(w, h);
+    e = w.commit();
+  } else {
+    w.abandon();
+  }
   if (e != 0)
     MuestraMensaje("Error grabando el fichero histórico", TextoErrorGrabacionHistorico(e), 2, 1);
 }

@@ -282,6 +282,19 @@ TEST(RecordWriter, AppendWritesEachLineAtEndLine) {
   EXPECT_EQ(dir.read("VOLDRIX.HIS"), "\"old\",1\r\n\"new\",2\r\n");
 }
 
+// The session and history writers write a whole record and look only at commit().
+TEST(RecordWriter, KeepsItsFirstErrorToTheEnd) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to run out of room on";
+  RecordWriter w;
+  ASSERT_EQ(w.open("/dev/full", RecordWriter::Mode::Append), kErrNone);
+  w.writeInt(1);
+  const int e = w.endLine();
+  ASSERT_NE(e, kErrNone) << "a full device refuses the line";
+  EXPECT_EQ(w.writeString("later"), e);
+  EXPECT_EQ(w.endLine(), e);
+  EXPECT_EQ(w.commit(), e);
+}
+
 std::size_t FilesIn(const std::string& folder) {
   std::size_t n = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
