@@ -108,12 +108,12 @@ bool JpegComplete(const QByteArray& data) {
 }
 
 int ReadWholeFile(const std::string& path, QByteArray& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return ErrorFromErrno(errno, path);
+  int fd = -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (int e = OpenForReading(path, &fd, &st)) return e;
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return S_ISDIR(st.st_mode) ? kErrPathFileAccess : kErrInvalidPicture;
+    return kErrInvalidPicture;
   }
   if (st.st_size > kMaxFileBytes) {
     ::close(fd);

@@ -151,14 +151,23 @@ int MakeFolder(const std::string& path) {
   return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
 }
 
-int CopyFile(const std::string& from, const std::string& to) {
-  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return ErrorFromErrno(errno, from);
-  struct stat st {};
-  if (::fstat(in, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(in);
+int OpenForReading(const std::string& path, int* fd, struct stat* st) {
+  struct stat own {};
+  if (!st) st = &own;
+  *fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (*fd < 0) return ErrorFromErrno(errno, path);
+  if (::fstat(*fd, st) != 0) *st = {};
+  if (S_ISDIR(st->st_mode)) {
+    ::close(*fd);
+    *fd = -1;
     return kErrPathFileAccess;
   }
+  return kErrNone;
+}
+
+int CopyFile(const std::string& from, const std::string& to) {
+  int in = -1;
+  if (int e = OpenForReading(from, &in)) return e;
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (out < 0) {
     int err = errno;

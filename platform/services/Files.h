@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace vx {
 
 std::string ProgramFolder();  // folder of the running executable, without a trailing '/'
@@ -13,6 +15,8 @@ std::string CurrentFolder();
 int ChangeFolder(const std::string& path);
 int MakeFolder(const std::string& path);  // an existing folder is error kErrPathFileAccess
 int CopyFile(const std::string& from, const std::string& to);
+// Opens a file for reading into *fd (closed by the caller); a folder is refused with kErrPathFileAccess.
+int OpenForReading(const std::string& path, int* fd, struct stat* st = nullptr);
 int DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
 // The mount points of a mounts table in the format of /proc/self/mounts, in table order; none when

@@ -309,13 +309,8 @@ int RecordReader::open(const std::string& path) {
   content_.clear();
   pos_ = 0;
   afterComma_ = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return ErrorFromErrno(errno, path);
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return kErrPathFileAccess;
-  }
+  int fd = -1;
+  if (int e = OpenForReading(path, &fd)) return e;
   std::string bytes;
   int e = kErrNone;
   try {
