@@ -83,6 +83,16 @@ class VistaTest : public ::testing::Test {
     return s;
   }
 
+  // Pixels of the work area that differ from Pic_Imagen: an outline left behind shows here.
+  int TrabajoDistintoDeImagen() const {
+    const Canvas& lienzo = v->Pic_Trabajo->canvas();
+    int distintos = 0;
+    for (int y = 0; y < lienzo.height(); ++y)
+      for (int x = 0; x < lienzo.width(); ++x)
+        if (lienzo.pixel(x, y) != v->Pic_Imagen.pixel(x, y)) ++distintos;
+    return distintos;
+  }
+
   // What the screen shows between the bars equals Pic_Imagen at the scroll position, window apart.
   void EsperaPantallaIgualAImagen() {
     const QImage pantalla = v->grab(QRect(0, 0, v->BarraVer->left(), v->BarraHor->top())).toImage();
@@ -255,12 +265,7 @@ TEST_F(VistaTest, DraggingTheModelWindowDrawsAClampedOutlineAndMovesItOnRelease)
   EXPECT_EQ(v->Pic_Muestra->pointer(), kPointerDefault);
   EXPECT_EQ(v->Pic_Trabajo->canvas().drawMode, DrawMode::Copy);
   // No outline pixel anywhere, also where the window was and where it is now.
-  const Canvas& lienzo = v->Pic_Trabajo->canvas();
-  int distintos = 0;
-  for (int y = 0; y < lienzo.height(); ++y)
-    for (int x = 0; x < lienzo.width(); ++x)
-      if (lienzo.pixel(x, y) != v->Pic_Imagen.pixel(x, y)) ++distintos;
-  EXPECT_EQ(distintos, 0);
+  EXPECT_EQ(TrabajoDistintoDeImagen(), 0);
   EsperaPantallaIgualAImagen();
 }
 
@@ -269,12 +274,7 @@ TEST_F(VistaTest, APressAndReleaseWithoutMovingLeavesEverythingAsItWas) {
   Pulsa(QPoint(5, 5));
   Suelta(QPoint(5, 5));
   EXPECT_EQ(Muestra(), (Rect{312, 424, 712, 724}));
-  const Canvas& lienzo = v->Pic_Trabajo->canvas();
-  int distintos = 0;
-  for (int y = 0; y < lienzo.height(); ++y)
-    for (int x = 0; x < lienzo.width(); ++x)
-      if (lienzo.pixel(x, y) != v->Pic_Imagen.pixel(x, y)) ++distintos;
-  EXPECT_EQ(distintos, 0);
+  EXPECT_EQ(TrabajoDistintoDeImagen(), 0);
 }
 
 TEST_F(VistaTest, ReleasingInTheBandOfTheButtonBarMovesTheWindowLeftOfTheBar) {
