@@ -6,7 +6,6 @@
 #include "tests/core/Ayudante.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (int r = AtiendeAyudante(argc, argv); r >= 0) return r;
   ::testing::InitGoogleTest(&argc, argv);

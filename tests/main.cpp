@@ -1,4 +1,4 @@
-// Runs the message dialog and icon strip tests inside a QApplication (offscreen platform).
+// Entry of the test binaries that need a Qt application: the game window, the dialogs and the controls.
 #include <gtest/gtest.h>
 
 #include <QApplication>
