@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "buttons/Botones.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
 #include "core/FicheroIni.h"
@@ -93,6 +94,10 @@ void Form_Load(Volderix& v) {
   });
   Intenta([] { LlenaTablasConstantes(); });
   Intenta([&v] { CargaFicheroIni(v); });
+  Intenta([&v] {
+    DibujaBotonesSiempre(v);
+    ActualizaToolTips(v);
+  });
   Intenta([&v] { v.showFullScreenForm(); });
   vx::SetScreenPointer(vx::kPointerDefault);
 }

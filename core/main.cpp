@@ -1,12 +1,15 @@
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
 #include <QApplication>
 
+#include "buttons/Salida.h"
 #include "core/Arranque.h"
 #include "core/Volderix.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Volderix volderix;
+  PreparaSalidaSegura(volderix);
   Form_Load(volderix);
+  SesionEnCurso = true;  // from here on every ending saves the game
   return app.exec();
 }
