@@ -24,6 +24,7 @@ namespace {
 
 int gSocket[2] = {-1, -1};  // the handler writes into [0], the notifier reads [1]
 bool gSaliendo = false;     // the window is being closed by the game itself
+bool gFinSesion = false;    // the desktop session is ending: its quit closes without a question
 std::function<void(int)> gFin;
 
 extern "C" void AlRecibirSenal(int senal) {
@@ -65,8 +66,7 @@ void TerminaSinPreguntar(Volderix& v) {
 namespace {
 
 // The window system's close request and Alt+F4 (which reaches the game itself where no window
-// manager takes it) are the exit command; a close asked by the application itself, as the session
-// manager's quit does, saves without a question.
+// manager takes it) are the exit command; the close that ends a desktop session saves without one.
 class GuardaCierre : public QObject {
  public:
   explicit GuardaCierre(Volderix& v) : QObject(&v), v_(v) {}
@@ -74,7 +74,7 @@ class GuardaCierre : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Close && watched == &v_) {
-      if (!gSaliendo && !Permite(e->spontaneous())) {
+      if (!Permite()) {
         e->ignore();
         return true;
       }
@@ -84,7 +84,7 @@ class GuardaCierre : public QObject {
       auto* tecla = static_cast<QKeyEvent*>(e);
       const bool altF4 = tecla->key() == Qt::Key_F4 && (tecla->modifiers() & Qt::AltModifier);
       if (altF4 && static_cast<QWidget*>(watched)->window() == &v_ && !QApplication::activeModalWidget()) {
-        if (Permite(true)) v_.close();
+        if (Permite()) v_.close();
         return true;
       }
     }
@@ -92,28 +92,31 @@ class GuardaCierre : public QObject {
   }
 
  private:
-  bool Permite(bool porElJugador) {
+  bool Permite() {
     if (gSaliendo) return true;
-    if (porElJugador) {
-      PulsaBoton(v_, 11);
-      return gSaliendo;
+    if (gFinSesion) {
+      gSaliendo = true;
+      return true;
     }
-    if (SesionEnCurso) GrabaFicheroIni();
-    gSaliendo = true;
-    return true;
+    PulsaBoton(v_, 11);
+    return gSaliendo;
   }
   Volderix& v_;
 };
 
 }  // namespace
 
+void FinDeSesion() {
+  if (SesionEnCurso) GrabaFicheroIni();
+  gFinSesion = true;
+}
+
 void PreparaSalidaSegura(Volderix& v) {
   gSaliendo = false;
+  gFinSesion = false;
   qApp->installEventFilter(new GuardaCierre(v));
 
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
-    if (SesionEnCurso) GrabaFicheroIni();
-  });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &v, [](QSessionManager&) { FinDeSesion(); });
 
   if (gSocket[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gSocket) != 0) {
     gSocket[0] = gSocket[1] = -1;

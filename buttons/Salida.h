@@ -15,5 +15,8 @@ void TerminaPrograma(Volderix& v);
 // What a termination signal or the session's end does, in the event loop: saves, then ends.
 void TerminaSinPreguntar(Volderix& v);
 
+// The desktop session ends: the game is saved, and the session's quit closes without a question.
+void FinDeSesion();
+
 // Test seam: replaces the immediate end of the process after a signal (empty restores it).
 void SetFinProcesoForTesting(std::function<void(int status)> fin);
