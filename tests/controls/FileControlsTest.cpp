@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <fstream>
 #include <string>
 #include <vector>
 
