@@ -6,6 +6,7 @@
 #include "buttons/Ayuda.h"
 #include "buttons/Botones.h"
 #include "buttons/Salida.h"
+#include "core/Autoguardado.h"
 #include "core/FicheroIni.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
@@ -205,7 +206,9 @@ void PulsaBoton(Volderix& v, Integer c) {
     case 8: Tutor(v); break;
     case 9: Resuelve(v); break;
     case 10: Historico(v); break;
-    case 11: Salir(v); break;
-    default: break;
+    case 11: Salir(v); return;
+    default: return;
   }
+  // Help and the history change nothing the session file keeps; everything else may have.
+  if (c != 1 && c != 10) AnotaCambio();
 }

@@ -59,7 +59,8 @@ void TerminaPrograma(Volderix& v) {
 
 void TerminaSinPreguntar(Volderix& v) {
   (void)v;
-  if (SesionEnCurso) GrabaFicheroIni();
+  // Nobody may be there to read a notice: a failed write keeps the last session file.
+  if (SesionEnCurso) EscribeFicheroIni();
   FinProceso(0);
 }
 
@@ -107,7 +108,7 @@ class GuardaCierre : public QObject {
 }  // namespace
 
 void FinDeSesion() {
-  if (SesionEnCurso) GrabaFicheroIni();
+  if (SesionEnCurso) EscribeFicheroIni();
   gFinSesion = true;
 }
 
