@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
@@ -125,6 +126,7 @@ class HelpViewer : public QWidget {
     connect(contents, &QPushButton::clicked, this, [this] { go(0); });
     connect(back_, &QPushButton::clicked, this, [this] { goBack(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
       bool ok = false;
       const int topic = url.fragment().toInt(&ok);
