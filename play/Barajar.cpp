@@ -1,10 +1,12 @@
 // Barajar: a new game throws every piece to a random place; a restored session redraws them in place.
 #include "play/Barajar.h"
 
+#include "buttons/Botones.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
 #include "platform/services/Random.h"
+#include "play/Crono.h"
 #include "support/PuzzBas.h"
 
 using vx::Rop;
@@ -79,5 +81,8 @@ void Barajar(Volderix& v) {
   if (!G.RecuperandoSesion) {
     G.PartidaValida = kTrue;
     G.TiempoJuego = 0;
+    v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
+    ArrancaCrono(v);
   }
+  ActualizaBSInfo(v);
 }
