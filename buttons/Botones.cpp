@@ -11,6 +11,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/media/Fonts.h"
 #include "platform/services/Format.h"
+#include "play/Arrastre.h"
 #include "support/PuzzBas.h"
 
 using vx::PictureBox;
@@ -238,7 +239,7 @@ void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
 
 void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
   v.Pic_BotonesDerecho->hide();
-  // wired when Pic_Trabajo_Paint lands
+  Pic_Trabajo_Paint(v);  // what the bar covered comes back
   TocaSonido(1);
   PulsaBoton(v, static_cast<Integer>(c));
 }

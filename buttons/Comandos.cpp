@@ -15,6 +15,8 @@
 #include "pieces/Redondeo.h"
 #include "platform/controls/Controls.h"
 #include "play/Barajar.h"
+#include "play/Crono.h"
+#include "play/Ordenar.h"
 #include "play/Resolver.h"
 #include "support/PuzzBas.h"
 
@@ -41,20 +43,20 @@ const DatosPieza& PiezaEn(Integer k) { return G.Pieza[G.Orden[k]]; }
 
 void Ayuda(Volderix& v) {
   Pulsa(v, 1, true);
-  // wired when ParaCrono lands
+  ParaCrono(v);
   MuestraIndiceAyuda();
-  // wired when ArrancaCrono lands
+  ArrancaCrono(v);
   Pulsa(v, 1, false);
 }
 
 void Personalizar(Volderix& v) {
   Ocupado();
   Pulsa(v, 2, true);
-  // wired when ParaCrono lands
+  ParaCrono(v);
   // wired when the settings dialog lands
   if (G.RehacerPuzzle) PreparaBitmap(v);
   DibujaBotonesSiempre(v);
-  // wired when ArrancaCrono lands
+  ArrancaCrono(v);
   Pulsa(v, 2, false);
   Libre();
 }
@@ -121,7 +123,7 @@ void MuestraColocadas(Volderix& v) {
 void Ordena(Volderix& v) {
   Pulsa(v, 7, !G.BotonPulsado[7]);
   G.ModoOrdenar = !G.ModoOrdenar;
-  // wired when OrdenarPiezas lands
+  if (G.ModoOrdenar) OrdenarPiezas(v);
 }
 
 // Flashes the top piece's place and its home place four times.
@@ -146,15 +148,15 @@ void Tutor(Volderix& v) {
 void Resuelve(Volderix& v) {
   Pulsa(v, 9, !G.BotonPulsado[9]);
   G.ModoResolver = !G.ModoResolver;
-  // wired when ResuelvePuzzle lands
+  if (G.ModoResolver) ResuelvePuzzle(v);
 }
 
 void Historico(Volderix& v) {
   Pulsa(v, 10, true);
   Ocupado();
-  // wired when ParaCrono lands
+  ParaCrono(v);
   // wired when the history window lands
-  // wired when ArrancaCrono lands
+  ArrancaCrono(v);
   Pulsa(v, 10, false);
   Libre();  // the window sets it when it opens; without it the hourglass would stay
 }
@@ -162,11 +164,11 @@ void Historico(Volderix& v) {
 void Salir(Volderix& v) {
   Ocupado();
   Pulsa(v, 11, true);
-  // wired when ParaCrono lands
+  ParaCrono(v);
   Libre();
   MuestraMensaje("SALIR DE VOLDERIX", "¿Desea abandonar el programa?", 1, 2);
   if (!RespuestaMensaje) {
-    // wired when ArrancaCrono lands
+    ArrancaCrono(v);
     Pulsa(v, 11, false);
     return;
   }

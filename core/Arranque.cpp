@@ -13,6 +13,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/services/Files.h"
 #include "platform/services/RecordFile.h"
+#include "play/Crono.h"
 #include "splash/Careta.h"
 #include "support/PuzzBas.h"
 
@@ -99,5 +100,10 @@ void Form_Load(Volderix& v) {
     ActualizaToolTips(v);
   });
   Intenta([&v] { v.showFullScreenForm(); });
+  Intenta([&v] {
+    v.Pic_Cronome->moveTo(v.Pic_BotonesSiempre->left() - v.Pic_Cronome->width(), v.Pic_Cronome->top());
+    v.Pic_Cronome->setVisible(G.Cronometro != 2);
+  });
+  Intenta([&v] { ArrancaCrono(v); });
   vx::SetScreenPointer(vx::kPointerDefault);
 }

@@ -1,9 +1,13 @@
 // The coloured look of the placed pieces, and the automatic solve.
 #include "play/Resolver.h"
 
+#include "buttons/Botones.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
+#include "platform/controls/Controls.h"
+#include "play/Trayecto.h"
+#include "support/PuzzBas.h"
 
 namespace {
 
@@ -44,4 +48,33 @@ void MostrarPiezasBienoMal(Volderix& v) {
     MuestraPieza(v, v.Pic_Imagen, k);
     CopiaCaja(v, p);
   }
+}
+
+void ResuelvePuzzle(Volderix& v) {
+  v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
+  v.CursorTrabajo = 9;
+  const bool hayPiezas = G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
+                         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
+  // Each piece is on top once: the first top piece, then the rest from the bottom of the stack up.
+  for (int vez = 0; hayPiezas && vez < G.NroPiezas; ++vez) {
+    const DatosPieza& P = G.Pieza[G.Orden[1]];
+    if (!EnCasa(P)) {
+      LlevaPieza(v, P.XOrigen, P.YOrigen);
+      TocaSonido(6);
+      MuestraPieza(v, v.Pic_Imagen, 1);
+      ActualizaBSInfo(v);
+      G.PartidaValida = kFalse;
+    }
+    // A press of button 9 or of any other button is handled here.
+    vx::DoEvents();
+    if (!G.ModoResolver) break;
+    PiezaPrioritaria(G.NroPiezas);
+  }
+  G.Arrastrando = false;
+  G.Soltando = false;
+  if (G.ModoResolver) RestauraBitmap(v);
+  G.ModoResolver = false;
+  G.BotonPulsado[9] = false;
+  DibuBot(v, 9, *v.Pic_BotonSiempre[9]);
+  v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

@@ -5,3 +5,4 @@
 class Volderix;
 
 void MostrarPiezasBienoMal(Volderix& v);
+void ResuelvePuzzle(Volderix& v);
