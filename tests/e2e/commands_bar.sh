@@ -106,7 +106,7 @@ verdes=$(vx_count_colour "$shot" 00FF00)
 # A press on the background ends the coloured look.
 vx_click 900 700
 waited=0
-until (($(vx_count_colour "$(vx_shot)" FF0000) == 0)); do
+until (($(vx_count_colour "$(vx_shot)" FF0000 0 0 940 752) == 0)); do
   vx_sleep_step waited 10 || vx_fail "the coloured look stayed after a press on the work area"
 done
 vx_log "6: $rojos red and $verdes green pixels, gone after a press on the work area"
@@ -170,7 +170,8 @@ pulsa 4
 sleep 1
 antes=$(vx_shot "$VX_TMP/shots/antes6.png")
 kill -TERM "$VX_GAME_PID"
-rc=$(vx_wait_exit 20)
+vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
+rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc after SIGTERM"
 ini=$(vx_file VOLDRIX.INI)
 (($(wc -l <"$ini") == 13 + N * N)) || vx_fail "the session file has $(wc -l <"$ini") lines"
@@ -190,6 +191,7 @@ pulsa 11
 pregunta=$(vx_wait_window_of_size 400 151)
 read -r qx qy _ _ < <(vx_window_geometry "$pregunta")
 vx_click $((qx + 128)) $((qy + 110))   # the green tick
-rc=$(vx_wait_exit 20)
+vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
+rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the accepted exit ended with status $rc"
 vx_log "11: accepted, the game ended with status 0"
