@@ -17,6 +17,7 @@
 #include "pieces/Redondeo.h"
 #include "platform/controls/Help.h"
 #include "play/Barajar.h"
+#include "play/Crono.h"
 #include "support/PuzzBas.h"
 #include "tests/controls/Input.h"
 #include "tests/pieces/Puzzle.h"
@@ -274,7 +275,9 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
 
 TEST_F(Comandos, HelpOpensWithoutWaiting) {
   Juego(3, 0);
+  ParaCrono(*v);
   PulsaBoton(*v, 1);
+  EXPECT_TRUE(G.CronoEnMarcha);
   QWidget* ayuda = HelpViewerWindow();
   ASSERT_NE(ayuda, nullptr);
   EXPECT_TRUE(ayuda->isVisible());
@@ -287,8 +290,10 @@ TEST_F(Comandos, SettingsCutTheGameAgainWhenAsked) {
   Juego(4, 0);
   G.PiezasLado = 5;
   G.RehacerPuzzle = true;
+  ParaCrono(*v);
   PulsaBoton(*v, 2);
   EXPECT_EQ(G.NroPiezas, 25);
+  EXPECT_TRUE(G.CronoEnMarcha);
   G.RehacerPuzzle = false;
   G.PiezasLado = 6;
   PulsaBoton(*v, 2);
@@ -301,8 +306,10 @@ TEST_F(Comandos, ExitDeclinedChangesNothingOnDisk) {
   Juego(4, 1);
   carpeta.write("VOLDRIX.INI", "anterior");
   Contesta(false);
+  ParaCrono(*v);
   PulsaBoton(*v, 11);
   EXPECT_EQ(preguntas, 1);
+  EXPECT_TRUE(G.CronoEnMarcha);  // runs again, though it was stopped before the question
   EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
   EXPECT_FALSE(G.BotonPulsado[11]);
 }
