@@ -16,6 +16,7 @@
 #include "dialogs/Mensajes.h"
 #include "pieces/Redondeo.h"
 #include "platform/controls/Help.h"
+#include "platform/services/Files.h"
 #include "play/Barajar.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"
@@ -284,6 +285,28 @@ TEST_F(Comandos, HelpOpensWithoutWaiting) {
   EXPECT_FALSE(ayuda->isModal());
   EXPECT_FALSE(G.BotonPulsado[1]);
   ayuda->close();
+}
+
+// F1 opens the topic of the part under the focus, without a command: nothing pressed, nothing stopped.
+TEST_F(Comandos, F1ShowsTheTopicOfTheFocusedPart) {
+  Juego(3, 0);
+  ArrancaCrono(*v);
+  SetFoldersForTesting(VX_APP_DIR, "");  // the help file of the built program folder
+  const std::pair<QWidget*, const char*> partes[] = {
+      {v->Pic_Trabajo, "## La ventana del juego y la zona de trabajo\n"},
+      {v->Pic_BotonSiempre[4], "## Las barras de botones\n"},
+      {v->Pic_BSInfo, "## La tira de información\n"},
+      {v->Pic_Cronome, "## El cronómetro\n"},
+  };
+  for (const auto& [parte, titulo] : partes) {
+    SCOPED_TRACE(titulo);
+    vxtest::Key(*parte, Qt::Key_F1);
+    EXPECT_EQ(HelpViewerPage().rfind(titulo, 0), 0u) << HelpViewerPage().substr(0, 60);
+    EXPECT_TRUE(G.CronoEnMarcha);
+    EXPECT_FALSE(G.BotonPulsado[1]);
+  }
+  HelpViewerWindow()->close();
+  SetFoldersForTesting("", "");
 }
 
 TEST_F(Comandos, SettingsCutTheGameAgainWhenAsked) {
