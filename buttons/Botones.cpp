@@ -81,6 +81,27 @@ PictureBox* NuevaBarra(QWidget* padre) {
   return b;
 }
 
+// Shows and draws the assigned buttons of a bar from (3, 3) down and hides the others; the first
+// button for which `segundaColumna` holds at its place starts the second column.
+template <typename Rompe>
+void ColocaBotones(Volderix& v, const std::array<PictureBox*, 12>& botones, const std::array<bool, 12>& asignado,
+                   Rompe segundaColumna) {
+  int cx = 3, cy = 3;
+  for (int i = 1; i <= 11; ++i) {
+    PictureBox& boton = *botones[i];
+    boton.hide();
+    if (!asignado[i]) continue;
+    boton.show();
+    DibuBot(v, i, boton);
+    if (segundaColumna(cy)) {
+      cx = 61;
+      cy = 3;
+    }
+    boton.moveTo(cx, cy);
+    cy += kPaso;
+  }
+}
+
 }  // namespace
 
 void CreaBotones(Volderix& v) {
@@ -136,20 +157,7 @@ void DibujaBotonesSiempre(Volderix& v) {
   const int W = columnas * kPaso + 4;
   const int L = G.AnchoPantalla - v.BarraVer->width() - W;
 
-  int cx = 3, cy = 3;
-  for (int i = 1; i <= 11; ++i) {
-    PictureBox& boton = *v.Pic_BotonSiempre[i];
-    boton.hide();
-    if (!G.BotonSiempre[i]) continue;
-    boton.show();
-    DibuBot(v, i, boton);
-    if (cy + kLadoBoton >= H) {
-      cx = 61;
-      cy = 3;
-    }
-    boton.moveTo(cx, cy);
-    cy += kPaso;
-  }
+  ColocaBotones(v, v.Pic_BotonSiempre, G.BotonSiempre, [H](int cy) { return cy + kLadoBoton >= H; });
   v.Pic_BSInfo->moveTo(3, H - 3 - altoInfo);
   v.Pic_BSInfo->setSize(columnas == 1 ? 56 : 114, altoInfo);
 
@@ -184,20 +192,7 @@ void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
   if (derecha < W + X) X = derecha - W;
 
   PictureBox& barra = *v.Pic_BotonesDerecho;
-  int cx = 3, cy = 3;
-  for (int i = 1; i <= 11; ++i) {
-    PictureBox& boton = *v.Pic_BotonDerecho[i];
-    boton.hide();
-    if (!G.BotonDerecho[i]) continue;
-    boton.show();
-    DibuBot(v, i, boton);
-    if (cy >= H) {
-      cx = 61;
-      cy = 3;
-    }
-    boton.moveTo(cx, cy);
-    cy += kPaso;
-  }
+  ColocaBotones(v, v.Pic_BotonDerecho, G.BotonDerecho, [H](int cy) { return cy >= H; });
   barra.moveTo(X, Y);
   barra.setSize(W, H);
   barra.canvas().cls();
