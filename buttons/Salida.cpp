@@ -57,8 +57,7 @@ void TerminaPrograma(Volderix& v) {
   QCoreApplication::exit(0);
 }
 
-void TerminaSinPreguntar(Volderix& v) {
-  (void)v;
+void TerminaSinPreguntar() {
   // Nobody may be there to read a notice: a failed write keeps the last session file.
   if (SesionEnCurso) EscribeFicheroIni();
   FinProceso(0);
@@ -124,11 +123,11 @@ void PreparaSalidaSegura(Volderix& v) {
     return;
   }
   auto* aviso = new QSocketNotifier(gSocket[1], QSocketNotifier::Read, &v);
-  QObject::connect(aviso, &QSocketNotifier::activated, &v, [&v] {
+  QObject::connect(aviso, &QSocketNotifier::activated, &v, [] {
     unsigned char bytes[16];
     while (::read(gSocket[1], bytes, sizeof bytes) > 0) {
     }
-    TerminaSinPreguntar(v);
+    TerminaSinPreguntar();
   });
 
   struct sigaction accion {};

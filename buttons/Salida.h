@@ -13,7 +13,7 @@ void PreparaSalidaSegura(Volderix& v);
 // Ends the program with status 0 after the session file has been written.
 void TerminaPrograma(Volderix& v);
 // What a termination signal or the session's end does, in the event loop: saves, then ends.
-void TerminaSinPreguntar(Volderix& v);
+void TerminaSinPreguntar();
 
 // The desktop session ends: the game is saved, and the session's quit closes without a question.
 void FinDeSesion();
