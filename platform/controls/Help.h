@@ -1,7 +1,9 @@
-// Keyboard focus and the F1 key: each widget may carry a help topic; F1 asks for the topic of the
-// widget with the focus, or of the nearest container that has one.
+// Keyboard focus and the F1 key (each widget may carry a help topic; F1 asks for the topic of the
+// widget with the focus, or of the nearest container that has one), and the help viewer itself.
 #pragma once
 #include <functional>
+#include <map>
+#include <string>
 
 class QWidget;
 
@@ -16,12 +18,6 @@ void SetHelpHandler(std::function<void(int topic)> handler);
 // Gives the keyboard focus to a widget and its window.
 void SetFocusTo(QWidget& w);
 
-}  // namespace vx
-
-#include <map>
-#include <string>
-
-namespace vx {
 
 // A help file: Markdown text, a title line "# ..." and a contents page first, then one section per
 // topic, each started by a line "## NNNN · Title".
