@@ -17,6 +17,7 @@ generators=(
   "gen_botones|assets/images|BmpBoton.bmp"
   "gen_samples|assets/app|dir"
   "gen_iconos|assets/icons|dir"
+  "gen_cronome|assets/images|Cronome.png"
   "make_fixtures|tests/fixtures|dir"
 )
 
