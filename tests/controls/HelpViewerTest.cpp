@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <string>
 
+#include "platform/controls/Controls.h"
 #include "platform/controls/Help.h"
 #include "tests/services/TempFolder.h"
 
@@ -147,6 +149,25 @@ TEST_F(Visor, NoticesForAMissingOrDamagedFile) {
   ShowHelpContents(t / "VOLDRIX.HLP");
   EXPECT_NE(HelpViewerPage().find("está dañado"), std::string::npos);
   EXPECT_NE(Navegador()->toPlainText().indexOf("dañado"), -1);
+}
+
+// From a modal window (F1 in a dialog) the viewer belongs to that window, which would block it otherwise.
+TEST_F(Visor, FromAModalWindowTheViewerIsItsChild) {
+  t.write("VOLDRIX.HLP", kBueno);
+  ShowHelpContents(t / "VOLDRIX.HLP");
+  Form dialogo;
+  dialogo.setSize(200, 100);
+  QWidget* duenoDentro = nullptr;
+  QTimer::singleShot(0, &dialogo, [&] {
+    ShowHelpTopic(t / "VOLDRIX.HLP", 1210);
+    duenoDentro = HelpViewerWindow()->parentWidget();
+    EXPECT_TRUE(HelpViewerWindow()->isVisible());
+    EXPECT_TRUE(HelpViewerWindow()->isWindow());
+    dialogo.closeForm();
+  });
+  dialogo.showModal();
+  EXPECT_EQ(duenoDentro, &dialogo);
+  EXPECT_EQ(HelpViewerPage(), "## Botones\nOnce mandatos.\n");
 }
 
 }  // namespace
