@@ -167,7 +167,11 @@ vx_log "4 and 9: shuffled, then solved"
 
 # A termination signal saves the board as it is; the next start shows the same board.
 pulsa 4
-sleep 1
+# The shuffle is drawn in one go at full speed: once the whole picture has gone, the board stands.
+waited=0
+until (($(vx_region_diff "$(vx_shot)" 0 0 "$VX_TMP/entera.png") > 10000)); do
+  vx_sleep_step waited 10 || vx_fail "the shuffle after the solve changed nothing"
+done
 antes=$(vx_shot "$VX_TMP/shots/antes6.png")
 kill -TERM "$VX_GAME_PID"
 vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
