@@ -43,9 +43,10 @@ sitio() {
   done
 } >"$(vx_file VOLDRIX.INI)"
 
-# The inside of a cell of the picture (the cut lines lie on the cells' edges).
-celda() { vx_crop "$PIC" $(($1 + 3)) $(($2 + 3)) $((W - 6)) $((H - 6)) "$3"; }
-# Pixels of the screen's box at x,y (inside) that differ from the picture's cell at cx,cy.
+# The left half of the inside of a cell of the picture (the cut lines lie on the cells' edges; a
+# piece may reach under the button bar with its right half, never with its left one).
+celda() { vx_crop "$PIC" $(($1 + 3)) $(($2 + 3)) $((W / 2 - 3)) $((H - 6)) "$3"; }
+# Pixels of that part of the screen's box at x,y that differ from the picture's cell at cx,cy.
 difiere() {
   celda "$4" "$5" "$VX_TMP/celda.png"
   vx_region_diff "$1" $(($2 + 3)) $(($3 + 3)) "$VX_TMP/celda.png"
