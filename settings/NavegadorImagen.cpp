@@ -65,8 +65,9 @@ void AbrirFic::CreaNavegador() {
   Bot_Portapapeles->setCaption("Cargar imagen del Portapapeles");
   Bot_Portapapeles->setFontPixels(11);
 
+  // The preview's border is drawn around it, so that the whole 240 × 180 box shows the picture.
   Pic_Modelo = NuevoPanel(Pic_ImagenPuzz, "Pic_Modelo", 8, 209, 240, 180, vx::kWhite);
-  Pic_Modelo->setBorder(vx::PictureBox::Border::Single);
+  Pic_ImagenPuzz->canvas().box(7, 208, 248, 389, vx::kBlack);
   Pic_DatosBmp = NuevoPanel(Pic_ImagenPuzz, "Pic_DatosBmp", 163, 395, 85, 64, kAmarilloClaro);
   Pic_DatosBmp->setBorder(vx::PictureBox::Border::Single);
   Pic_DatosBmp->canvas().foreColor = kAzul;
