@@ -126,7 +126,7 @@ void AbrirFic::Form_Load() {
 
   int encontrado = -1;
   for (int i = 0; i < File1->listCount() && encontrado < 0; ++i)
-    if (File1->list(i) == G.NombreImagen) encontrado = i;
+    if (File1->fileNameAt(i) == G.NombreImagen) encontrado = i;
   if (encontrado >= 0) {
     SeleccionaFichero(encontrado);
   } else if (File1->listCount() > 0) {

@@ -126,7 +126,7 @@ void AbrirFic::Bot_Portapapeles_Click() {
   Dir1->setPath(G.DirTrabajo);
   File1->refresh();
   for (int i = 0; i < File1->listCount(); ++i)
-    if (File1->list(i) == kFicheroPortapapeles) SeleccionaFichero(i);
+    if (File1->fileNameAt(i) == kFicheroPortapapeles) SeleccionaFichero(i);
 }
 
 void AbrirFic::File1_Click() {

@@ -77,7 +77,7 @@ class DialogoTest : public ::testing::Test {
   // The entry of the file list with that name, -1 when it is not listed.
   static int Entrada(AbrirFic& d, const std::string& nombre) {
     for (int i = 0; i < d.File1->listCount(); ++i)
-      if (d.File1->list(i) == nombre) return i;
+      if (d.File1->fileNameAt(i) == nombre) return i;
     return -1;
   }
   static void Elige(AbrirFic& d, const std::string& nombre) {

@@ -190,13 +190,25 @@ TEST_F(NavegadorTest, DamagedOrVanishedFilesKeepTheEarlierChoice) {
   }
 }
 
-TEST_F(NavegadorTest, NamesWithBlanksAndAccentsShowAndLoad) {
-  const std::string nombre = "Playa de Cádiz 2.bmp";
-  Imagen(nombre, 640, 480);
-  Abre([&](AbrirFic& d) { Elige(d, nombre); });
-  EXPECT_TRUE(G.ImagenValida);
-  EXPECT_EQ(G.NombreImagen, nombre);
-  EXPECT_EQ(G.FicheroImagen, carpeta / nombre);
+TEST_F(NavegadorTest, NamesWithBlanksAccentsAndWindows1252BytesShowAndLoad) {
+  const struct {
+    std::string nombre, mostrado;
+  } casos[] = {{"Playa de Cádiz 2.bmp", "Playa de Cádiz 2.bmp"}, {"Espa\xF1" "a \x80.bmp", "España €.bmp"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mostrado);
+    Imagen(c.nombre, 640, 480);
+    G.ImagenValida = false;
+    std::string visto;
+    Abre([&](AbrirFic& d) {
+      Elige(d, c.nombre);
+      visto = d.File1->list(d.File1->listIndex());
+    });
+    EXPECT_EQ(visto, c.mostrado);
+    EXPECT_TRUE(G.ImagenValida);
+    EXPECT_EQ(G.NombreImagen, c.nombre);
+    EXPECT_EQ(G.FicheroImagen, carpeta / c.nombre);
+    std::filesystem::remove(carpeta / c.nombre);
+  }
 }
 
 TEST_F(NavegadorTest, ClipboardPictureBecomesAFileOfTheWorkingFolder) {
