@@ -124,6 +124,11 @@ void AbrirFic::Form_Load() {
   }
   if (File1->path() != Dir1->path()) Dir1_Change();
 
+  // The picture in use, for the zoom spinner also when the browser does not list it.
+  if (G.ImagenValida) {
+    vx::Surface enUso;
+    if (vx::LoadPicture(G.FicheroImagen, enUso) == 0) PonEnComprobar(enUso);
+  }
   int encontrado = -1;
   for (int i = 0; i < File1->listCount() && encontrado < 0; ++i)
     if (File1->fileNameAt(i) == G.NombreImagen) encontrado = i;

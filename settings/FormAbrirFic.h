@@ -149,6 +149,7 @@ class AbrirFic : public vx::Form {
   void PonManitaSi(vx::PictureBox& c, bool condicion);
   bool IntentaPrimerFichero();
   void SeleccionaFichero(int index);
+  void PonEnComprobar(const vx::Surface& imagen);
   void Cierra();
   std::string CarpetaNavegador() const;
 

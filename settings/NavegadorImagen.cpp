@@ -142,9 +142,7 @@ void AbrirFic::File1_Click() {
     MuestraMensaje("Imagen no válida", TextoImagenIlegible(nombre), 7, 1);
     return;
   }
-  Pic_Comprobar.clearPicture();
-  Pic_Comprobar.resize(leida.width(), leida.height());
-  Pic_Comprobar.bitBlt(0, 0, leida.width(), leida.height(), leida, 0, 0);
+  PonEnComprobar(leida);
   const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
   const Single r = static_cast<Single>(W) / static_cast<Single>(H);
 
@@ -197,6 +195,12 @@ void AbrirFic::File1_Click() {
   CargandoLista = kTrue;
   CargaLisNroPiezas();
   CargandoLista = kFalse;
+}
+
+void AbrirFic::PonEnComprobar(const vx::Surface& imagen) {
+  Pic_Comprobar.clearPicture();
+  Pic_Comprobar.resize(imagen.width(), imagen.height());
+  Pic_Comprobar.bitBlt(0, 0, imagen.width(), imagen.height(), imagen, 0, 0);
 }
 
 void AbrirFic::CargaEnPicOrigin() {

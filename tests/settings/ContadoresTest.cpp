@@ -1,6 +1,7 @@
 // The spinners held and released as a player does, their bounds, the zoom limits, and the
 // attraction demonstration frame by frame.
 #include <QTimer>
+#include <filesystem>
 
 #include "platform/media/Resources.h"
 #include "platform/services/Clock.h"
@@ -117,6 +118,19 @@ TEST_F(ContadoresTest, ZoomBeyondTheLimitsIsRefusedAndTheSourceIsRebuiltOnReleas
     EXPECT_EQ(v->Pic_Origin.width(), 480);
     EXPECT_EQ(d.Lis_NroPiezas->list(0).substr(0, 2), " 4");
     EXPECT_EQ(d.Lis_NroPiezas->listCount(), 12) << "n = 4..15 for 480 x 360";
+  });
+}
+
+TEST_F(ContadoresTest, ZoomOfAPictureTheBrowserDoesNotListStillKnowsItsSize) {
+  EnUso("GRANDE.BMP", 1000, 750);
+  std::filesystem::create_directory(carpeta / "vacia");
+  G.DirectorioImagen = carpeta / "vacia";
+  Abre([&](AbrirFic& d) {
+    EXPECT_EQ(d.File1->listCount(), 0);
+    Mantiene(d, *d.Pic_Zoom, kArriba, [](int r) { return r < 50; });
+    EXPECT_EQ(G.Zoom, 100) << "1050 x 787 is refused";
+    Mantiene(d, *d.Pic_Zoom, kAbajo, [](int r) { return r < 1; });
+    EXPECT_EQ(v->Pic_Origin.width(), 950);
   });
 }
 

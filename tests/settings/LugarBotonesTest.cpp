@@ -67,7 +67,6 @@ TEST_F(LugarBotonesTest, AcceptKeepsTheChoiceRejectRestoresItAndTheSessionStores
   EXPECT_FALSE(G.BotonSiempre[5] || G.BotonDerecho[5]);
   EXPECT_TRUE(G.BotonSiempre[8] && !G.BotonDerecho[8]);
   EXPECT_FALSE(G.RehacerPuzzle) << "the bars are redrawn by the caller; the puzzle is not cut again";
-  // wired when DibujaBotonesSiempre lands: the caller redraws the always-visible bar from these flags
 
   G.NroPiezas = 0;
   GrabaFicheroIni();
