@@ -26,19 +26,6 @@ std::string EnCarpeta(const std::string& carpeta, const std::string& nombre) {
   return carpeta.empty() || carpeta.back() == '/' ? carpeta + nombre : carpeta + "/" + nombre;
 }
 
-// Whether a drive of the list holds the folder, and no longer drive of the list does.
-bool UnidadDe(const vx::DriveList& lista, const std::string& unidad, const std::string& carpeta) {
-  auto tiene = [&](const std::string& d) {
-    return d == "/" || carpeta == d || (carpeta.rfind(d + "/", 0) == 0);
-  };
-  if (!tiene(unidad)) return false;
-  for (int i = 0; i < lista.listCount(); ++i) {
-    const std::string d = lista.list(i);
-    if (d.size() > unidad.size() && tiene(d)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void AbrirFic::CreaNavegador() {
@@ -100,7 +87,7 @@ void AbrirFic::Drive1_Change() {
   TocaSonido(12);
   const std::string unidad = Drive1->drive();
   std::string carpeta = vx::CurrentFolder();
-  if (!UnidadDe(*Drive1, unidad, carpeta)) carpeta = unidad;
+  if (vx::DriveOf(carpeta) != unidad) carpeta = unidad;
   // A drive that is not ready leaves the folder list as it was.
   if (vx::ChangeFolder(carpeta) != 0) return;
   Dir1->setPath(carpeta);
