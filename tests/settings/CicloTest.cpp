@@ -249,6 +249,15 @@ TEST_F(CicloTest, WhatsThisShowsTheTopicOfTheNextControlClicked) {
     EXPECT_EQ(G.ColorFondo, 0);
   });
   EXPECT_EQ(temas, (std::vector<int>{1236, 1236, 1230}));
+  // F1 asks for the topic of the control with the focus, or of the nearest panel that has one.
+  Abre([&](AbrirFic& d) {
+    const std::pair<QWidget*, int> f1[] = {
+        {&d, 1230},           {d.Pic_Si, 1230},        {d.Drive1, 1231},      {d.File1, 1231},
+        {d.Pic_PorcZoom, 1602}, {d.Lis_NroPiezas, 1602}, {d.Pic_TipPuz[4], 1602}, {d.Pic_Colorfon, 1236},
+        {d.Pic_ColFon[1], 1602}, {d.Pic_FactorPegado, 1237}, {d.Pic_Prueba, 1603},  {d.Bot_Prueba, 1603},
+        {d.Pic_Sonido, 1602},  {d.Bot_Botones, 1230},   {d.Picture2[7], 1242}, {d.Opt_Derecho[3], 1242}};
+    for (auto [control, tema] : f1) EXPECT_EQ(vx::HelpTopicFor(control), tema) << control->objectName().toStdString();
+  });
   EXPECT_EQ(vx::HelpTopicFor(nullptr), 0);
   vx::SetHelpHandler(nullptr);
 }
