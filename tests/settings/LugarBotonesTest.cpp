@@ -1,5 +1,7 @@
 // Button placement: the panel shows the game state, leaving it stores the choice, accept keeps it,
 // reject restores it, and the session file stores it.
+#include <QImage>
+
 #include "core/FicheroIni.h"
 #include "tests/settings/Dialogo.h"
 
@@ -30,6 +32,10 @@ TEST_F(LugarBotonesTest, PanelShowsTheCommandsAndTheirBars) {
     for (int y = 0; y < 48; y += 7)
       for (int x = 0; x < 48; x += 7)
         ASSERT_EQ(d.Pic_BotLugBot[4]->canvas().pixel(3 + x, 3 + y), v->Pic_BmpBoton.pixel(3 * 49 + 1 + x, 1 + y));
+    // The option buttons stand on the panel's light grey.
+    QImage opcion(d.Opt_Derecho[3]->size(), QImage::Format_RGB32);
+    d.Opt_Derecho[3]->render(&opcion);
+    EXPECT_EQ(opcion.pixel(opcion.width() - 1, 0) & 0xFFFFFF, 0xC0C0C0u);
     d.Pic_SalirPicBotones_Click();
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
     EXPECT_FALSE(G.BotonSiempre[3]);
