@@ -2,6 +2,7 @@
 #include "settings/FormAbrirFic.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QCursor>
 #include <QMouseEvent>
@@ -257,6 +258,17 @@ void AbrirFic::Pic_No_MouseDown() {
   G.RehacerPuzzle = false;
   Cierra();
   vx::SetScreenPointer(vx::kPointerDefault);
+}
+
+// Closed by the window system: a reject where reject may close it, otherwise the dialog stays, so
+// that the game never goes on with half-applied settings.
+void AbrirFic::closeEvent(QCloseEvent* e) {
+  if (cerrado_) {
+    vx::Form::closeEvent(e);
+    return;
+  }
+  e->ignore();
+  Pic_No_MouseDown();
 }
 
 void AbrirFic::Cierra() {

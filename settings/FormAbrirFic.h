@@ -132,6 +132,7 @@ class AbrirFic : public vx::Form {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void CreaNavegador();

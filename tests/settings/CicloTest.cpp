@@ -1,4 +1,5 @@
 // The dialog's lifecycle: what accept and reject leave in the game state after each kind of change.
+#include <QCloseEvent>
 #include <cmath>
 #include <filesystem>
 
@@ -173,6 +174,28 @@ TEST_F(CicloTest, DialogOpenedOnARefusedPictureClosesOnlyByAccepting) {
   EXPECT_TRUE(cerradoAlAceptar);
   EXPECT_EQ(G.NombreImagen, "BUENA.BMP");
   EXPECT_TRUE(G.RehacerPuzzle);
+}
+
+TEST_F(CicloTest, ClosedByTheWindowSystemItRejectsOrStays) {
+  bool cerrado = false;
+  Abre([&](AbrirFic& d) {
+    d.Pic_ColFon_Click(5);
+    QCloseEvent cierre;
+    QApplication::sendEvent(&d, &cierre);
+    cerrado = d.Cerrado();
+  });
+  EXPECT_TRUE(cerrado);
+  EXPECT_EQ(G.ColorFondo, 3) << "as a reject";
+  EXPECT_FALSE(G.RehacerPuzzle);
+
+  G.ImagenValida = false;  // opened on a refused picture: reject cannot close it
+  Abre([&](AbrirFic& d) {
+    QCloseEvent cierre;
+    QApplication::sendEvent(&d, &cierre);
+    cerrado = d.Cerrado();
+    EXPECT_TRUE(d.isVisible());
+  });
+  EXPECT_FALSE(cerrado);
 }
 
 TEST_F(CicloTest, WithoutAnAdmittedPictureTheExitsTryTheFirstFile) {
