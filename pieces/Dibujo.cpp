@@ -1,7 +1,6 @@
 // Drawing pieces with transparency: mask and image of a piece, composition, stacking order.
 #include "pieces/Dibujo.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -119,42 +118,6 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, m, 0, 0, Rop::AndNot);
 }
 
-// The piece over its background into Pic_PiezaFinal, in one pass instead of a copy, an AND and an XOR
-// over the box: the same pixels, read once. Where the box leaves the back buffer, the background is
-// what Pic_PiezaFinal held, as the copy would have left it there.
-bool ComponeFinal(Volderix& v, int x, int y) {
-  vx::Surface& final = v.Pic_PiezaFinal;
-  const vx::Surface& mascara = v.Pic_PiezaMascara;
-  const vx::Surface& imagen = v.Pic_PiezaImagen;
-  const vx::Surface& fondo = v.Pic_Imagen;
-  const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
-  for (const vx::Surface* s : std::array<const vx::Surface*, 3>{&final, &mascara, &imagen})
-    if (s->width() != AT || s->height() != HT) return false;
-  if (&final == &fondo || &mascara == &fondo || &imagen == &fondo) return false;
-  constexpr std::uint32_t kOpaco = vx::Surface::kOpaque;
-  for (int j = 0; j < HT; ++j) {
-    std::uint32_t* __restrict d = final.row(j);
-    const std::uint32_t* __restrict m = mascara.row(j);
-    const std::uint32_t* __restrict im = imagen.row(j);
-    const int fy = y + j;
-    int a = 0, b = 0;  // the part of the row that lies on the back buffer
-    if (fy >= 0 && fy < fondo.height()) {
-      a = std::clamp(-x, 0, AT);
-      b = std::clamp(fondo.width() - x, a, AT);
-    }
-    if (b > a) {
-      const std::uint32_t* __restrict bg = fondo.row(fy) + (x + a);
-      std::uint32_t* __restrict dd = d + a;
-      const std::uint32_t* __restrict mm = m + a;
-      const std::uint32_t* __restrict ii = im + a;
-      for (int i = 0, n = b - a; i < n; ++i) dd[i] = ((bg[i] & mm[i]) ^ ii[i]) | kOpaco;
-    }
-    for (int i = 0; i < a; ++i) d[i] = ((d[i] & m[i]) ^ im[i]) | kOpaco;
-    for (int i = b; i < AT; ++i) d[i] = ((d[i] & m[i]) ^ im[i]) | kOpaco;
-  }
-  return true;
-}
-
 }  // namespace
 
 void OlvidaMascarasBorde() { MascarasBorde.fill(vx::Surface()); }
@@ -185,11 +148,9 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
   }
   const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
   // The background always comes from the back buffer, whichever surface receives the piece.
-  if (!ComponeFinal(v, x, y)) {
-    v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_Imagen, x, y);
-    v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaMascara, 0, 0, Rop::And);
-    v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
-  }
+  v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_Imagen, x, y);
+  v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaMascara, 0, 0, Rop::And);
+  v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
   destino.bitBlt(x, y, AT, HT, v.Pic_PiezaFinal, 0, 0);
 }
 
