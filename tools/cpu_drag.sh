@@ -33,7 +33,7 @@ vx_press "$x0" "$y0"
 sleep 0.5
 t0=$(ticks)
 start=$(date +%s.%N)
-for ((i = 0; i < MOVES; i++)); do
+for ((i = 1; i <= MOVES; i++)); do
   # Back and forth by 9 pixels, each move a real motion of the pointer.
   d=$(((i % 8 < 4 ? i % 8 : 8 - i % 8) * 9))
   xdotool mousemove --sync $((x0 + d)) $((y0 + d)) >/dev/null 2>&1
