@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 
+#include "core/Autoguardado.h"
 #include "core/DirTrabajo.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
@@ -229,6 +230,7 @@ void AbrirFic::Pic_Si_MouseDown() {
     G.PartidaValida = kFalse;
   }
   v.Pic_Cronome->setVisible(G.Cronometro != 2);
+  AnotaCambio();  // the settings now differ from the session file
   Cierra();
 }
 

@@ -1,6 +1,7 @@
 # A program folder without a session file: after the splash the player is told that the last
 # session's file is missing, the settings dialog opens before the game window, the player chooses
-# a picture, 5 x 5 cells of "Círculos/Rect." and accepts, and the game starts with that puzzle.
+# a picture, 5 x 5 cells of "Círculos/Rect." and accepts, and the game starts with that puzzle; the
+# session written by the autosave brings the same board back at the next start, without the dialog.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 rm -f "$(vx_file VOLDRIX.INI)"
@@ -73,4 +74,30 @@ other=$((1024 * 768 - $(vx_count_colour "$VX_TMP/game.png" 800000)))
 white=$(vx_count_colour "$VX_TMP/game.png" FFFFFF)
 ((white > 5000)) || vx_fail "only $white white pixels of cut lines"
 vx_game_running || vx_fail "the game ended"
-vx_log "start without a session file opens the settings dialog and cuts the chosen puzzle"
+
+# The accepted settings are written once the game has been quiet for a moment.
+ini=$(vx_file VOLDRIX.INI)
+vx_wait_until 20 test -s "$ini" || vx_fail "no session file was written after the settings were accepted"
+line13=$(sed -n 13p "$ini")
+[[ "$line13" == '"PRUEBA.BMP",50,5,0,2,'* ]] || vx_fail "the session's line 13 is '$line13'"
+cp "$VX_TMP/game.png" "$VX_TMP/before.png"
+vx_end_game
+
+# The next start restores that board as it was, and no settings dialog opens.
+vx_launch
+waited=0
+until xdotool search --onlyvisible --name '^Volderix$' >/dev/null 2>&1; do
+  vx_game_running || vx_fail "the game ended during the second start"
+  vx_window_of_size 640 480 >/dev/null && vx_fail "the settings dialog opened although the session has an admitted picture"
+  xdotool key space 2>/dev/null || true
+  vx_sleep_step waited 30 || vx_fail "the game window did not come back within 30 s"
+done
+same_board() {
+  vx_shot "$VX_TMP/after.png" >/dev/null
+  local ae
+  ae=$(compare -metric AE "$VX_TMP/before.png" "$VX_TMP/after.png" null: 2>&1) || true
+  [[ "$ae" == "0" ]]
+}
+vx_wait_until 10 same_board ||
+  vx_fail "the restored board differs from the one left: $(compare -metric AE "$VX_TMP/before.png" "$VX_TMP/after.png" null: 2>&1) pixels"
+vx_log "start without a session file opens the settings dialog, cuts the chosen puzzle, and the next start restores it"

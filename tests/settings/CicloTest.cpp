@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/Autoguardado.h"
 #include "pieces/Cortado.h"
 #include "tests/settings/Dialogo.h"
 
@@ -174,6 +175,15 @@ TEST_F(CicloTest, DialogOpenedOnARefusedPictureClosesOnlyByAccepting) {
   EXPECT_TRUE(cerradoAlAceptar);
   EXPECT_EQ(G.NombreImagen, "BUENA.BMP");
   EXPECT_TRUE(G.RehacerPuzzle);
+}
+
+TEST_F(CicloTest, AcceptAsksForTheSessionToBeWrittenRejectDoesNot) {
+  AutoguardadoJuego().escritoAparte();
+  Abre([](AbrirFic& d) { d.Pic_No_MouseDown(); });
+  EXPECT_FALSE(AutoguardadoJuego().pendiente());
+  Abre([](AbrirFic& d) { d.Pic_Si_MouseDown(); });
+  EXPECT_TRUE(AutoguardadoJuego().pendiente());
+  AutoguardadoJuego().escritoAparte();  // nothing is written into the folder of a later test
 }
 
 TEST_F(CicloTest, ClosedByTheWindowSystemItRejectsOrStays) {
