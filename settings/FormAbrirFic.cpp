@@ -129,7 +129,9 @@ void AbrirFic::Form_Load() {
   // The picture in use, for the zoom spinner also when the browser does not list it.
   if (G.ImagenValida) {
     vx::Surface enUso;
-    if (vx::LoadPicture(G.FicheroImagen, enUso) == 0) PonEnComprobar(enUso);
+    // A name without a folder (the shipped session's) is a picture of the working folder.
+    const std::string ruta = G.FicheroImagen.rfind('/', 0) == 0 ? G.FicheroImagen : EnDirTrabajo(G.FicheroImagen);
+    if (vx::LoadPicture(ruta, enUso) == 0) PonEnComprobar(enUso);
   }
   int encontrado = -1;
   for (int i = 0; i < File1->listCount() && encontrado < 0; ++i)

@@ -123,6 +123,7 @@ TEST_F(ContadoresTest, ZoomBeyondTheLimitsIsRefusedAndTheSourceIsRebuiltOnReleas
 
 TEST_F(ContadoresTest, ZoomOfAPictureTheBrowserDoesNotListStillKnowsItsSize) {
   EnUso("GRANDE.BMP", 1000, 750);
+  G.FicheroImagen = "GRANDE.BMP";  // as the shipped session names its picture: in the working folder
   std::filesystem::create_directory(carpeta / "vacia");
   G.DirectorioImagen = carpeta / "vacia";
   Abre([&](AbrirFic& d) {
