@@ -159,5 +159,5 @@ class AbrirFic : public vx::Form {
   bool cerrado_ = false;
 };
 
-// Names of the strip positions and of the clipboard's file, shared with the tests.
+// The name the clipboard's picture is saved under in the working folder.
 constexpr const char* kFicheroPortapapeles = "vxportap.bmp";
