@@ -18,6 +18,7 @@
 #include "play/Crono.h"
 #include "play/Ordenar.h"
 #include "play/Resolver.h"
+#include "settings/AbrirFic.h"
 #include "support/PuzzBas.h"
 
 using vx::SetScreenPointer;
@@ -53,7 +54,7 @@ void Personalizar(Volderix& v) {
   Ocupado();
   Pulsa(v, 2, true);
   ParaCrono(v);
-  // wired when the settings dialog lands
+  MuestraAbrirFic(v);
   if (G.RehacerPuzzle) PreparaBitmap(v);
   DibujaBotonesSiempre(v);
   ArrancaCrono(v);

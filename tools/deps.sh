@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils appstream pulseaudio pulseaudio-utils python3
+  qt6-image-formats-plugins xclip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,7 @@
 #include "platform/services/Files.h"
 #include "play/Barajar.h"
 #include "play/Crono.h"
+#include "settings/AbrirFic.h"
 #include "support/PuzzBas.h"
 #include "tests/controls/Input.h"
 #include "tests/pieces/Puzzle.h"
@@ -309,20 +310,39 @@ TEST_F(Comandos, F1ShowsTheTopicOfTheFocusedPart) {
   SetFoldersForTesting("", "");
 }
 
+// The dialog (here its callers' stand-in) decides; after it the puzzle is cut again when it asked,
+// the bar is laid out for the placement chosen and the chronometer runs again.
 TEST_F(Comandos, SettingsCutTheGameAgainWhenAsked) {
   Juego(4, 0);
-  G.PiezasLado = 5;
-  G.RehacerPuzzle = true;
-  ParaCrono(*v);
+  int abierto = 0;
+  bool crono = true, pulsado = false;
+  struct Eleccion {
+    Integer lado;
+    bool rehacer;
+  } eleccion{5, true};
+  SustitutoAbrirFic = [&](Volderix&) {
+    ++abierto;
+    crono = G.CronoEnMarcha;
+    pulsado = G.BotonPulsado[2];
+    G.PiezasLado = eleccion.lado;
+    G.RehacerPuzzle = eleccion.rehacer;
+    G.BotonSiempre.fill(false);
+    G.BotonSiempre[11] = true;
+  };
+  ArrancaCrono(*v);
   PulsaBoton(*v, 2);
+  EXPECT_EQ(abierto, 1);
+  EXPECT_FALSE(crono);  // stopped while the dialog is open
+  EXPECT_TRUE(pulsado);
   EXPECT_EQ(G.NroPiezas, 25);
   EXPECT_TRUE(G.CronoEnMarcha);
-  G.RehacerPuzzle = false;
-  G.PiezasLado = 6;
+  EXPECT_EQ(v->Pic_BotonesSiempre->height(), 58 + 6 + 23);  // one button left in the bar
+  eleccion = {6, false};
   PulsaBoton(*v, 2);
   EXPECT_EQ(G.NroPiezas, 25);
   EXPECT_FALSE(G.BotonPulsado[2]);
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
+  SustitutoAbrirFic = nullptr;
 }
 
 TEST_F(Comandos, ExitDeclinedChangesNothingOnDisk) {
