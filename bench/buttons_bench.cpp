@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "buttons/Botones.h"
@@ -76,8 +78,27 @@ long Cuadros(const DatosPieza& p, Long tx, Long ty) {
   return std::max((dx + 13) / 14, (dy + 13) / 14);
 }
 
+// The commands mark the game changed, and the autosave writes the session file into the working
+// folder: a folder of its own, removed when the benchmark ends.
+void CarpetaDeTrabajo() {
+  struct Carpeta {
+    std::string ruta;
+    Carpeta() {
+      char plantilla[] = "/tmp/vxbenchXXXXXX";
+      if (mkdtemp(plantilla)) ruta = plantilla;
+    }
+    ~Carpeta() {
+      std::error_code e;
+      if (!ruta.empty()) std::filesystem::remove_all(ruta, e);
+    }
+  };
+  static const Carpeta carpeta;
+  G.DirTrabajo = carpeta.ruta;
+}
+
 std::unique_ptr<Volderix> JuegoVisible() {
   auto v = NuevaPartida(5);
+  CarpetaDeTrabajo();
   PonPrueba(*v, 1024, 768, 20, 1);
   PreparaBitmap(*v);
   G.BotonSiempre.fill(true);
