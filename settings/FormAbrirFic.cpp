@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 
+#include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "core/DirTrabajo.h"
 #include "core/Volderix.h"
@@ -254,7 +255,7 @@ void AbrirFic::Pic_No_MouseDown() {
   G.Sonido = Copia.Sonido;
   G.Cronometro = Copia.Cronometro;
   G.Pistas = Copia.Pistas;
-  // wired when ActualizaToolTips lands
+  ActualizaToolTips(v);
   G.ColorFondo = Copia.ColorFondo;
   G.FactorPegado = Copia.FactorPegado;
   G.Velocidad = Copia.Velocidad;

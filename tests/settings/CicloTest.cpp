@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "pieces/Cortado.h"
 #include "tests/settings/Dialogo.h"
@@ -261,6 +262,22 @@ TEST_F(CicloTest, ExitToolTipsFollowTheButtonInformationSelector) {
     d.Selector_MouseDown(3, 33, 18);  // outside the push button
     EXPECT_EQ(G.Pistas, 2);
   });
+}
+
+// The game's own bars follow the selector at once, and a rejected dialog gives their tips back.
+TEST_F(CicloTest, TheBarsToolTipsFollowTheSelectorAndComeBackOnReject) {
+  G.Pistas = 1;
+  ActualizaToolTips(*v);
+  const vx::PictureBox& barajar = *v->Pic_BotonSiempre[4];
+  ASSERT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
+  Abre([&](AbrirFic& d) {
+    d.Selector_MouseDown(3, 4, 18);
+    EXPECT_EQ(G.Pistas, 2);
+    EXPECT_TRUE(barajar.toolTip().isEmpty());
+    d.Pic_No_MouseDown();
+  });
+  EXPECT_EQ(G.Pistas, 1);
+  EXPECT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
 }
 
 TEST_F(CicloTest, WhatsThisShowsTheTopicOfTheNextControlClicked) {
