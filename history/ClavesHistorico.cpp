@@ -9,35 +9,52 @@
 
 namespace {
 
-// 100 − difficulty in "000.000": the more difficult, the smaller. A damaged record (a difficulty
-// outside 0..100, or not a number) is kept inside the seven characters so the keys stay aligned.
-std::string Facilidad(Single dificultad) {
-  double resto = 100.0 - static_cast<double>(dificultad);
-  if (std::isnan(resto)) resto = 0;
-  return vx::FormatNumber(std::clamp(resto, 0.0, 999.999), "000.000");
+// `cifras` decimal digits of v (0 <= v < 10^cifras), zero-padded.
+void Cifras(std::string& out, long long v, int cifras) {
+  const std::size_t fin = out.size() + cifras;
+  out.resize(fin);
+  for (std::size_t k = fin; k > fin - cifras; --k, v /= 10) out[k - 1] = static_cast<char>('0' + v % 10);
 }
 
-std::string Tiempo(Long segundos) { return vx::FormatNumber(std::clamp<Long>(segundos, 0, 999999), "000000"); }
+// 100 − difficulty in "000.000" (three whole and three decimal digits, rounded): the more difficult,
+// the smaller. A damaged record (a difficulty outside 0..100, or not a number) is kept inside the
+// seven characters so the keys stay aligned.
+void Facilidad(std::string& out, Single dificultad) {
+  double resto = 100.0 - static_cast<double>(dificultad);
+  if (std::isnan(resto)) resto = 0;
+  const long long milesimas = std::llround(std::clamp(resto, 0.0, 999.999) * 1000);
+  Cifras(out, milesimas / 1000, 3);
+  out += '.';
+  Cifras(out, milesimas % 1000, 3);
+}
 
-std::string Indice(int i) {
+// The record number right-aligned in kAnchoIndice characters.
+void Indice(std::string& out, int i) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%*d", kAnchoIndice, i);
-  return buf;
+  out += buf;
 }
 
 }  // namespace
 
 std::string ClaveOrden(int seccion, const DatosHistorico& h, int i) {
+  std::string clave;
   switch (seccion) {
     case 2:
-      return vx::FixedText(h.Nombre, 9) + Facilidad(h.Dificultad) + Indice(i);
+      clave = vx::FixedText(h.Nombre, 9);
+      Facilidad(clave, h.Dificultad);
+      break;
     case 3:
-      return vx::FixedText(h.ArchivoImagen, 12) + Facilidad(h.Dificultad) + Indice(i);
+      clave = vx::FixedText(h.ArchivoImagen, 12);
+      Facilidad(clave, h.Dificultad);
+      break;
     case 4:
-      return Facilidad(h.Dificultad) + Tiempo(h.Tiempo) + Indice(i);
-    default:
-      return Indice(i);
+      Facilidad(clave, h.Dificultad);
+      Cifras(clave, std::clamp<Long>(h.Tiempo, 0, 999999), 6);
+      break;
   }
+  Indice(clave, i);
+  return clave;
 }
 
 int IndiceDeClave(const std::string& clave) {

@@ -187,7 +187,10 @@ void Historic::EntraEnSeccion(Integer seccion) {
 void Historic::LlenaOrden(Integer seccion) {
   vx::ListBox* lista = seccion == 2 ? Lis_Orden2 : seccion == 3 ? Lis_Orden3 : Lis_Orden4;
   const int cuenta = std::min<int>(G.NroHistoricos, static_cast<int>(G.Historico.size()) - 1);
-  for (int i = 1; i <= cuenta; ++i) lista->addItem(ClaveOrden(seccion, G.Historico[i], i));
+  std::vector<std::string> claves;
+  claves.reserve(std::max(cuenta, 0));
+  for (int i = 1; i <= cuenta; ++i) claves.push_back(ClaveOrden(seccion, G.Historico[i], i));
+  lista->addItems(claves);
   OrdenHecho[seccion - 2] = true;
 }
 
