@@ -71,7 +71,8 @@ void DibujaPestana(QPainter& p, int x, const Pestana& t, bool izquierda, const Q
   forma << QPoint(dentro, t.arriba) << QPoint(fuera + paso, t.arriba) << QPoint(fuera, t.arriba + 3)
         << QPoint(fuera, t.abajo - 3) << QPoint(fuera + paso, t.abajo) << QPoint(dentro, t.abajo);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(Qt::NoPen);
+  // Filled with its outline pen, so that the inner column and the bottom row are painted too.
+  p.setPen(QPen(t.color, 1));
   p.setBrush(t.color);
   p.drawPolygon(forma);
   p.setPen(QPen(kNegro, 1));
