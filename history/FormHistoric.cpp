@@ -141,12 +141,16 @@ void Historic::LimpiaValores() {
   canvas().fillBox(415, 16, 510, 310, vx::kWhite);
 }
 
-// Prints a value from (x, y); what would run past column `derecha` is left out.
+// Prints a value from (x, y) up to column `derecha`: in the window's font, or a pixel or two smaller
+// when a long name would not fit; what still runs past the column is left out.
 void Historic::Imprime(int x, int y, int derecha, const std::string& texto) {
-  const vx::Font& fuente = vx::EmbeddedFont(11, true);
+  const int ancho = derecha + 1 - x;
+  const vx::Font* fuente = &vx::EmbeddedFont(11, true);
+  for (int pixeles = 10; pixeles >= 9 && fuente->textWidth(texto) > ancho; --pixeles)
+    fuente = &vx::EmbeddedFont(pixeles, true);
   std::string t = texto;
-  while (!t.empty() && x + fuente.textWidth(t) > derecha + 1) QuitaUltimo(t);
-  canvas().drawText(x, y, t, fuente, vx::kBlack);
+  while (!t.empty() && fuente->textWidth(t) > ancho) QuitaUltimo(t);
+  canvas().drawText(x, y, t, *fuente, vx::kBlack);
 }
 
 void Historic::MuestraPuzzleActual() {
