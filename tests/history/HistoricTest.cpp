@@ -4,10 +4,14 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/Volderix.h"
+#include "core/FicheroIni.h"
 #include "history/FormHistoric.h"
+#include "history/Historico.h"
+#include "tests/core/Apoyo.h"
 #include "platform/media/Resources.h"
 #include "tests/controls/Input.h"
 #include "tests/controls/ScreenGrab.h"
@@ -326,6 +330,7 @@ struct CasoNombre {
   const char* caso;
   std::string entrada;
   std::string guardado;
+  bool idaYVuelta = true;  // a double quote waits for the record writer's escaping
 };
 void PrintTo(const CasoNombre& c, std::ostream* os) { *os << c.caso; }
 
@@ -341,6 +346,25 @@ TEST_P(NombreTest, StoresNineCharactersThatFitOnALine) {
   for (const std::string& t : {G.NombreJugador, h.Tex_Nombre->text()})
     for (unsigned char c : t) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "byte " << int(c) << " in '" << t << "'";
   EXPECT_EQ(QString::fromStdString(G.NombreJugador).toStdString(), G.NombreJugador);  // valid UTF-8
+
+  // Solved under that name: the history gets one line that reads back as the same record, and the
+  // session file keeps its line count.
+  CarpetaTemporal carpeta;
+  G.DirTrabajo = carpeta.ruta;
+  const std::string nombre = G.NombreJugador;
+  GrabaHistorico();
+  GrabaFicheroIni();
+  auto lineas = [](const std::string& ruta) {
+    const std::string t = LeeFichero(ruta);
+    return std::count(t.begin(), t.end(), '\n');
+  };
+  EXPECT_EQ(lineas(carpeta / "VOLDRIX.HIS"), 1);
+  EXPECT_EQ(lineas(carpeta / "VOLDRIX.INI"), 13);
+  if (GetParam().idaYVuelta) {
+    LeeHistorico();
+    ASSERT_EQ(G.NroHistoricos, 1);
+    EXPECT_EQ(G.Historico[1].Nombre, nombre);
+  }
 }
 
 const std::string kEmoji = "\xF0\x9F\x98\x80";
@@ -354,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNombre{"emoji", [] { std::string s; for (int i = 0; i < 10; ++i) s += kEmoji; return s; }(),
                                  [] { std::string s; for (int i = 0; i < 9; ++i) s += kEmoji; return s; }()},
                       CasoNombre{"twoHundred", std::string(200, 'x'), std::string(9, 'x')},
-                      CasoNombre{"quotesAndCommas", "Ana, \"la\" jefa", "Ana, \"la\""},
+                      CasoNombre{"quotesAndCommas", "Ana, \"la\" jefa", "Ana, \"la\"", false},
+                      CasoNombre{"comma", "Ana, Luis", "Ana, Luis"},
                       CasoNombre{"empty", "", "         "}),
     [](const ::testing::TestParamInfo<CasoNombre>& i) { return std::string(i.param.caso); });
 
