@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "buttons/Botones.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
 #include "platform/services/Random.h"
+#include "play/Crono.h"
 #include "support/PuzzBas.h"
 
 using vx::Rop;
@@ -106,5 +108,8 @@ void Barajar(Volderix& v) {
   if (!G.RecuperandoSesion) {
     G.PartidaValida = kTrue;
     G.TiempoJuego = 0;
+    v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
+    ArrancaCrono(v);
   }
+  ActualizaBSInfo(v);
 }

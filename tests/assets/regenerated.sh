@@ -18,6 +18,7 @@ generators=(
   "gen_historic|assets/images|dir"
   "gen_samples|assets/app|dir"
   "gen_iconos|assets/icons|dir"
+  "gen_cronome|assets/images|Cronome.png"
   "make_fixtures|tests/fixtures|dir"
 )
 
