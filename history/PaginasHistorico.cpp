@@ -2,6 +2,7 @@
 #include "history/PaginasHistorico.h"
 
 #include "platform/services/Format.h"
+#include "play/Crono.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<FilaPagina> FilasPuzzleActual() {
       {169, Pixeles(G.AnchoPieza)},
       {190, Pixeles(G.AltoPieza)},
       {212, Numero(G.Dificultad, "##0.000")},
-      {233, vx::FormatClock(G.TiempoJuego)},
+      {233, TextoCrono(G.TiempoJuego)},
       {254, SiNo(G.PartidaValida != 0)},
       {275, SiNo(G.ImagenRestaurada != 0)},
   };
@@ -52,7 +53,7 @@ std::vector<FilaPagina> FilasFicha(const DatosHistorico& h, Integer orden) {
       {178, Pixeles(h.AnchoPieza)},
       {198, Pixeles(h.AltoPieza)},
       {219, Numero(h.Dificultad, "##0.000")},
-      {239, vx::FormatClock(h.Tiempo)},
+      {239, TextoCrono(h.Tiempo)},
       {259, Numero(h.FactorPegado, "##0") + " %"},
       {279, h.Nombre},
       {299, Numero(orden, "###0")},

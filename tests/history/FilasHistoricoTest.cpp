@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoExtremo{"difficulty100", 1, 100, 3600, 1, "Simples", "Irregulares", "100.000", "1:00:00",
                                   "1"},
                       CasoExtremo{"moreThanADay", 1, 99.9f, 90061, 9999, "Simples", "Irregulares", "99.900",
-                                  "25:01:01", "9999"},
+                                  "1d 1:01:01", "9999"},
                       CasoExtremo{"lastRecord", 1, 12.3456f, 0, 32767, "Simples", "Irregulares", "12.346", "0:00:00",
                                   "32767"}),
     [](const ::testing::TestParamInfo<CasoExtremo>& i) { return std::string(i.param.nombre); });
