@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/services/Format.h"
 
@@ -30,9 +29,9 @@ void Facilidad(std::string& out, Single dificultad) {
 
 // The record number right-aligned in kAnchoIndice characters.
 void Indice(std::string& out, int i) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%*d", kAnchoIndice, i);
-  out += buf;
+  const std::size_t inicio = out.size();
+  Cifras(out, i, kAnchoIndice);
+  for (std::size_t k = inicio; k + 1 < out.size() && out[k] == '0'; ++k) out[k] = ' ';
 }
 
 }  // namespace
