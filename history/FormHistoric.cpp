@@ -204,7 +204,8 @@ Integer Historic::FichaEnPosicion(Integer seccion, Long n) {
   return static_cast<Integer>(IndiceDeClave(lista->list(static_cast<int>(n - 1))));
 }
 
-void Historic::MuestraSeccion(Integer seccion) {
+// The next double page of a section (its first one when ContadorHistorico is 0).
+void Historic::MuestraDoblePagina(Integer seccion) {
   if (ContadorHistorico == 0) EntraEnSeccion(seccion);
   if (seccion >= 2 && !OrdenHecho[seccion - 2]) LlenaOrden(seccion);
   LimpiaValores();
@@ -220,10 +221,19 @@ void Historic::MuestraSeccion(Integer seccion) {
   }
 }
 
-void Historic::MuestraPorFecha() { MuestraSeccion(1); }
-void Historic::MuestraPorNombre() { MuestraSeccion(2); }
-void Historic::MuestraPorImagen() { MuestraSeccion(3); }
-void Historic::MuestraPorDificultad() { MuestraSeccion(4); }
+void Historic::MuestraPorFecha() { MuestraDoblePagina(1); }
+void Historic::MuestraPorNombre() { MuestraDoblePagina(2); }
+void Historic::MuestraPorImagen() { MuestraDoblePagina(3); }
+void Historic::MuestraPorDificultad() { MuestraDoblePagina(4); }
+
+void Historic::MuestraSeccion(Integer seccion) {
+  switch (seccion) {
+    case 1: MuestraPorFecha(); break;
+    case 2: MuestraPorNombre(); break;
+    case 3: MuestraPorImagen(); break;
+    case 4: MuestraPorDificultad(); break;
+  }
+}
 
 void Historic::MuestraFicha() {
   // A list that does not name a record of the history prints nothing.

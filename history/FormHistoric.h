@@ -44,7 +44,8 @@ class Historic : public vx::Form {
   void MuestraPorNombre();
   void MuestraPorImagen();
   void MuestraPorDificultad();
-  void MuestraSeccion(Integer seccion);
+  void MuestraSeccion(Integer seccion);  // the procedure of section 1..4
+  void MuestraDoblePagina(Integer seccion);
   void EntraEnSeccion(Integer seccion);
   void LlenaOrden(Integer seccion);
   Integer FichaEnPosicion(Integer seccion, Long n);
