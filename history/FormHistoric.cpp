@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "history/ClavesHistorico.h"
 #include "history/EntradaNombre.h"
