@@ -218,22 +218,21 @@ INSTANTIATE_TEST_SUITE_P(Registros, PaginasTest, ::testing::Values(0, 1, 2, 3, 5
 
 TEST_F(HistoricTest, EmptyAndHalfEmptyPagesPrintNothingThere) {
   PonHistorial({});
-  Historic& h = Abre();
+  Abre();
   Pulsa(kAdelante);
   EXPECT_EQ(Escritos(160, 16, 250, 310), 0);
   EXPECT_EQ(Escritos(415, 16, 510, 310), 0);
 
   PonHistorial(Varios(3));
-  Historic& h3 = Abre();
+  Historic& h = Abre();
   Pulsa(kAdelante);
   EXPECT_GT(Escritos(170, 17, 250, 310), 0);
   EXPECT_GT(Escritos(421, 17, 510, 310), 0);
   Pulsa(kAdelante);  // record 1 alone on the left page
-  EXPECT_EQ(h3.FichaActual, 1);
-  EXPECT_EQ(h3.ContadorHistorico, 4);
+  EXPECT_EQ(h.FichaActual, 1);
+  EXPECT_EQ(h.ContadorHistorico, 4);
   EXPECT_GT(Escritos(170, 17, 250, 310), 0);
   EXPECT_EQ(Escritos(415, 16, 510, 310), 0);
-  (void)h;
 }
 
 // The order of the records through each section, for five records with ties of every kind.
@@ -249,7 +248,7 @@ TEST_F(HistoricTest, EachSectionOrdersTheRecords) {
   Historic& h = Abre();
   const int pestanaY[5] = {0, 60, 130, 200, 280};
   for (int s = 1; s <= 4; ++s) {
-    Pulsa({s == 1 ? 525 : 525, pestanaY[s]});  // every tab still stands in the right column here
+    Pulsa({525, pestanaY[s]});  // from the current-puzzle page every tab stands in the right column
     std::vector<int> vistos;
     for (int pagina = 1; pagina <= 3; ++pagina) {
       ASSERT_EQ(h.ModoHistorico, s);
