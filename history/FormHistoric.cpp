@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Autoguardado.h"
 #include "history/ClavesHistorico.h"
 #include "history/EntradaNombre.h"
 #include "history/PaginasHistorico.h"
@@ -318,6 +319,11 @@ void Historic::Form_MouseMove(int, int, int x, int y) {
 }
 
 void MuestraHistoric(Volderix&) {
-  Historic ventana;
-  ventana.showModal();
+  const std::string antes = G.NombreJugador;
+  {
+    Historic ventana;
+    ventana.showModal();
+  }
+  // A new name is worth keeping even if the game never reaches its exit.
+  if (G.NombreJugador != antes) AnotaCambio();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/Volderix.h"
+#include "core/Autoguardado.h"
 #include "core/FicheroIni.h"
 #include "history/FormHistoric.h"
 #include "history/Historico.h"
@@ -450,9 +451,16 @@ TEST_F(HistoricTest, ExitIconClosesTheModalWindow) {
     }
   };
   Volderix juego;
+  AutoguardadoJuego().escritoAparte();
   MuestraHistoric(juego);
   EXPECT_TRUE(visto);
   EXPECT_EQ(G.NombreJugador, "Luis     ");
+  // The new name waits for the autosave; the same name again is no change.
+  EXPECT_TRUE(AutoguardadoJuego().pendiente());
+  AutoguardadoJuego().escritoAparte();  // no write from this test
+  AlMostrarHistoric = [](Historic& h) { vxtest::Click(h, kSalida); };
+  MuestraHistoric(juego);
+  EXPECT_FALSE(AutoguardadoJuego().pendiente());
 }
 
 }  // namespace
