@@ -95,10 +95,7 @@ void Form_Load(Volderix& v) {
   Intenta([] { LlenaTablasConstantes(); });
   Intenta([&v] { CargaFicheroIni(v); });
   Intenta([&v] { v.showFullScreenForm(); });
-  Intenta([&v] {
-    v.Pic_Cronome->moveTo(v.Pic_BotonesSiempre->left() - v.Pic_Cronome->width(), v.Pic_Cronome->top());
-    v.Pic_Cronome->setVisible(G.Cronometro != 2);
-  });
+  Intenta([&v] { ColocaCrono(v); });
   Intenta([&v] { ArrancaCrono(v); });
   vx::SetScreenPointer(vx::kPointerDefault);
 }

@@ -3,6 +3,7 @@
 #include "play/Colocacion.h"
 
 #include "buttons/Botones.h"
+#include "core/Autoguardado.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/Historico.h"
@@ -83,6 +84,7 @@ void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, S
   if (G.Arrastrando && !G.ModoResolver) {
     G.Soltando = true;
     Suelta(v);
+    AnotaCambio();  // the session file no longer matches the board
   }
   G.Arrastrando = false;
   G.Soltando = false;

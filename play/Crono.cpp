@@ -62,6 +62,12 @@ void PreparaCrono(Volderix& v) {
     c.cls();
 }
 
+void ColocaCrono(Volderix& v) {
+  PictureBox& crono = *v.Pic_Cronome;
+  crono.moveTo(v.Pic_BotonesSiempre->left() - crono.width(), crono.top());
+  crono.setVisible(G.Cronometro != 2);
+}
+
 void ArrancaCrono(Volderix& v) {
   G.CronoEnMarcha = true;
   DibujaSegmentos(v, true);

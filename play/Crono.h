@@ -15,5 +15,8 @@ void Pic_Cronome_MouseUp(Volderix& v, int button, int shift, Single X, Single Y)
 
 // Gives the window its size and panel picture; once, when the game window is built.
 void PreparaCrono(Volderix& v);
+// At start-up: the window's right edge against the always-visible bar's left edge, shown unless the
+// settings hide it.
+void ColocaCrono(Volderix& v);
 // The count as the window shows it: H:mm:ss, and from one day on the days before it ("1d 0:00:05").
 std::string TextoCrono(Long segundos);

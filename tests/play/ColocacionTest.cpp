@@ -214,7 +214,9 @@ TEST_F(Completar, AGameThatDoesNotCountLeavesTheHistoryAlone) {
 TEST_F(Completar, ADropThatLeavesAPieceOutCompletesNothing) {
   G.PartidaValida = kTrue;
   ArrancaCrono(*v);
+  AutoguardadoJuego().escritoAparte();
   Arrastra(ultima, -50, 0);
+  EXPECT_TRUE(AutoguardadoJuego().pendiente()) << "a drop changes the session";
   EXPECT_EQ(mensajes, 0);
   EXPECT_TRUE(G.CronoEnMarcha);
   EXPECT_EQ(G.PiezasColocadas, G.NroPiezas - 1);

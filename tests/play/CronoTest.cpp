@@ -205,6 +205,18 @@ TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
   }
 }
 
+TEST_F(Crono, AtStartUpItSitsLeftOfTheButtonBarShownUnlessTheSettingsHideIt) {
+  v->Pic_BotonesSiempre->moveTo(830, 0);
+  v->Pic_Cronome->moveTo(5, 17);
+  for (Integer cronometro : {1, 2}) {
+    G.Cronometro = cronometro;
+    ColocaCrono(*v);
+    EXPECT_EQ(v->Pic_Cronome->left(), 830 - 62);
+    EXPECT_EQ(v->Pic_Cronome->top(), 17);
+    EXPECT_EQ(v->Pic_Cronome->isVisibleTo(v.get()), cronometro == 1) << "Cronometro " << cronometro;
+  }
+}
+
 TEST_F(Crono, AShuffleRestartsTheCountFromZero) {
   ParaCrono(*v);
   G.TiempoJuego = 500;

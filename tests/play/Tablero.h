@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Autoguardado.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
@@ -25,6 +26,8 @@ class Tablero : public Puzzle {
   }
   void TearDown() override {
     AlMostrarMensaje = nullptr;
+    // A drop asks for an autosave; no test's session is to be written after it.
+    AutoguardadoJuego().escritoAparte();
     Puzzle::TearDown();
   }
 
