@@ -17,6 +17,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
 #include "platform/services/RecordFile.h"
+#include "settings/AbrirFic.h"
 #include "play/Barajar.h"
 
 namespace {
@@ -177,6 +178,7 @@ void CargaFicheroIni(Volderix& v) {
   if (G.ErrorFichero != 0) {
     AplicaValoresDefecto();
     PonImagenEnBlanco(v);
+    MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
     PreparaBitmap(v);
     vx::SetScreenPointer(vx::kPointerDefault);
     return;
@@ -202,6 +204,7 @@ void CargaFicheroIni(Volderix& v) {
       EmpiezaDeNuevo(v);
     G.RecuperandoSesion = false;
   } else {
+    MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
     PreparaBitmap(v);
   }
   vx::SetScreenPointer(vx::kPointerDefault);

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   tesseract-ocr tesseract-ocr-spa
   desktop-file-utils appstream pulseaudio pulseaudio-utils python3
+  qt6-image-formats-plugins xclip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -43,6 +43,7 @@ void OptionButton::setFontPixels(int pixelSize, bool bold) { button_->setFont(Wi
 
 void OptionButton::setBackColor(Color c) {
   SetWidgetColor(*button_, QPalette::Window, c);
+  SetWidgetColor(*button_, QPalette::Button, c);  // the classic style fills the caption's ground with it
 }
 
 bool OptionButton::value() const { return button_->isChecked(); }

@@ -1,6 +1,7 @@
 // The drive list, the folder list and the pattern-filtered file list of the image browser.
 // A drive is a file-system root: "/" and the mount points of removable or extra volumes.
 #pragma once
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,17 @@ namespace vx {
 
 // Whether a file name matches one of the patterns separated by ';' ('*' and '?'), without regard to case.
 bool MatchesPattern(const std::string& name, const std::string& patterns);
+
+// The same patterns read once, for testing many names.
+class PatternSet {
+ public:
+  explicit PatternSet(const std::string& patterns);
+  bool matches(const std::string& name) const;
+
+ private:
+  bool all_ = false;
+  QStringList folded_;
+};
 
 class DriveList : public Control {
   Q_OBJECT
@@ -68,10 +80,14 @@ class FileList : public ListBox {
   std::string pattern() const { return pattern_; }
   void setPattern(const std::string& patterns);  // "*.bmp;*.jpg"
   void refresh();
-  std::string fileName() const { return text(); }  // the selected file name, empty when none
+  // The selected file's name as the folder holds it (its bytes, also where they are not UTF-8);
+  // empty when none. The list shows names that are not UTF-8 read as Windows-1252.
+  std::string fileName() const { return fileNameAt(listIndex()); }
+  std::string fileNameAt(int index) const;
 
  private:
   std::string path_;
+  std::vector<std::string> names_;  // in list order
   std::string pattern_ = "*.*";
 };
 

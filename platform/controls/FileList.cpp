@@ -1,15 +1,40 @@
 // The file list: the files of one folder whose names match the pattern, in name order.
-#include <QDir>
+#include <unistd.h>
+
 #include <QListWidget>
 #include <algorithm>
+#include <filesystem>
+#include <numeric>
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
+#include "platform/services/Files.h"
 
 namespace vx {
 
+namespace {
+
+bool ValidUtf8(const std::string& s) {
+  const QByteArray bytes = QByteArray::fromRawData(s.data(), static_cast<qsizetype>(s.size()));
+  return QUtf8StringView(bytes).isValidUtf8();
+}
+
+// A name whose bytes are not UTF-8 comes from an older system: read it as Windows-1252.
+QString ShownName(const std::string& name) {
+  if (ValidUtf8(name)) return ToQt(name);
+  static const char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  QString out;
+  for (unsigned char c : name) out += QChar(c >= 0x80 && c < 0xA0 ? k80[c - 0x80] : char16_t(c));
+  return out;
+}
+
+}  // namespace
+
 FileList::FileList(QWidget* parent) : ListBox(parent) {
-  path_ = FromQt(QDir::currentPath());
+  path_ = CurrentFolder();
   refresh();
 }
 
@@ -23,18 +48,45 @@ void FileList::setPattern(const std::string& patterns) {
   refresh();
 }
 
+std::string FileList::fileNameAt(int index) const {
+  return index >= 0 && index < static_cast<int>(names_.size()) ? names_[index] : std::string();
+}
+
 void FileList::refresh() {
-  QStringList names;
-  for (const QString& n : QDir(ToQt(path_)).entryList(QDir::Files | QDir::Readable))
-    if (MatchesPattern(FromQt(n), pattern_)) names << n;
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  // The folder is read by its entries' own types, without a look at every file: thousands of
+  // files list at once. Names are kept as their bytes, so that any of them can be opened.
+  namespace fs = std::filesystem;
+  const PatternSet patterns(pattern_);
+  std::vector<std::string> names;
+  std::error_code e;
+  for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, e), end; !e && it != end;
+       it.increment(e)) {
+    std::error_code f;
+    if (!it->is_regular_file(f)) continue;
+    std::string name = it->path().filename().native();
+    if (!patterns.matches(name)) continue;
+    if (::access(it->path().c_str(), R_OK) != 0) continue;
+    names.push_back(std::move(name));
+  }
+  std::vector<QString> shown;
+  shown.reserve(names.size());
+  for (const std::string& n : names) shown.push_back(ShownName(n));
+  std::vector<std::size_t> order(names.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
   });
+  names_.clear();
+  QStringList labels;
+  for (std::size_t i : order) {
+    names_.push_back(names[i]);
+    labels << shown[i];
+  }
   // Listing again is no choice of a file: no Click, and nothing stays selected.
   QListWidget& list = *widget();
   const QSignalBlocker quiet(list);
   list.clear();
-  list.addItems(names);
+  list.addItems(labels);
   list.setCurrentRow(-1);
 }
 

@@ -55,6 +55,12 @@ int HelpTopicFor(const QWidget* w) {
 
 void SetHelpHandler(std::function<void(int topic)> handler) { Filter()->handler = std::move(handler); }
 
+void ShowHelpTopic(int topic) {
+  const std::function<void(int)> call = Filter()->handler;
+  if (call) call(topic);
+  FlushDrawing();
+}
+
 void SetFocusTo(QWidget& w) {
   QWidget* window = w.window();
   if (window) {

@@ -30,16 +30,24 @@ bool Glob(const QString& pattern, const QString& name) {
 }
 }  // namespace
 
-bool MatchesPattern(const std::string& name, const std::string& patterns) {
-  const QString file = ToQt(name);
+PatternSet::PatternSet(const std::string& patterns) {
   for (const QString& p : ToQt(patterns).split(';', Qt::SkipEmptyParts)) {
     const QString pattern = p.trimmed();
     if (pattern.isEmpty()) continue;
     // "*.*" means every file, also those without a dot, as on the original platform.
-    if (pattern == "*.*" || pattern == "*") return true;
-    if (Glob(pattern.toCaseFolded(), file.toCaseFolded())) return true;
+    if (pattern == "*.*" || pattern == "*") all_ = true;
+    folded_ << pattern.toCaseFolded();
   }
+}
+
+bool PatternSet::matches(const std::string& name) const {
+  if (all_) return true;
+  const QString file = ToQt(name).toCaseFolded();
+  for (const QString& pattern : folded_)
+    if (Glob(pattern, file)) return true;
   return false;
 }
+
+bool MatchesPattern(const std::string& name, const std::string& patterns) { return PatternSet(patterns).matches(name); }
 
 }  // namespace vx

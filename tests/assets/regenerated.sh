@@ -19,6 +19,7 @@ generators=(
   "gen_samples|assets/app|dir"
   "gen_iconos|assets/icons|dir"
   "gen_cronome|assets/images|Cronome.png"
+  "gen_bmpvario|assets/images|BmpVario.png"
   "make_fixtures|tests/fixtures|dir"
 )
 

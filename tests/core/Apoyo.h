@@ -13,6 +13,7 @@
 #include "core/PuzzGbl.h"
 #include "dialogs/Mensajes.h"
 #include "platform/controls/Controls.h"
+#include "settings/AbrirFic.h"
 
 class CarpetaTemporal {
  public:
@@ -48,9 +49,14 @@ class Avisos {
       QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
       QApplication::sendEvent(&dialogo, &tecla);
     };
+    SustitutoAbrirFic = [this](Volderix&) { ++ajustesAbiertos; };
   }
-  ~Avisos() { AlMostrarMensaje = nullptr; }
+  ~Avisos() {
+    AlMostrarMensaje = nullptr;
+    SustitutoAbrirFic = nullptr;
+  }
   std::vector<Aviso> lista;
+  int ajustesAbiertos = 0;  // settings dialogs asked for; none is shown
 };
 
 inline std::string LeeFichero(const std::string& ruta) {

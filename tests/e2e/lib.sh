@@ -201,9 +201,12 @@ vx_window_gone() { [[ -z "$(vx_find_window "$1")" ]]; }
 # vx_window_of_size <w> <h>: prints the id of a visible game window of that size (e.g. a message
 # dialog, 400 x 151 for one line); status 1 when there is none.
 vx_window_of_size() {
-  local id ww wh
+  local id ww wh out WIDTH HEIGHT
   for id in $(vx_find_window .); do
-    read -r _ _ ww wh < <(vx_window_geometry "$id")
+    # A window that closes between the search and this look has no geometry any more: skip it.
+    out=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+    eval "$(grep -E '^(WIDTH|HEIGHT)=' <<<"$out")"
+    ww=$WIDTH wh=$HEIGHT
     if [[ "$ww" == "$1" && "$wh" == "$2" ]]; then
       echo "$id"
       return 0

@@ -1,0 +1,25 @@
+// MuestraAbrirFic: a fresh modal settings dialog for every opening.
+#include "settings/AbrirFic.h"
+
+#include <QTimer>
+
+#include "settings/FormAbrirFic.h"
+
+void MuestraAbrirFic(Volderix& v) {
+  if (SustitutoAbrirFic) {
+    SustitutoAbrirFic(v);
+    return;
+  }
+  AbrirFic dialogo(v);
+  if (AlMostrarAbrirFic) {
+    // Building the dialog may show notices, whose loops run timers before the dialog is on the screen.
+    auto* espera = new QTimer(&dialogo);
+    QObject::connect(espera, &QTimer::timeout, &dialogo, [&dialogo, espera] {
+      if (!dialogo.isVisible() || !dialogo.isModalOpen()) return;
+      espera->stop();
+      if (AlMostrarAbrirFic) AlMostrarAbrirFic(dialogo);
+    });
+    espera->start(0);
+  }
+  dialogo.showModal();
+}

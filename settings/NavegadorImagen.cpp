@@ -1,0 +1,212 @@
+// The image browser: drive, folder and file lists, the clipboard button, the preview, the zoom
+// proposal and the game's source picture rebuilt from the chosen file.
+#include <QListWidget>
+
+#include "core/AdmisionImagen.h"
+#include "core/DirTrabajo.h"
+#include "core/Volderix.h"
+#include "dialogs/Mensajes.h"
+#include "pieces/Cortado.h"
+#include "platform/media/Clipboard.h"
+#include "platform/media/Picture.h"
+#include "platform/services/Files.h"
+#include "platform/services/Format.h"
+#include "settings/Aspecto.h"
+#include "settings/FormAbrirFic.h"
+#include "settings/ReglasAjustes.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+// The picture files the browser offers: the game's own formats and those of Qt's readers.
+constexpr char kPatronImagenes[] =
+    "*.bmp;*.rle;*.wmf;*.emf;*.jpg;*.jpeg;*.png;*.gif;*.webp;*.tif;*.tiff;*.svg";
+
+std::string EnCarpeta(const std::string& carpeta, const std::string& nombre) {
+  return carpeta.empty() || carpeta.back() == '/' ? carpeta + nombre : carpeta + "/" + nombre;
+}
+
+}  // namespace
+
+void AbrirFic::CreaNavegador() {
+  Pic_ImagenPuzz = NuevoPanel(this, "Pic_ImagenPuzz", 5, 6, 260, 468);
+
+  Drive1 = new vx::DriveList(Pic_ImagenPuzz);
+  Drive1->setObjectName("Drive1");
+  Drive1->moveTo(8, 27);
+  Drive1->setSize(240, 21);
+  Dir1 = new vx::DirList(Pic_ImagenPuzz);
+  Dir1->setObjectName("Dir1");
+  Dir1->moveTo(8, 52);
+  Dir1->setSize(118, 111);
+  File1 = new vx::FileList(Pic_ImagenPuzz);
+  File1->setObjectName("File1");
+  File1->moveTo(130, 52);
+  File1->setSize(118, 110);
+  File1->setPattern(kPatronImagenes);
+
+  Bot_Portapapeles = new vx::PushButton(Pic_ImagenPuzz);
+  Bot_Portapapeles->setObjectName("Bot_Portapapeles");
+  Bot_Portapapeles->moveTo(8, 178);
+  Bot_Portapapeles->setSize(240, 22);
+  Bot_Portapapeles->setCaption("Cargar imagen del Portapapeles");
+  Bot_Portapapeles->setFontPixels(11);
+
+  // The preview's border is drawn around it, so that the whole 240 × 180 box shows the picture.
+  Pic_Modelo = NuevoPanel(Pic_ImagenPuzz, "Pic_Modelo", 8, 209, 240, 180, vx::kWhite);
+  Pic_ImagenPuzz->canvas().box(7, 208, 248, 389, vx::kBlack);
+  Pic_DatosBmp = NuevoPanel(Pic_ImagenPuzz, "Pic_DatosBmp", 163, 395, 85, 64, kAmarilloClaro);
+  Pic_DatosBmp->setBorder(vx::PictureBox::Border::Single);
+  Pic_DatosBmp->canvas().foreColor = kAzul;
+
+  Drive1->Change = [this] { Drive1_Change(); };
+  Dir1->Change = [this] { Dir1_Change(); };
+  File1->Click = [this] { File1_Click(); };
+  File1->DblClick = [this] { File1_Click(); };
+  Bot_Portapapeles->Click = [this] { Bot_Portapapeles_Click(); };
+  Drive1->MouseMove = [this](int, int, int, int) { PonManitaSi(*Drive1, true); };
+  Dir1->MouseMove = [this](int, int, int, int) { PonManitaSi(*Dir1, true); };
+  File1->MouseMove = [this](int, int, int, int) {
+    if (File1->listCount() == 0)
+      File1->setPointer(vx::kPointerDefault);
+    else
+      PonManitaSi(*File1, true);
+  };
+  Bot_Portapapeles->MouseMove = [this](int, int, int, int) { PonManitaSi(*Bot_Portapapeles, true); };
+}
+
+void AbrirFic::PonManitaSi(vx::Control& c, bool condicion) {
+  if (condicion && c.pointer() == vx::kPointerDefault) PonCursor(c, "ManoIndice");
+}
+
+void AbrirFic::PonManitaSi(vx::PictureBox& c, bool condicion) {
+  if (condicion && c.pointer() == vx::kPointerDefault) PonCursor(c, "ManoIndice");
+}
+
+void AbrirFic::Drive1_Change() {
+  TocaSonido(12);
+  const std::string unidad = Drive1->drive();
+  std::string carpeta = vx::CurrentFolder();
+  if (vx::DriveOf(carpeta) != unidad) carpeta = unidad;
+  // A drive that is not ready leaves the folder list as it was.
+  if (vx::ChangeFolder(carpeta) != 0) return;
+  Dir1->setPath(carpeta);
+}
+
+void AbrirFic::Dir1_Change() {
+  TocaSonido(12);
+  vx::ChangeFolder(Dir1->path());
+  File1->setPath(Dir1->path());
+  File1->setPointer(vx::kPointerDefault);
+}
+
+void AbrirFic::Bot_Portapapeles_Click() {
+  vx::Surface imagen;
+  if (!vx::ClipboardBitmap(imagen)) return;
+  // Saved in the working folder, the one folder the game knows it may write.
+  if (vx::SavePicture(imagen, EnDirTrabajo(kFicheroPortapapeles)) != 0) {
+    TocaSonido(9);
+    MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(G.DirTrabajo), 8, 1);
+    return;
+  }
+  Drive1->setDrive(G.DirTrabajo);
+  Dir1->setPath(G.DirTrabajo);
+  File1->refresh();
+  for (int i = 0; i < File1->listCount(); ++i)
+    if (File1->fileNameAt(i) == kFicheroPortapapeles) SeleccionaFichero(i);
+}
+
+void AbrirFic::File1_Click() {
+  if (!Cargando) TocaSonido(12);
+  const std::string nombre = File1->fileName();
+  if (nombre.empty()) return;
+
+  // A file that has gone or cannot be decoded is told to the player; the earlier choice stays.
+  vx::Surface leida;
+  if (vx::LoadPicture(EnCarpeta(Dir1->path(), nombre), leida) != 0) {
+    vx::SetScreenPointer(vx::kPointerDefault);
+    TocaSonido(9);
+    MuestraMensaje("Imagen no válida", TextoImagenIlegible(nombre), 7, 1);
+    return;
+  }
+  PonEnComprobar(leida);
+  const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
+  const Single r = static_cast<Single>(W) / static_cast<Single>(H);
+
+  const MedidasModelo m = CalculaModelo(W, H);
+  AnchoModelo = m.ancho;
+  AltoModelo = m.alto;
+  vx::Canvas& modelo = Pic_Modelo->canvas();
+  modelo.cls();
+  modelo.stretchBlt(0, 0, AnchoModelo, AltoModelo, Pic_Comprobar, 0, 0, W, H);
+  Pic_Modelo->refresh();
+
+  for (auto [forma, permitida] : {std::pair{1, PermiteIrregulares(r)}, std::pair{5, PermiteEstrellas(r)}}) {
+    Pic_TipPuz[forma]->setEnabled(true);
+    if (!permitida) {
+      if (G.TipoPieza == forma) Pic_TipPuz_Click(0);
+      Pic_TipPuz[forma]->setEnabled(false);
+    }
+    DibujaForma(*Pic_TipPuz[forma], Pic_BmpVario, forma);
+  }
+
+  if (!(Cargando && G.ImagenValida)) {
+    G.FicheroImagen = EnCarpeta(Dir1->path(), nombre);
+    G.NombreImagen = nombre;
+    G.UnidadImagen = Drive1->drive();
+    G.DirectorioImagen = Dir1->path();
+
+    G.Zoom = 100;
+    ImprimeZoom();
+    const int zoom = ZoomPropuesto(W, H);
+    if (!ZoomUtilizable(zoom, W, H)) {
+      Pic_DatosBmp->canvas().cls();
+      Pic_DatosBmp->refresh();
+      vx::SetScreenPointer(vx::kPointerDefault);
+      TocaSonido(9);
+      MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
+      G.ImagenValida = false;
+      return;
+    }
+    if (zoom != 100) {
+      G.Zoom = static_cast<Integer>(zoom);
+      ImprimeZoom();
+      vx::SetScreenPointer(vx::kPointerDefault);
+      MuestraMensaje("Imagen fuera de límites", TextoImagenAdaptada(W, H), 8, 1);
+    }
+    G.ImagenValida = true;
+  }
+
+  CargaEnPicOrigin();
+  CalculaMedidasPiezas(v.Pic_Origin);
+  CargandoLista = kTrue;
+  CargaLisNroPiezas();
+  CargandoLista = kFalse;
+}
+
+void AbrirFic::PonEnComprobar(const vx::Surface& imagen) {
+  Pic_Comprobar.clearPicture();
+  Pic_Comprobar.resize(imagen.width(), imagen.height());
+  Pic_Comprobar.bitBlt(0, 0, imagen.width(), imagen.height(), imagen, 0, 0);
+}
+
+void AbrirFic::CargaEnPicOrigin() {
+  const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
+  const int ancho = LadoConZoom(W, G.Zoom), alto = LadoConZoom(H, G.Zoom);
+  // Only an admitted size is built: a zoom read from a damaged session must not exhaust memory.
+  if (W > 0 && H > 0 && TamanoAdmitido(ancho, alto)) {
+    v.Pic_Origin.clearPicture();
+    v.Pic_Origin.resize(ancho, alto);
+    v.Pic_Origin.stretchBlt(0, 0, ancho, alto, Pic_Comprobar, 0, 0, W, H);
+    v.Pic_Origin.keepAsPicture();
+  }
+  vx::Canvas& datos = Pic_DatosBmp->canvas();
+  datos.cls();
+  datos.currentX = 3;
+  datos.currentY = 13;
+  datos.print("Ancho: " + vx::FormatNumber(v.Pic_Origin.width(), "###0"));
+  datos.currentX = 3;
+  datos.currentY = 35;
+  datos.print("Alto: " + vx::FormatNumber(v.Pic_Origin.height(), "###0"));
+  Pic_DatosBmp->refresh();
+}
