@@ -1,13 +1,249 @@
-// The button bars: for now only the count of placed pieces; the bars themselves come later.
+// The two command bars: buttons drawn from the icon strip, their layout, the information strip,
+// tool tips, and the handlers that turn a press into a command.
 #include "buttons/Botones.h"
 
-#include "core/Volderix.h"
+#include <string>
+#include <utility>
+#include <vector>
 
-void ActualizaBSInfo(Volderix& /*v*/) {
-  Integer colocadas = 0;
-  for (int p = 1; p <= G.NroPiezas && p < static_cast<int>(G.Pieza.size()); ++p)
-    if (G.Pieza[p].X == G.Pieza[p].XOrigen && G.Pieza[p].Y == G.Pieza[p].YOrigen) ++colocadas;
-  G.PiezasColocadas = colocadas;
+#include "buttons/Comandos.h"
+#include "core/Volderix.h"
+#include "platform/controls/Controls.h"
+#include "platform/media/Fonts.h"
+#include "platform/services/Format.h"
+#include "play/Arrastre.h"
+#include "support/PuzzBas.h"
+
+using vx::PictureBox;
+
+namespace {
+
+constexpr vx::Color kGrisClaro = 0xC0C0C0;
+constexpr vx::Color kGris = 0x808080;
+constexpr vx::Color kMarino = 0x800000;  // RGB (0, 0, 128): the icons' shadows, and nothing else
+constexpr vx::Color kAzul = 0xFF0000;    // RGB (0, 0, 255)
+constexpr int kLadoBoton = 56;
+constexpr int kPaso = 58;         // a button and the gap to the next one
+constexpr int kLadoIcono = 48;
+constexpr int kAltoInfo = 23;
+
+// One point on each navy shadow region of an icon, in button pixels at the pressed offset.
+const std::vector<std::pair<int, int>>& Semillas(int c) {
+  static const std::vector<std::pair<int, int>> tabla[12] = {
+      {},
+      {{51, 51}},
+      {{43, 51}, {44, 17}},
+      {{50, 50}},
+      {{50, 50}, {19, 19}, {22, 32}},
+      {{49, 46}},
+      {{51, 51}, {30, 22}, {26, 16}},
+      {{21, 51}, {35, 51}, {51, 51}},
+      {{23, 23}, {49, 40}, {33, 51}},
+      {{51, 51}},
+      {{51, 51}},
+      {{14, 37}},
+  };
+  return tabla[c >= 1 && c <= 11 ? c : 0];
 }
 
-void DibujaBotonesDerecho(Volderix& /*v*/, Long& /*X*/, Long& /*Y*/) {}
+// The raised frame of both bars: grey outline, white top and left edges.
+void DibujaMarcoBarra(PictureBox& barra) {
+  vx::Canvas& c = barra.canvas();
+  const int w = barra.width(), h = barra.height();
+  c.box(0, 0, w - 1, h - 1, kGris);
+  c.line(0, 0, w, 0, vx::kWhite);
+  c.line(0, 0, 0, h, vx::kWhite);
+}
+
+// A caption without the blanks that pad it to its fixed length.
+std::string SinBlancos(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+PictureBox* NuevoBoton(QWidget* padre) {
+  auto* b = new PictureBox(padre);
+  b->setSize(kLadoBoton, kLadoBoton);
+  vx::Canvas& c = b->canvas();
+  c.backColor = kGrisClaro;
+  c.fillColor = kGrisClaro;
+  c.fillStyle = vx::FillStyle::Solid;
+  c.cls();
+  b->setPointer(vx::kPointerNoDrop);
+  return b;
+}
+
+PictureBox* NuevaBarra(QWidget* padre) {
+  auto* b = new PictureBox(padre);
+  b->canvas().backColor = kGrisClaro;
+  b->canvas().cls();
+  return b;
+}
+
+// Shows and draws the assigned buttons of a bar from (3, 3) down and hides the others; the first
+// button for which `segundaColumna` holds at its place starts the second column.
+template <typename Rompe>
+void ColocaBotones(Volderix& v, const std::array<PictureBox*, 12>& botones, const std::array<bool, 12>& asignado,
+                   Rompe segundaColumna) {
+  int cx = 3, cy = 3;
+  for (int i = 1; i <= 11; ++i) {
+    PictureBox& boton = *botones[i];
+    boton.hide();
+    if (!asignado[i]) continue;
+    boton.show();
+    DibuBot(v, i, boton);
+    if (segundaColumna(cy)) {
+      cx = 61;
+      cy = 3;
+    }
+    boton.moveTo(cx, cy);
+    cy += kPaso;
+  }
+}
+
+}  // namespace
+
+void CreaBotones(Volderix& v) {
+  v.Pic_BotonesSiempre->canvas().backColor = kGrisClaro;
+  v.Pic_BotonesDerecho = NuevaBarra(v.Pic_Trabajo);
+  v.Pic_BotonesDerecho->hide();
+  for (int c = 1; c <= 11; ++c) {
+    PictureBox* siempre = NuevoBoton(v.Pic_BotonesSiempre);
+    PictureBox* derecho = NuevoBoton(v.Pic_BotonesDerecho);
+    siempre->hide();
+    derecho->hide();
+    siempre->MouseDown = [&v, c](int, int, int, int) { Pic_BotonSiempre_MouseDown(v, c); };
+    derecho->MouseDown = [&v, c](int, int, int, int) { Pic_BotonDerecho_MouseDown(v, c); };
+    siempre->MouseMove = [siempre, c](int, int, int, int) { Pic_Boton_MouseMove(*siempre, c); };
+    derecho->MouseMove = [derecho, c](int, int, int, int) { Pic_Boton_MouseMove(*derecho, c); };
+    v.Pic_BotonSiempre[c] = siempre;
+    v.Pic_BotonDerecho[c] = derecho;
+  }
+
+  v.Pic_BSInfo = new PictureBox(v.Pic_BotonesSiempre);
+  v.Pic_BSInfo->setBorder(PictureBox::Border::Sunken);
+  v.Pic_BSInfo->setSize(kLadoBoton, kAltoInfo);
+  vx::Canvas& info = v.Pic_BSInfo->canvas();
+  info.backColor = vx::kWhite;
+  info.foreColor = kAzul;
+  info.font = &vx::EmbeddedFont(11);  // "MS Sans Serif" 8.25 point
+  info.cls();
+}
+
+void DibuBot(Volderix& v, int c, PictureBox& B) {
+  if (c < 1 || c > 11) return;
+  const bool pulsado = G.BotonPulsado[c];
+  const int desplazamiento = pulsado ? 5 : 3;
+  vx::Canvas& lienzo = B.canvas();
+  lienzo.cls();
+  lienzo.bitBlt(desplazamiento, desplazamiento, kLadoIcono, kLadoIcono, v.Pic_BmpBoton, (c - 1) * 49 + 1, 1);
+  if (pulsado)
+    for (auto [x, y] : Semillas(c)) lienzo.floodFillSurface(x, y, kMarino, lienzo.fillColor);
+  B.refresh();
+}
+
+void DibujaBotonesSiempre(Volderix& v) {
+  PictureBox& barra = *v.Pic_BotonesSiempre;
+  int n = 0;
+  for (int i = 1; i <= 11; ++i) n += G.BotonSiempre[i];
+  const int altoInfo = v.Pic_BSInfo->height();
+  int columnas = 1;
+  int H = n * kPaso + 6 + altoInfo;
+  if (G.AltoPantalla - v.BarraHor->height() < H) {
+    columnas = 2;
+    H = (n + 1) / 2 * kPaso + 6 + altoInfo;
+  }
+  const int W = columnas * kPaso + 4;
+  const int L = G.AnchoPantalla - v.BarraVer->width() - W;
+
+  ColocaBotones(v, v.Pic_BotonSiempre, G.BotonSiempre, [H](int cy) { return cy + kLadoBoton >= H; });
+  v.Pic_BSInfo->moveTo(3, H - 3 - altoInfo);
+  v.Pic_BSInfo->setSize(columnas == 1 ? 56 : 114, altoInfo);
+
+  barra.canvas().cls();
+  barra.moveTo(L, 0);
+  barra.setSize(W, H);
+  barra.show();
+  DibujaMarcoBarra(barra);
+  ActualizaBSInfo(v);
+
+  PictureBox& crono = *v.Pic_Cronome;
+  if (barra.left() - crono.width() < crono.left()) crono.moveTo(barra.left() - crono.width(), crono.top());
+}
+
+void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
+  int n = 0;
+  for (int i = 1; i <= 11; ++i) n += G.BotonDerecho[i];
+  if (n < 1) return;
+  const int altoVisible = G.AltoPantalla - v.BarraHor->height();
+  const int anchoVisible = G.AnchoPantalla - v.BarraVer->width();
+  int columnas = 1;
+  int H = n * kPaso + 3;
+  if (altoVisible < H) {
+    columnas = 2;
+    H = (n + 1) / 2 * kPaso + 3;
+  }
+  const int W = columnas * kPaso + 3;
+  // The bar lives on the work area: the visible part ends where the view has been scrolled to.
+  const Long abajo = altoVisible + v.BarraVer->value();
+  const Long derecha = anchoVisible + v.BarraHor->value();
+  if (abajo < H + Y) Y = abajo - H;
+  if (derecha < W + X) X = derecha - W;
+
+  PictureBox& barra = *v.Pic_BotonesDerecho;
+  ColocaBotones(v, v.Pic_BotonDerecho, G.BotonDerecho, [H](int cy) { return cy >= H; });
+  barra.moveTo(X, Y);
+  barra.setSize(W, H);
+  barra.canvas().cls();
+  DibujaMarcoBarra(barra);
+  barra.raise();
+  barra.show();
+}
+
+void ActualizaBSInfo(Volderix& v) {
+  Integer colocadas = 0;
+  for (int p = 1; p <= G.NroPiezas && p < static_cast<int>(G.Pieza.size()); ++p) {
+    const DatosPieza& pieza = G.Pieza[p];
+    if (pieza.X == pieza.XOrigen && pieza.Y == pieza.YOrigen) ++colocadas;
+  }
+  G.PiezasColocadas = colocadas;
+
+  PictureBox& info = *v.Pic_BSInfo;
+  vx::Canvas& c = info.canvas();
+  c.cls();
+  const std::string texto = vx::FormatNumber(G.PiezasColocadas, "##0") + " / " + vx::FormatNumber(G.NroPiezas, "##0");
+  c.currentY = 3;
+  c.currentX = (info.width() - 4 - c.textWidth(texto)) / 2;
+  c.print(texto);
+}
+
+void ActualizaToolTips(Volderix& v) {
+  for (int i = 1; i <= 11; ++i) {
+    const std::string tip = G.Pistas == 1 ? SinBlancos(G.TextoBoton[i]) : std::string();
+    v.Pic_BotonSiempre[i]->setToolTipText(tip);
+    v.Pic_BotonDerecho[i]->setToolTipText(tip);
+  }
+}
+
+void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
+  v.Pic_BotonesDerecho->hide();
+  TocaSonido(1);
+  PulsaBoton(v, static_cast<Integer>(c));
+}
+
+void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
+  v.Pic_BotonesDerecho->hide();
+  Pic_Trabajo_Paint(v);  // what the bar covered comes back
+  TocaSonido(1);
+  PulsaBoton(v, static_cast<Integer>(c));
+}
+
+void Pic_Boton_MouseMove(PictureBox& boton, int c) {
+  const bool noDisponible = c >= 5 && c <= 9 && G.ImagenRestaurada;
+  if (noDisponible) {
+    if (boton.pointer() != vx::kPointerNoDrop) boton.setPointer(vx::kPointerNoDrop);
+  } else if (boton.pointer() == vx::kPointerNoDrop) {
+    PonCursor(boton, "ManoIndice");
+  }
+}

@@ -1,8 +1,23 @@
-// The button bars.
+// The two command bars of the game window: the always-visible bar with its information strip and
+// the pop-up bar of the right click; drawing, layout, tool tips and the press and hover handlers.
 #pragma once
 #include "core/PuzzGbl.h"
 
+namespace vx {
+class PictureBox;
+}
 class Volderix;
 
-void ActualizaBSInfo(Volderix& v);
+// Creates the buttons of both bars, the pop-up bar and the information strip, with their handlers.
+void CreaBotones(Volderix& v);
+
+void DibuBot(Volderix& v, int c, vx::PictureBox& B);
+void DibujaBotonesSiempre(Volderix& v);
 void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y);
+void ActualizaBSInfo(Volderix& v);
+void ActualizaToolTips(Volderix& v);
+
+void Pic_BotonSiempre_MouseDown(Volderix& v, int c);
+void Pic_BotonDerecho_MouseDown(Volderix& v, int c);
+// Hover over the button of command c of either bar.
+void Pic_Boton_MouseMove(vx::PictureBox& boton, int c);

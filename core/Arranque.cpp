@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "buttons/Botones.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
 #include "core/FicheroIni.h"
@@ -94,6 +95,10 @@ void Form_Load(Volderix& v) {
   });
   Intenta([] { LlenaTablasConstantes(); });
   Intenta([&v] { CargaFicheroIni(v); });
+  Intenta([&v] {
+    DibujaBotonesSiempre(v);
+    ActualizaToolTips(v);
+  });
   Intenta([&v] { v.showFullScreenForm(); });
   Intenta([&v] { ColocaCrono(v); });
   Intenta([&v] { ArrancaCrono(v); });

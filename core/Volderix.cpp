@@ -1,6 +1,8 @@
 // The game window's controls, created in their design state.
 #include "core/Volderix.h"
 
+#include "buttons/Ayuda.h"
+#include "buttons/Botones.h"
 #include "platform/media/Resources.h"
 #include "play/Arrastre.h"
 #include "play/Colocacion.h"
@@ -32,8 +34,10 @@ Volderix::Volderix() {
   Pic_BotonesSiempre = new PictureBox(this);
   Pic_BotonesSiempre->setSize(0, 0);
   Pic_BotonesSiempre->hide();
+  CreaBotones(*this);
   Pic_Cronome = new PictureBox(this);
   Pic_Cronome->hide();
+  PreparaAyudaContexto(*this);
 
   LoadImageResource("BmpBoton", Pic_BmpBoton);
 

@@ -29,6 +29,10 @@ class Volderix : public vx::Form {
   vx::ScrollBar* BarraVer;
   vx::PictureBox* Pic_Cuadrito;        // the corner between the scroll bars
   vx::PictureBox* Pic_BotonesSiempre;  // the always-visible button bar (empty until it is laid out)
+  std::array<vx::PictureBox*, 12> Pic_BotonSiempre{};  // its buttons, by command 1..11
+  vx::PictureBox* Pic_BotonesDerecho = nullptr;        // the pop-up bar, on the work area
+  std::array<vx::PictureBox*, 12> Pic_BotonDerecho{};  // its buttons, by command 1..11
+  vx::PictureBox* Pic_BSInfo = nullptr;                // the information strip of the always-visible bar
   vx::PictureBox* Pic_Cronome;         // the chronometer display
 
   bool MoviendoMuestra = false;  // the model window was pressed and is being dragged

@@ -1,4 +1,5 @@
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
+#include "buttons/Salida.h"
 #include "core/Arranque.h"
 #include "core/Volderix.h"
 #include "platform/controls/Application.h"
@@ -6,6 +7,8 @@
 int main(int argc, char** argv) {
   vx::Application app(argc, argv);
   Volderix volderix;
+  PreparaSalidaSegura(volderix);
   Form_Load(volderix);
+  SesionEnCurso = true;  // from here on every ending saves the game
   return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "buttons/Botones.h"
+#include "buttons/Comandos.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Format.h"
@@ -188,7 +189,8 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     }
     return;
   }
-  // wired when PulsaBoton lands: with the placed pieces shown, PulsaBoton(6) ends that display first.
+  // With the placed pieces shown, pressing button 6 again ends that display first.
+  if (G.MostrarColocadas) PulsaBoton(v, 6);
   if (G.ImagenRestaurada) {
     // The whole picture was on show after a completion: the pieces come back.
     G.ImagenRestaurada = kFalse;
@@ -204,8 +206,10 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     v.CursorTrabajo = 0;
     ArrancaCrono(v);
   }
-  // wired when Pic_BotonesDerecho lands: a visible pop-up bar is hidden, and with a piece lifted the
-  // work area is refreshed at once.
+  if (!v.Pic_BotonesDerecho->isHidden()) {
+    v.Pic_BotonesDerecho->hide();
+    if (k > 0) v.Pic_Trabajo->refresh();
+  }
 }
 
 void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {

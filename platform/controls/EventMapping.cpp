@@ -76,6 +76,9 @@ QFont WidgetFont(int pixelSize, bool bold) {
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   f.setStyleStrategy(QFont::NoAntialias);
+  // As the surfaces' text has it: without full hinting the unsmoothed glyphs of small sizes drift
+  // apart ("Siem pre").
+  f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 

@@ -1,0 +1,217 @@
+// PulsaBoton: the eleven commands. Modes that another command would disturb end first; the
+// command's button is drawn pressed while it runs; the work itself belongs to the play procedures,
+// the dialogs and the help, except the hidden pieces, the tutor and the exit, done here.
+#include "buttons/Comandos.h"
+
+#include "buttons/Ayuda.h"
+#include "buttons/Botones.h"
+#include "buttons/Salida.h"
+#include "core/Autoguardado.h"
+#include "core/FicheroIni.h"
+#include "core/Volderix.h"
+#include "dialogs/Mensajes.h"
+#include "pieces/Cortado.h"
+#include "pieces/Dibujo.h"
+#include "pieces/Redondeo.h"
+#include "platform/controls/Controls.h"
+#include "play/Barajar.h"
+#include "play/Crono.h"
+#include "play/Ordenar.h"
+#include "play/Resolver.h"
+#include "settings/AbrirFic.h"
+#include "support/PuzzBas.h"
+
+using vx::SetScreenPointer;
+
+namespace {
+
+void Pulsa(Volderix& v, int c, bool pulsado) {
+  G.BotonPulsado[c] = pulsado;
+  DibuBot(v, c, *v.Pic_BotonSiempre[c]);
+}
+
+void Ocupado() { SetScreenPointer(vx::kPointerHourglass); }
+void Libre() { SetScreenPointer(vx::kPointerDefault); }
+
+bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YOrigen; }
+
+bool HayPiezas() {
+  return G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
+         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
+}
+
+const DatosPieza& PiezaEn(Integer k) { return G.Pieza[G.Orden[k]]; }
+
+void Ayuda(Volderix& v) {
+  Pulsa(v, 1, true);
+  ParaCrono(v);
+  MuestraIndiceAyuda();
+  ArrancaCrono(v);
+  Pulsa(v, 1, false);
+}
+
+void Personalizar(Volderix& v) {
+  Ocupado();
+  Pulsa(v, 2, true);
+  ParaCrono(v);
+  MuestraAbrirFic(v);
+  if (G.RehacerPuzzle) PreparaBitmap(v);
+  DibujaBotonesSiempre(v);
+  ArrancaCrono(v);
+  Pulsa(v, 2, false);
+  Libre();
+}
+
+void Modelo(Volderix& v) {
+  Ocupado();
+  Pulsa(v, 3, true);
+  Espera(5);
+  G.MostrarModelo = !G.MostrarModelo;
+  vx::PictureBox& muestra = *v.Pic_Muestra;
+  // The window lies on the work area: centred on the view as it is scrolled, both ways.
+  if (G.MostrarModelo)
+    muestra.moveTo(Redondea((G.AnchoPantalla - muestra.width()) / 2.0) + v.BarraHor->value(),
+                   v.BarraHor->top() - muestra.height() + v.BarraVer->value());
+  muestra.setVisible(G.MostrarModelo);
+  G.BotonPulsado[3] = false;
+  Espera(5);
+  DibuBot(v, 3, *v.Pic_BotonSiempre[3]);
+  Libre();
+}
+
+void Baraja(Volderix& v) {
+  Pulsa(v, 4, true);
+  Ocupado();
+  Barajar(v);
+  ActualizaBSInfo(v);
+  Libre();
+  Pulsa(v, 4, false);
+}
+
+// Every piece away from home comes above all pieces at home, one at a time from the bottom up.
+void MuestraOcultas(Volderix& v) {
+  Pulsa(v, 5, true);
+  Ocupado();
+  if (HayPiezas()) {
+    Integer k = G.NroPiezas;
+    for (int vez = 0; vez < G.NroPiezas; ++vez) {
+      if (EnCasa(PiezaEn(k))) {
+        --k;
+      } else {
+        PiezaPrioritaria(k);
+        if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+        MuestraPieza(v, v.Pic_Imagen, 1);
+      }
+      const DatosPieza& q = PiezaEn(1);
+      const int x = q.X - G.MargenX, y = q.Y - G.MargenY;
+      v.Pic_Trabajo->canvas().bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_Imagen, x, y);
+      Espera(5);
+    }
+  }
+  Libre();
+  Pulsa(v, 5, false);
+}
+
+void MuestraColocadas(Volderix& v) {
+  Pulsa(v, 6, true);
+  Ocupado();
+  G.MostrarColocadas = !G.MostrarColocadas;
+  MostrarPiezasBienoMal(v);
+  Libre();
+  Pulsa(v, 6, false);
+}
+
+void Ordena(Volderix& v) {
+  Pulsa(v, 7, !G.BotonPulsado[7]);
+  G.ModoOrdenar = !G.ModoOrdenar;
+  if (G.ModoOrdenar) OrdenarPiezas(v);
+}
+
+// Flashes the top piece's place and its home place four times.
+void Tutor(Volderix& v) {
+  Pulsa(v, 8, true);
+  Ocupado();
+  if (HayPiezas() && !EnCasa(PiezaEn(1))) {
+    const DatosPieza p = PiezaEn(1);
+    vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+    trabajo.drawMode = vx::DrawMode::Invert;
+    for (int vez = 0; vez < 8; ++vez) {
+      trabajo.boxFilled(p.X, p.Y, p.X + G.AnchoPieza, p.Y + G.AltoPieza, vx::kBlack);
+      trabajo.boxFilled(p.XOrigen, p.YOrigen, p.XOrigen + G.AnchoPieza, p.YOrigen + G.AltoPieza, vx::kBlack);
+      Espera(22);
+    }
+    trabajo.drawMode = vx::DrawMode::Copy;
+  }
+  Libre();
+  Pulsa(v, 8, false);
+}
+
+void Resuelve(Volderix& v) {
+  Pulsa(v, 9, !G.BotonPulsado[9]);
+  G.ModoResolver = !G.ModoResolver;
+  if (G.ModoResolver) ResuelvePuzzle(v);
+}
+
+void Historico(Volderix& v) {
+  Pulsa(v, 10, true);
+  Ocupado();
+  ParaCrono(v);
+  // wired when the history window lands
+  ArrancaCrono(v);
+  Pulsa(v, 10, false);
+  Libre();  // the window sets it when it opens; without it the hourglass would stay
+}
+
+void Salir(Volderix& v) {
+  Ocupado();
+  Pulsa(v, 11, true);
+  ParaCrono(v);
+  Libre();
+  MuestraMensaje("SALIR DE VOLDERIX", "¿Desea abandonar el programa?", 1, 2);
+  if (!RespuestaMensaje) {
+    ArrancaCrono(v);
+    Pulsa(v, 11, false);
+    return;
+  }
+  GrabaFicheroIni();
+  TerminaPrograma(v);
+}
+
+}  // namespace
+
+void PulsaBoton(Volderix& v, Integer c) {
+  if (c != 6 && G.MostrarColocadas) {
+    Ocupado();
+    G.MostrarColocadas = false;
+    MostrarPiezasBienoMal(v);
+    Libre();
+  }
+  if (c != 9 && G.ModoResolver) {
+    G.ModoResolver = false;
+    Pulsa(v, 9, false);
+  }
+  if (c != 7 && G.ModoOrdenar) {
+    G.ModoOrdenar = false;
+    Pulsa(v, 7, false);
+  }
+
+  // While the finished picture is shown whole there are no pieces to help with.
+  const bool rehusado = c >= 5 && c <= 9 && G.ImagenRestaurada != 0;
+  if (rehusado) return;
+  switch (c) {
+    case 1: Ayuda(v); break;
+    case 2: Personalizar(v); break;
+    case 3: Modelo(v); break;
+    case 4: Baraja(v); break;
+    case 5: MuestraOcultas(v); break;
+    case 6: MuestraColocadas(v); break;
+    case 7: Ordena(v); break;
+    case 8: Tutor(v); break;
+    case 9: Resuelve(v); break;
+    case 10: Historico(v); break;
+    case 11: Salir(v); return;
+    default: return;
+  }
+  // Help and the history change nothing the session file keeps; everything else may have.
+  if (c != 1 && c != 10) AnotaCambio();
+}

@@ -1,0 +1,22 @@
+// Leaving the game: the exit command's ending, the window's close request, and the endings that
+// do not ask (termination signals, the end of the desktop session), which save the game first.
+#pragma once
+#include <functional>
+
+class Volderix;
+
+// Set once start-up has restored the session: from then on an ending writes the session file.
+inline bool SesionEnCurso = false;
+
+// Hooks the close request, the signals and the desktop session; before start-up.
+void PreparaSalidaSegura(Volderix& v);
+// Ends the program with status 0 after the session file has been written.
+void TerminaPrograma(Volderix& v);
+// What a termination signal or the session's end does, in the event loop: saves, then ends.
+void TerminaSinPreguntar();
+
+// The desktop session ends: the game is saved, and the session's quit closes without a question.
+void FinDeSesion();
+
+// Test seam: replaces the immediate end of the process after a signal (empty restores it).
+void SetFinProcesoForTesting(std::function<void(int status)> fin);

@@ -1,0 +1,77 @@
+// OrdenarPiezas: the loose pieces laid out in nested L shapes, one event round per piece, until
+// every piece was visited or the mode was switched off.
+#include "play/Ordenar.h"
+
+#include <cmath>
+
+#include "buttons/Botones.h"
+#include "core/Volderix.h"
+#include "pieces/Dibujo.h"
+#include "platform/controls/Controls.h"
+#include "platform/services/Format.h"
+#include "play/Trayecto.h"
+#include "support/PuzzBas.h"
+
+void OrdenarPiezas(Volderix& v) {
+  v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
+  v.CursorTrabajo = 9;
+  const Single W = static_cast<Single>(v.Pic_Trabajo->canvas().width());
+  const Single H = static_cast<Single>(v.Pic_Trabajo->canvas().height());
+  const Single B = static_cast<Single>(v.Pic_BotonesSiempre->width());
+  const bool hayPiezas = G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
+                         static_cast<int>(G.Pieza.size()) > G.NroPiezas && G.AnchoPiezaTotal > 0 &&
+                         G.AltoPiezaTotal > 0;
+  if (hayPiezas) {
+    Integer tx = vx::CInt(W - B - G.AnchoPiezaTotal), ty = 0, x0 = tx;
+    Integer yMax = vx::CInt(H - G.AltoPiezaTotal);
+    const int n = G.NroPiezas - G.PiezasColocadas;
+    const int c = vx::CInt(std::sqrt(static_cast<Single>(n)) + 1);
+    Single f = ((W - B) / c) / G.AnchoPiezaTotal;
+    if (static_cast<Single>(G.AnchoPiezaTotal) / G.AltoPiezaTotal > 3) f = (H / c) / G.AltoPiezaTotal;
+    if (f > 1.1f) f = 1.1f;  // neighbouring places at most 1.1 boxes apart; closer when many must fit
+    const Integer pasoY = static_cast<Integer>(std::floor(f * G.AltoPiezaTotal));
+    const Integer pasoX = static_cast<Integer>(std::floor(f * G.AnchoPiezaTotal));
+    bool bajando = true;
+
+    Integer p = G.NroPiezas;
+    for (int vez = 0; vez < G.NroPiezas; ++vez) {
+      const DatosPieza& q = G.Pieza[G.Orden[p]];
+      if (q.X == q.XOrigen && q.Y == q.YOrigen) {
+        --p;
+      } else {
+        // The piece above it comes down to depth p: the next round examines it.
+        PiezaPrioritaria(p);
+        LlevaPieza(v, tx, ty);
+        TocaSonido(10);
+        MuestraPieza(v, v.Pic_Imagen, 1);
+        if (bajando) {
+          if (pasoY + ty <= yMax) {
+            ty = static_cast<Integer>(ty + pasoY);
+          } else {
+            x0 = tx;
+            bajando = false;
+          }
+        }
+        if (!bajando) {
+          if (tx - pasoX >= 0) {
+            tx = static_cast<Integer>(tx - pasoX);
+          } else {
+            // The next column starts at the top, a step left, and ends a step above the row just filled.
+            tx = static_cast<Integer>(x0 - pasoX);
+            yMax = static_cast<Integer>(ty - pasoY);
+            ty = 0;
+            bajando = true;
+          }
+        }
+      }
+      // A second press of the button, or any other command, is handled here.
+      vx::DoEvents();
+      if (!G.ModoOrdenar) break;
+    }
+  }
+  G.Arrastrando = false;
+  G.ModoOrdenar = false;
+  G.BotonPulsado[7] = false;
+  DibuBot(v, 7, *v.Pic_BotonSiempre[7]);
+  v.Pic_Trabajo->setPointer(vx::kPointerDefault);
+}

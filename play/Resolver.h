@@ -1,0 +1,8 @@
+// "Mostrar piezas colocadas" and "Resolver puzzle": every piece repainted green at home and red
+// elsewhere (or back to its picture), and the automatic solve that carries every piece home.
+#pragma once
+
+class Volderix;
+
+void MostrarPiezasBienoMal(Volderix& v);
+void ResuelvePuzzle(Volderix& v);

@@ -1,0 +1,31 @@
+// LlevaPieza: the frames of an automatic move, each one drag step of the piece.
+#include "play/Trayecto.h"
+
+#include "core/Volderix.h"
+#include "play/Arrastre.h"
+#include "support/PuzzBas.h"
+
+namespace {
+int Signo(Long x) { return (x > 0) - (x < 0); }
+}  // namespace
+
+void LlevaPieza(Volderix& v, Long tx, Long ty) {
+  if (G.NroPiezas < 1 || static_cast<int>(G.Orden.size()) <= 1) return;
+  const Integer numero = G.Orden[1];
+  if (numero < 1 || numero >= static_cast<int>(G.Pieza.size())) return;
+  DatosPieza& P = G.Pieza[numero];
+  Long sx = 14 * Signo(P.X - tx), sy = 14 * Signo(P.Y - ty);
+  LevantaPieza(v, P.X, P.Y);
+  while (P.X != tx || P.Y != ty) {
+    if (P.X == tx) sx = 0;
+    if (P.Y == ty) sy = 0;
+    Single contadorI = static_cast<Single>(P.X - sx), contadorJ = static_cast<Single>(P.Y - sy);
+    // No overshoot: the last step is shorter.
+    if (Signo(static_cast<Long>(contadorI) - tx) != Signo(sx)) contadorI = static_cast<Single>(tx);
+    if (Signo(static_cast<Long>(contadorJ) - ty) != Signo(sy)) contadorJ = static_cast<Single>(ty);
+    const Long antesX = P.X, antesY = P.Y;
+    MuevePieza(v, contadorI, contadorJ);
+    RetardoVelocidad(18);
+    if (P.X == antesX && P.Y == antesY) break;  // a step that cannot move the piece ends the travel
+  }
+}

@@ -1,0 +1,9 @@
+// The automatic moves of the arrange and solve commands: the top piece carried in visible steps.
+#pragma once
+#include "core/PuzzGbl.h"
+
+class Volderix;
+
+// Lifts the top piece and moves it 14 pixels per frame along both axes at once, the last step
+// shorter, until its core rectangle's top-left is (tx, ty); a pause of 18 speed units per frame.
+void LlevaPieza(Volderix& v, Long tx, Long ty);

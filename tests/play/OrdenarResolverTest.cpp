@@ -1,0 +1,187 @@
+// Arrange and solve, as their buttons start them: where the pieces end, what stays, and how a press
+// handled between two pieces stops the animation after the piece in motion.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "buttons/Botones.h"
+#include "buttons/Comandos.h"
+#include "play/Arrastre.h"
+#include "play/Barajar.h"
+#include "play/Crono.h"
+#include "tests/pieces/Puzzle.h"
+
+namespace {
+
+class Animaciones : public Puzzle {
+ protected:
+  void SetUp() override {
+    Puzzle::SetUp();
+    G.BotonSiempre.fill(true);
+    Corta(1024, 768, 8, 0);  // pieces of 128 x 96 on a work area of 1224 x 968
+    DibujaBotonesSiempre(*v);
+    TodasEnCasa();
+  }
+
+  // Piece k lies away from home, somewhere in the free band below the puzzle.
+  void Suelta(int k, int i) {
+    G.Pieza[k].X = 20 + 37 * i;
+    G.Pieza[k].Y = G.AltoPuzzle + 30 + 3 * i;
+  }
+  void Redibuja() {
+    G.RecuperandoSesion = true;
+    Barajar(*v);
+    G.RecuperandoSesion = false;
+    ActualizaBSInfo(*v);
+  }
+  // The loose pieces from the bottom of the stack up: the order in which the commands visit them.
+  std::vector<Integer> SueltasDesdeAbajo() const {
+    std::vector<Integer> r;
+    for (int i = G.NroPiezas; i >= 1; --i) {
+      const DatosPieza& p = G.Pieza[G.Orden[i]];
+      if (p.X != p.XOrigen || p.Y != p.YOrigen) r.push_back(G.Orden[i]);
+    }
+    return r;
+  }
+  // Presses button c as soon as the running command lets events run.
+  void PulsaEnCurso(Integer c) {
+    QTimer::singleShot(0, v.get(), [this, c] { PulsaBoton(*v, c); });
+  }
+  bool TrabajoIgualImagen() const {
+    const vx::Canvas& t = v->Pic_Trabajo->canvas();
+    for (int y = 0; y < t.height(); y += 3)
+      for (int x = 0; x < t.width(); x += 3)
+        if (t.pixel(x, y) != v->Pic_Imagen.pixel(x, y)) return false;
+    return true;
+  }
+};
+
+// Twelve loose pieces: nine down the column left of the bar, then left along the bottom row.
+TEST_F(Animaciones, ArrangeLaysTheLoosePiecesInAnL) {
+  for (int i = 0; i < 12; ++i) Suelta(5 + 4 * i, i);
+  Redibuja();
+  const std::vector<Integer> orden = SueltasDesdeAbajo();
+  ASSERT_EQ(orden.size(), 12u);
+  const std::vector<std::pair<Long, Long>> sitios = {{1034, 0},   {1034, 105}, {1034, 210}, {1034, 315},
+                                                     {1034, 420}, {1034, 525}, {1034, 630}, {1034, 735},
+                                                     {1034, 840}, {894, 840},  {754, 840},  {614, 840}};
+  PulsaBoton(*v, 7);
+  for (std::size_t i = 0; i < orden.size(); ++i) {
+    const DatosPieza& p = G.Pieza[orden[i]];
+    EXPECT_EQ(std::make_pair(p.X, p.Y), sitios[i]) << "loose piece " << i << " (piece " << orden[i] << ")";
+  }
+  for (int k = 1; k <= G.NroPiezas; ++k)
+    if (!(k >= 5 && k <= 49 && (k - 5) % 4 == 0)) {
+      EXPECT_EQ(G.Pieza[k].X, G.Pieza[k].XOrigen) << k;
+      EXPECT_EQ(G.Pieza[k].Y, G.Pieza[k].YOrigen) << k;
+    }
+  EXPECT_FALSE(G.ModoOrdenar);
+  EXPECT_FALSE(G.BotonPulsado[7]);
+  EXPECT_FALSE(G.Arrastrando);
+  EXPECT_EQ(v->Pic_Trabajo->pointer(), vx::kPointerDefault);
+  EXPECT_TRUE(TrabajoIgualImagen());
+}
+
+TEST_F(Animaciones, ArrangeStopsAfterThePieceInMotion) {
+  for (int i = 0; i < 6; ++i) Suelta(10 + i, i);
+  // The bottom piece is loose, so that the first piece visited moves.
+  Suelta(G.Orden[G.NroPiezas], 7);
+  Redibuja();
+  const std::vector<Integer> orden = SueltasDesdeAbajo();
+  const EstadoJuego antes = G;
+  PulsaEnCurso(7);
+  PulsaBoton(*v, 7);
+  EXPECT_EQ(G.Pieza[orden[0]].X, 1034);
+  EXPECT_EQ(G.Pieza[orden[0]].Y, 0);
+  for (std::size_t i = 1; i < orden.size(); ++i) EXPECT_EQ(G.Pieza[orden[i]].X, antes.Pieza[orden[i]].X);
+  EXPECT_FALSE(G.ModoOrdenar);
+  EXPECT_FALSE(G.BotonPulsado[7]);
+  EXPECT_TRUE(TrabajoIgualImagen());
+}
+
+TEST_F(Animaciones, ArrangeWithEveryPieceHomeMovesNothing) {
+  Redibuja();
+  const EstadoJuego antes = G;
+  PulsaBoton(*v, 7);
+  for (int k = 1; k <= G.NroPiezas; ++k) EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X);
+  EXPECT_EQ(G.Orden, antes.Orden);
+  EXPECT_FALSE(G.ModoOrdenar || G.BotonPulsado[7]);
+}
+
+TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
+  Barajar(*v);
+  ActualizaBSInfo(*v);
+  ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
+  G.PartidaValida = kTrue;
+  ArrancaCrono(*v);
+  PulsaBoton(*v, 9);
+  for (int k = 1; k <= G.NroPiezas; ++k) {
+    EXPECT_EQ(G.Pieza[k].X, G.Pieza[k].XOrigen) << k;
+    EXPECT_EQ(G.Pieza[k].Y, G.Pieza[k].YOrigen) << k;
+  }
+  EXPECT_EQ(G.PiezasColocadas, G.NroPiezas);
+  EXPECT_EQ(G.PartidaValida, kFalse);
+  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+  EXPECT_TRUE(G.CronoEnMarcha);
+  EXPECT_FALSE(G.ModoResolver || G.BotonPulsado[9] || G.Arrastrando || G.Soltando);
+  const vx::Canvas& t = v->Pic_Trabajo->canvas();
+  for (int y = 0; y < G.AltoPuzzle; y += 7)
+    for (int x = 0; x < G.AnchoPuzzle; x += 7) ASSERT_EQ(t.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(Animaciones, SolveWithEveryPieceHomeKeepsTheGameValid) {
+  Redibuja();
+  G.PartidaValida = kTrue;
+  PulsaBoton(*v, 9);
+  EXPECT_EQ(G.PartidaValida, kTrue);
+  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+}
+
+// A second press of 9, or a shuffle, handled after the first piece: that piece stays home.
+TEST_F(Animaciones, SolveInterruptedKeepsMovedPiecesHome) {
+  for (Integer otro : {Integer{9}, Integer{4}}) {
+    SCOPED_TRACE(otro);
+    TodasEnCasa();
+    for (int i = 0; i < 6; ++i) Suelta(20 + i, i);
+    Redibuja();
+    // The top piece is loose: the first piece visited moves.
+    PiezaPrioritaria(static_cast<Integer>(Profundidad(22)));
+    Redibuja();
+    const EstadoJuego antes = G;
+    PulsaEnCurso(otro);
+    PulsaBoton(*v, 9);
+    EXPECT_FALSE(G.ModoResolver);
+    EXPECT_FALSE(G.BotonPulsado[9]);
+    if (otro == 9) {
+      EXPECT_EQ(G.Pieza[22].X, G.Pieza[22].XOrigen);
+      EXPECT_EQ(G.Pieza[22].Y, G.Pieza[22].YOrigen);
+      for (int k : {20, 21, 23, 24, 25}) EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X) << k;
+      EXPECT_EQ(G.ImagenRestaurada, kFalse);
+      EXPECT_EQ(G.PartidaValida, kFalse);
+      EXPECT_EQ(G.PiezasColocadas, G.NroPiezas - 5);
+    } else {
+      // The shuffle ran between two pieces, after the preamble had ended the solve.
+      EXPECT_LT(G.PiezasColocadas, G.NroPiezas / 4);
+      EXPECT_EQ(G.ImagenRestaurada, kFalse);
+    }
+  }
+}
+
+// A press on the work area while the placed pieces are shown ends the look and lifts the piece.
+TEST_F(Animaciones, PressOnTheWorkAreaEndsShowPlacedAndPicks) {
+  Suelta(30, 3);
+  Redibuja();
+  PulsaBoton(*v, 6);
+  ASSERT_TRUE(G.MostrarColocadas);
+  const DatosPieza p = G.Pieza[30];
+  Pic_Trabajo_MouseDown(*v, vx::kLeftButton, 0, static_cast<Single>(p.X + 10), static_cast<Single>(p.Y + 10));
+  EXPECT_FALSE(G.MostrarColocadas);
+  EXPECT_TRUE(G.Arrastrando);
+  EXPECT_EQ(G.Orden[1], 30);
+  EXPECT_EQ(v->Pic_Imagen.pixel(5, 5), v->Pic_Bitmap.pixel(5, 5));
+}
+
+}  // namespace
