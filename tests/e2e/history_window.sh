@@ -36,15 +36,15 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 
 vx_start_game "$AP" 0 FFFFFF
 
-# vx_ocr_row <png> <x> <y> <w>: the text of one 11-pixel row of the notebook.
-vx_ocr_row() {
+# ocr_row <png> <x> <y> <w>: the text of one 11-pixel row of the notebook.
+ocr_row() {
   convert "$1" -crop "${4}x14+${2}+$(($3 - 1))" +repage -colorspace Gray -resize 300% -threshold 60% \
     -bordercolor white -border 20 "png:$VX_TMP/ocr.png" || vx_fail "cannot crop the row at $2,$3"
   tesseract "$VX_TMP/ocr.png" - -l spa --psm 7 2>/dev/null | tr -s '\f\n' '  ' | sed 's/^ *//; s/ *$//'
 }
 expect_row() {
   local text
-  text=$(vx_ocr_row "$1" "$2" "$3" "$4")
+  text=$(ocr_row "$1" "$2" "$3" "$4")
   [[ "$text" =~ $5 ]] || vx_fail "row at $2,$3 reads '$text', expected /$5/"
   vx_log "row at $2,$3: $text"
 }
