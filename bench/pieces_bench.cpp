@@ -2,11 +2,10 @@
 // memcpy of the pieces' box bytes in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/Memcpy.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
@@ -20,21 +19,6 @@ std::unique_ptr<Volderix> Juego(int tipo) {
   auto v = NuevaPartida(7);
   PonPrueba(*v, 1024, 768, 20, tipo);
   return v;
-}
-
-// Microseconds of a memcpy of `bytes`, the best of a few rounds.
-double MemcpyMicros(std::size_t bytes) {
-  static std::vector<char> from, to;
-  from.assign(bytes, 1);
-  to.assign(bytes, 0);
-  double best = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    best = std::min(best, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
 }
 
 void BM_PreparaBitmap1024x768n20(benchmark::State& state) {

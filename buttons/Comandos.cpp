@@ -10,6 +10,7 @@
 #include "core/FicheroIni.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
+#include "history/FormHistoric.h"
 #include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
@@ -156,7 +157,7 @@ void Historico(Volderix& v) {
   Pulsa(v, 10, true);
   Ocupado();
   ParaCrono(v);
-  // wired when the history window lands
+  MuestraHistoric(v);
   ArrancaCrono(v);
   Pulsa(v, 10, false);
   Libre();  // the window sets it when it opens; without it the hourglass would stay

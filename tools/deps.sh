@@ -8,6 +8,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
+  tesseract-ocr tesseract-ocr-spa
   desktop-file-utils appstream pulseaudio pulseaudio-utils python3
   qt6-image-formats-plugins xclip
 )

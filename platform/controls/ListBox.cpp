@@ -2,6 +2,7 @@
 #include "platform/controls/ListBox.h"
 
 #include <QListWidget>
+#include <algorithm>
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
@@ -46,6 +47,39 @@ int ListBox::addItem(const std::string& text) {
   const QSignalBlocker quiet(list_);
   list_->insertItem(at, ToQt(text));
   return at;
+}
+
+void ListBox::addItems(const std::vector<std::string>& texts) {
+  const QSignalBlocker quiet(list_);
+  if (!sorted_) {
+    for (const std::string& t : texts) list_->addItem(ToQt(t));
+    return;
+  }
+  // The same places as one addItem after another: equal entries keep the order they came in,
+  // after the equal entries already in the list. Each text is folded once instead of at every
+  // comparison (the case-insensitive order is the order of the case-folded texts).
+  struct Entrada {
+    QString plegado, texto;
+  };
+  std::vector<Entrada> todas;
+  todas.reserve(static_cast<std::size_t>(list_->count()) + texts.size());
+  for (int i = 0; i < list_->count(); ++i) {
+    const QString t = list_->item(i)->text();
+    todas.push_back({t.toCaseFolded(), t});
+  }
+  const auto viejas = static_cast<std::ptrdiff_t>(todas.size());
+  for (const std::string& t : texts) {
+    QString q = ToQt(t);
+    todas.push_back({q.toCaseFolded(), std::move(q)});
+  }
+  auto menor = [](const Entrada& a, const Entrada& b) { return a.plegado < b.plegado; };
+  std::stable_sort(todas.begin() + viejas, todas.end(), menor);
+  std::inplace_merge(todas.begin(), todas.begin() + viejas, todas.end(), menor);
+  QStringList unidas;
+  unidas.reserve(static_cast<qsizetype>(todas.size()));
+  for (Entrada& e : todas) unidas.append(std::move(e.texto));
+  list_->clear();
+  list_->addItems(unidas);
 }
 
 void ListBox::removeItem(int index) {

@@ -1,6 +1,7 @@
 // A list box of text entries, optionally kept sorted as text without regard to case.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/raster/Geometry.h"
@@ -17,6 +18,8 @@ class ListBox : public Control {
   bool sorted() const { return sorted_; }
 
   int addItem(const std::string& text);  // returns the index it was placed at
+  // Many entries at once, each placed as addItem would place it, in one pass.
+  void addItems(const std::vector<std::string>& texts);
   void removeItem(int index);
   void clear();
   int listCount() const;

@@ -15,6 +15,7 @@ generators=(
   "gen_cursors|assets/cursors|dir"
   "gen_careta|assets/images|dir"
   "gen_botones|assets/images|BmpBoton.bmp"
+  "gen_historic|assets/images|dir"
   "gen_samples|assets/app|dir"
   "gen_iconos|assets/icons|dir"
   "gen_cronome|assets/images|Cronome.png"

@@ -41,6 +41,25 @@ TEST(ListBoxTest, HistoryKeysSortByNameThenFixedWidthNumbers) {
                                                      "luis     054.877   1"}));
 }
 
+// Many entries at once land where one addItem after another would put them, also among entries
+// already in the list, for sorted and unsorted lists.
+TEST(ListBoxTest, AddingManyAtOncePlacesThemAsOneByOne) {
+  const std::vector<std::string> antes = {"pedro", "Ana", "\xC3\x81lvaro", "zoe"};
+  const std::vector<std::string> nuevas = {"ana", "MARTA", "PEDRO", "b", "\xC3\xA1lvaro", "Ana", "", "Zo\xC3\xAB"};
+  for (bool ordenada : {true, false}) {
+    ListBox uno, varios;
+    uno.setSorted(ordenada);
+    varios.setSorted(ordenada);
+    for (const std::string& s : antes) {
+      uno.addItem(s);
+      varios.addItem(s);
+    }
+    for (const std::string& s : nuevas) uno.addItem(s);
+    varios.addItems(nuevas);
+    EXPECT_EQ(Entries(varios), Entries(uno)) << (ordenada ? "sorted" : "unsorted");
+  }
+}
+
 TEST(ListBoxTest, AnUnsortedListKeepsTheOrderOfAdding) {
   ListBox list;
   for (const char* s : {"c", "A", "b"}) list.addItem(s);

@@ -66,8 +66,8 @@ vx_key Escape
 vx_wait_until 10 vx_window_gone '^Ayuda de Volderix$' || vx_fail "Escape did not close the help window"
 vx_log "1: the help window opened and closed"
 
-# 2: the settings dialog (640 x 480); its red cross rejects and closes it. 10: the history window
-# comes with its own work; the game goes on.
+# 2: the settings dialog (640 x 480); its red cross rejects and closes it. 10: the history notebook
+# (541 x 344); its exit icon closes it (its own journey is history_window).
 pulsa 2
 ajustes=$(vx_wait_window_of_size 640 480)
 vx_shot "$VX_TMP/shots/cmd2_settings.png" >/dev/null
@@ -77,7 +77,13 @@ waited=0
 while vx_window_of_size 640 480 >/dev/null; do vx_sleep_step waited 10 || vx_fail "the settings dialog stayed"; done
 vx_log "2: the settings dialog opened and was rejected"
 pulsa 10
+historico=$(vx_wait_window_of_size 541 344)
+read -r hx hy _ _ < <(vx_window_geometry "$historico")
+vx_click $((hx + 15)) $((hy + 16))
+waited=0
+while vx_window_of_size 541 344 >/dev/null; do vx_sleep_step waited 10 || vx_fail "the history window stayed"; done
 vx_game_running || vx_fail "the game ended after command 10"
+vx_log "10: the history window opened and was left by its exit icon"
 
 # 3: the model, centred over the bottom of the view; a second press hides it.
 MW=$((PIC_W / 2)) MH=$((PIC_H / 2)) MX=$(((1024 - PIC_W / 2) / 2)) MY=$((752 - PIC_H / 2))

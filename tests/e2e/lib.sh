@@ -331,14 +331,15 @@ vx_test_picture() {
     -type TrueColor "BMP3:$1" || vx_fail "cannot make the test picture $1"
 }
 
-# vx_session_head <background> <model shown #TRUE#|#FALSE#> <pieces> <n> <family>: the session file's
-# lines before the pieces, for the picture PRUEBA.BMP of the program folder. Only "Barajar" and
-# "Salir" in the always-visible bar keep it small, in the top-right corner.
+# vx_session_head <background> <model shown #TRUE#|#FALSE#> <pieces> <n> <family> [bar buttons]: the
+# session file's lines before the pieces, for the picture PRUEBA.BMP of the program folder. Only
+# "Barajar" and "Salir" in the always-visible bar (or the buttons listed, e.g. "4 10 11") keep it
+# small, in the top-right corner.
 vx_session_head() {
-  local i
+  local i bar=" ${6:-4 11} "
   printf '"%s",50,%d,2,%s,"Prueba   ",100,2,2\r\n' "$(vx_file PRUEBA.BMP)" "$1" "$2"
   for ((i = 1; i <= 11; i++)); do
-    if ((i == 4 || i == 11)); then printf '#TRUE#,#FALSE#\r\n'; else printf '#FALSE#,#FALSE#\r\n'; fi
+    if [[ "$bar" == *" $i "* ]]; then printf '#TRUE#,#FALSE#\r\n'; else printf '#FALSE#,#FALSE#\r\n'; fi
   done
   printf '"PRUEBA.BMP",%d,%d,0,%d,-1,0,100,"/","%s"\r\n' "$3" "$4" "$5" "$VX_APP"
 }
