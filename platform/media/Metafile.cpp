@@ -2,6 +2,7 @@
 // by Qt SVG. Both at their natural size, which is checked before anything is drawn.
 #include "platform/media/Metafile.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -212,6 +213,16 @@ int RenderEmf(const QByteArray& data, QImage& out) {
   std::free(svg);
   if (svgText.isEmpty()) return kErrInvalidPicture;
 
+  // Text is drawn with Qt's fonts, which need an application; a process without one (the metafile
+  // child, a fuzz target) starts one only for a picture that has text.
+  if (!QCoreApplication::instance() && svgText.contains("<text")) {
+    static int argc = 1;
+    static char name[] = "voldrix";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+  }
   QSvgRenderer renderer(svgText);
   if (!renderer.isValid()) return kErrInvalidPicture;
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);

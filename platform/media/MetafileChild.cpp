@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cerrno>
 #include <chrono>
@@ -75,17 +74,7 @@ constexpr bool kAddressSanitizer = false;
       if (n <= 0) break;
       data.append(buf, n);
     }
-    if (std::strcmp(kind, "wmf") == 0) {
-      c.error = RenderWmf(data, image);
-    } else {
-      // Text in an enhanced metafile is drawn with Qt's fonts, which need an application.
-      static int argc = 1;
-      static char name[] = "voldrix";
-      static char* argv[] = {name, nullptr};
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      QGuiApplication app(argc, argv);
-      c.error = RenderEmf(data, image);
-    }
+    c.error = std::strcmp(kind, "wmf") == 0 ? RenderWmf(data, image) : RenderEmf(data, image);
   } catch (const std::bad_alloc&) {
     c.error = kErrOutOfMemory;
   }
