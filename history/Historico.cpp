@@ -136,53 +136,68 @@ void EscribeRegistro(vx::RecordWriter& w, const DatosHistorico& h) {
 
 }  // namespace
 
+int LeeTextoHistorico(std::string_view bytes) {
+  int capacidad = kCapacidadInicial;
+  int cuenta = 0;
+  int fuera = 0;
+  G.Historico.assign(capacidad + 1, DatosHistorico{});
+  // Damaged lines take their share of the reading like records do, so no file makes it endless.
+  int leidas = 0;
+  std::size_t inicio = 0;
+  while (inicio < bytes.size()) {
+    std::size_t fin = bytes.find('\n', inicio);
+    if (fin == std::string::npos) fin = bytes.size();
+    const std::string_view linea = bytes.substr(inicio, fin - inicio);
+    inicio = fin + 1;
+    if (EnBlanco(linea)) continue;
+    if (leidas >= kMaxRegistros) {
+      ++fuera;
+      continue;
+    }
+    ++leidas;
+    DatosHistorico h;
+    const Linea l = LeeRegistro(linea, h);
+    if (l == Linea::Danada) ++fuera;
+    if (l != Linea::Registro) continue;
+    ++cuenta;
+    if (cuenta > capacidad) {
+      capacidad += kCrecimiento;
+      G.Historico.resize(capacidad + 1);
+    }
+    G.Historico[cuenta] = std::move(h);
+  }
+  G.Historico.resize(capacidad + kCrecimiento + 1);
+  G.NroHistoricos = static_cast<Integer>(cuenta);
+  return fuera;
+}
+
 void LeeHistorico() {
   G.ErrorFichero = 0;
   if (int e = vx::ChangeFolder(G.DirTrabajo)) ErrorLectura(e);
   std::string bytes;
-  int fuera = 0;  // lines left out: damaged, or beyond what the table holds
-  const int abierto = G.ErrorFichero == 0 ? LeeBytes(EnDirTrabajo(kFichero), bytes, fuera) : 0;
+  int sobrantes = 0;  // lines beyond what is read at all
+  const int abierto = G.ErrorFichero == 0 ? LeeBytes(EnDirTrabajo(kFichero), bytes, sobrantes) : 0;
   if (abierto) ErrorLectura(abierto);
-
-  int capacidad = kCapacidadInicial;
-  int cuenta = 0;
-  G.Historico.assign(capacidad + 1, DatosHistorico{});
-
-  if (G.ErrorFichero == 0) {
-    // Damaged lines take their share of the reading like records do, so no file makes it endless.
-    int leidas = 0;
-    std::size_t inicio = 0;
-    while (inicio < bytes.size()) {
-      std::size_t fin = bytes.find('\n', inicio);
-      if (fin == std::string::npos) fin = bytes.size();
-      const std::string_view linea(bytes.data() + inicio, fin - inicio);
-      inicio = fin + 1;
-      if (EnBlanco(linea)) continue;
-      if (leidas >= kMaxRegistros) {
-        ++fuera;
-        continue;
-      }
-      ++leidas;
-      DatosHistorico h;
-      const Linea l = LeeRegistro(linea, h);
-      if (l == Linea::Danada) ++fuera;
-      if (l != Linea::Registro) continue;
-      ++cuenta;
-      if (cuenta > capacidad) {
-        capacidad += kCrecimiento;
-        G.Historico.resize(capacidad + 1);
-      }
-      G.Historico[cuenta] = std::move(h);
-    }
-  }
-
-  G.Historico.resize(capacidad + kCrecimiento + 1);
-  G.NroHistoricos = static_cast<Integer>(cuenta);
+  if (G.ErrorFichero != 0) bytes.clear();
+  const int fuera = LeeTextoHistorico(bytes) + sobrantes;
   // One notice for the whole file, however many lines it lost.
   if (fuera > 0) {
     G.ErrorFichero = vx::kErrTypeMismatch;
     MuestraMensaje("Error leyendo el fichero histórico", TextoLineasFueraHistorico(fuera), 3, 1);
   }
+}
+
+int AnadeRegistroHistorico(const std::string& ruta, const DatosHistorico& h) {
+  vx::RecordWriter w;
+  int e = w.open(ruta, vx::RecordWriter::Mode::Append);
+  // After a write cut short, the new record starts on a line of its own.
+  if (e == 0 && TerminaSinSaltoLinea(ruta)) e = w.endLine();
+  if (e == 0) {
+    EscribeRegistro(w, h);
+    return w.commit();
+  }
+  w.abandon();
+  return e;
 }
 
 void GrabaHistorico() {
@@ -210,17 +225,6 @@ void GrabaHistorico() {
   }
 
   vx::ChangeFolder(G.DirTrabajo);
-  const std::string ruta = EnDirTrabajo(kFichero);
-  vx::RecordWriter w;
-  int e = w.open(ruta, vx::RecordWriter::Mode::Append);
-  // After a write cut short, the new record starts on a line of its own.
-  if (e == 0 && TerminaSinSaltoLinea(ruta)) e = w.endLine();
-  if (e == 0) {
-    EscribeRegistro(w, h);
-    e = w.commit();
-  } else {
-    w.abandon();
-  }
-  if (e != 0)
+  if (int e = AnadeRegistroHistorico(EnDirTrabajo(kFichero), h))
     MuestraMensaje("Error grabando el fichero histórico", TextoErrorGrabacionHistorico(e), 2, 1);
 }

@@ -130,7 +130,7 @@ int DecodeEmf(const QByteArray& data, Surface& out) {
   return SurfaceFromImage(image, out) ? kErrNone : kErrOutOfMemory;
 }
 
-int RenderWmf(const QByteArray& data, QImage& out) {
+int RenderWmf(const QByteArray& data, QImage& out, long long maxPixels) {
   QByteArray copy = data;  // libwmf reads through a non-const pointer; the header is corrected here
   if (!CheckWmf(copy)) return kErrInvalidPicture;
   wmfAPI_Options options;
@@ -150,7 +150,7 @@ int RenderWmf(const QByteArray& data, QImage& out) {
   if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
           wmf_E_None &&
       wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, 96, 96) == wmf_E_None) {
-    if (PictureSizeAllowed(w, h)) {
+    if (PictureSizeAllowed(w, h, maxPixels)) {
       wmf_gd_t* device = WMF_GD_GetData(api);
       device->type = wmf_gd_png;
       device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
@@ -178,7 +178,7 @@ int RenderWmf(const QByteArray& data, QImage& out) {
   return kErrNone;
 }
 
-int RenderEmf(const QByteArray& data, QImage& out) {
+int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
   QByteArray copy = data;
   if (!CheckEmf(copy)) return kErrInvalidPicture;
   const auto* b = reinterpret_cast<const unsigned char*>(copy.constData());
@@ -195,7 +195,7 @@ int RenderEmf(const QByteArray& data, QImage& out) {
     w = double(I32(b + 16)) - I32(b + 8) + 1;
     h = double(I32(b + 20)) - I32(b + 12) + 1;
   }
-  if (!PictureSizeAllowed(w, h)) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(w, h, maxPixels)) return kErrInvalidPicture;
 
   generatorOptions options;
   std::memset(&options, 0, sizeof options);

@@ -5,13 +5,15 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "platform/media/Picture.h"
 #include "platform/raster/Surface.h"
 
 namespace vx {
 
 // Into an RGB32 or ARGB32_Premultiplied image (see RowOverWhite); an error number of ErrorCodes.h.
-int RenderWmf(const QByteArray& data, QImage& out);
-int RenderEmf(const QByteArray& data, QImage& out);
+// A lower `maxPixels` than the budget keeps the fuzz targets' pictures small.
+int RenderWmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
+int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
 // The same, laid over white in a surface.
 int DecodeWmf(const QByteArray& data, Surface& out);
 int DecodeEmf(const QByteArray& data, Surface& out);

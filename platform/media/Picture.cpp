@@ -163,7 +163,8 @@ void InPlaceToSurface(Surface& s, bool alpha) {
 }
 
 // BMP and JPEG through Qt's readers, the size asked of the header first.
-int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out) {
+int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out,
+                 long long maxPixels = kMaxPicturePixels) {
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -177,7 +178,7 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
     w = size.width();
     h = size.height();
   }
-  if (!PictureSizeAllowed(double(w), double(h))) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(double(w), double(h), maxPixels)) return kErrInvalidPicture;
   if (kind == Kind::Bmp && !BmpDataComplete(data, w, h)) return kErrInvalidPicture;
   if (kind == Kind::Jpeg && !JpegComplete(data)) return kErrInvalidPicture;
   // Colour photographs and true-colour bitmaps are decoded straight into the surface's pixels, then
@@ -218,14 +219,22 @@ void Put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x) {
 
 }  // namespace
 
+int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels) {
+  return DecodeWithQt(data, "bmp", Kind::Bmp, out, maxPixels);
+}
+
+int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels) {
+  return DecodeWithQt(data, "jpeg", Kind::Jpeg, out, maxPixels);
+}
+
 int LoadPicture(const std::string& path, Surface& out) {
   QByteArray data;
   if (int e = ReadWholeFile(path, data)) return e;
   switch (Sniff(data)) {
     case Kind::Bmp:
-      return DecodeWithQt(data, "bmp", Kind::Bmp, out);
+      return DecodeBmp(data, out);
     case Kind::Jpeg:
-      return DecodeWithQt(data, "jpeg", Kind::Jpeg, out);
+      return DecodeJpeg(data, out);
     case Kind::Wmf:
       return DecodeMetafileIsolated(MetafileKind::Wmf, data, out);
     case Kind::Emf:

@@ -1,6 +1,7 @@
 // Picture files: BMP (plain, RLE4, RLE8), JPEG, WMF and EMF (drawn at their natural size) decoded into
 // a surface, and a surface saved as a BMP file. Return an error number of ErrorCodes.h (0 = done).
 #pragma once
+#include <QByteArray>
 #include <string>
 
 #include "platform/raster/Surface.h"
@@ -14,11 +15,15 @@ constexpr int kMaxPictureSide = 16384;
 // copy takes 256 MB, and the file itself at most as much again.
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // Whether a picture of this natural size may be decoded or taken in at all.
-inline bool PictureSizeAllowed(double w, double h) {
-  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(kMaxPicturePixels);
+inline bool PictureSizeAllowed(double w, double h, long long maxPixels = kMaxPicturePixels) {
+  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(maxPixels);
 }
 
 int LoadPicture(const std::string& path, Surface& out);  // out takes the picture's size
+// The bitmap and JPEG decoders behind LoadPicture, on bytes in memory; a lower `maxPixels` keeps
+// the fuzz targets' pictures small.
+int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
+int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
 int SavePicture(const Surface& picture, const std::string& path);
 
 }  // namespace vx

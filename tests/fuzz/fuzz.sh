@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# One fuzz target: `replay` runs every file of its corpus and reproducers once; `run` fuzzes for the
+# given seconds from a scratch copy of the corpus (the committed corpus is never written) and prints
+# the executions per second. A crash, leak, undefined behaviour or failed check fails the run and
+# leaves the input that caused it in the build folder, named in the output.
+#   fuzz.sh replay <binary> <tests/fuzz folder> <target>
+#   fuzz.sh run    <binary> <tests/fuzz folder> <target> <seconds> [more libFuzzer flags]
+set -euo pipefail
+mode=$1 binary=$2 here=$3 target=$4
+corpus=$here/corpus/$target
+reproducers=$here/reproducers/$target
+# Slow inputs are told apart from faults: a decoder that runs past this many seconds on one input
+# is reported as a timeout (the game cuts such a decoder off in its child process).
+flags=(-timeout=10 -rss_limit_mb=2560 -print_final_stats=1)
+case $mode in
+  replay)
+    files=("$corpus"/*)
+    [ -d "$reproducers" ] && files+=("$reproducers"/*)
+    exec "$binary" "${flags[@]}" "${files[@]}"
+    ;;
+  run)
+    seconds=$5
+    shift 5
+    scratch=$(mktemp -d "/tmp/vxfuzz-$target.XXXXXX")
+    artifacts=$(dirname "$binary")/artifacts-$target
+    mkdir -p "$artifacts"
+    trap 'rm -rf "$scratch"' EXIT
+    status=0
+    "$binary" "${flags[@]}" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "$@" \
+      "$scratch" "$corpus" >"$scratch/log" 2>&1 || status=$?
+    grep -E '^(stat::|#[0-9]+ +DONE)|ERROR|SUMMARY|Test unit written' "$scratch/log" || true
+    if [ $status -ne 0 ]; then
+      tail -n 60 "$scratch/log"
+      echo "fuzz $target: failed, input kept in $artifacts/"
+    fi
+    exit $status
+    ;;
+esac
