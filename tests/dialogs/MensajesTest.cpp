@@ -167,7 +167,9 @@ TEST_F(MensajesTest, AnyKeyAcceptsAQuestion) {
   const std::pair<int, QString> teclas[] = {
       {Qt::Key_Escape, QString(QChar(27))}, {Qt::Key_Return, "\r"}, {Qt::Key_N, "n"}, {Qt::Key_Space, " "},
       {Qt::Key_Left, ""}, {Qt::Key_F5, ""}, {Qt::Key_Shift, ""}, {Qt::Key_CapsLock, ""}};
-  for (const auto& [tecla, texto] : teclas) {
+  for (const auto& par : teclas) {
+    const int tecla = par.first;  // named copies: clang cannot capture a structured binding
+    const QString texto = par.second;
     SCOPED_TRACE(testing::Message() << "tecla " << tecla);
     RespuestaMensaje = true;
     const int sonidos = vx::SoundsStartedForTesting();

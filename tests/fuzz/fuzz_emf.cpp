@@ -5,7 +5,7 @@
 #include "tests/fuzz/fuzz_imagen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return vxfuzz::Decode(data, size, [](const QByteArray& b, vx::Surface& s) {
+  return vxfuzz::Decode(data, size, [](const QByteArray& b, vx::Surface& s) -> int {
     QImage image;
     const int e = vx::RenderEmf(b, image, vxfuzz::kMaxPixels);
     if (e != vx::kErrNone) return e;
