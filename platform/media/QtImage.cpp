@@ -21,9 +21,22 @@ namespace {
 
 }  // namespace
 
-bool SurfaceFromImage(const QImage& image, Surface& out) {
-  if (image.isNull() || image.width() <= 0 || image.height() <= 0) return false;
+bool SurfaceFromImage(const QImage& picture, Surface& out) {
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return false;
   try {
+    // A damaged palette bitmap may hold indexes beyond its colour table, which Qt's painter would
+    // read past; the table is made whole first, the missing colours opaque black as Qt's own
+    // conversions give them. Setting the table copies the pixels, at one byte a pixel.
+    QImage image = picture;
+    const int needed = picture.format() == QImage::Format_Indexed8 ? 256
+                       : picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB
+                           ? 2
+                           : 0;
+    if (picture.colorCount() < needed) {
+      QList<QRgb> table = picture.colorTable();
+      table.resize(needed, 0xFF000000u);
+      image.setColorTable(table);
+    }
     // A fresh surface is white: pixels a metafile or PNG artwork leaves unpainted show that white.
     Surface s(image.width(), image.height());
     QImage view(reinterpret_cast<uchar*>(s.row(0)), s.width(), s.height(), s.width() * 4,

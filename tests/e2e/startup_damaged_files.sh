@@ -15,17 +15,22 @@ cp "$fixtures/wmf-thick-pen.wmf" "$(vx_file PLUMA.WMF)"
 vx_start_xvfb
 vx_launch
 
+# close_notice <key> <w> <h> <what>: the key closes the open notice of that size.
+close_notice() {
+  vx_key "$1"
+  local waited=0
+  while vx_window_of_size "$2" "$3" >/dev/null; do
+    vx_sleep_step waited 10 || vx_fail "the $4 did not close on $1"
+  done
+}
+
 vx_wait_window . 20 >/dev/null
 vx_key space
 
 # One notice of three lines (400 x 183) for the whole history file.
 vx_wait_window_of_size 400 183 20 >/dev/null
 vx_shot "$VX_TMP/shots/history-notice.png" >/dev/null
-vx_key Down
-waited=0
-while vx_window_of_size 400 183 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the history notice did not close on the Down arrow"
-done
+close_notice Down 400 183 "history notice"
 
 # The picture's notice has six lines (400 x 231); the child gives up after its deadline of 4 s.
 start=$SECONDS
@@ -33,11 +38,7 @@ vx_wait_window_of_size 400 231 15 >/dev/null
 ((SECONDS - start <= 8)) || vx_fail "the picture's notice came after $((SECONDS - start)) s"
 vx_window_of_size 400 183 >/dev/null && vx_fail "a second history notice is open"
 vx_shot "$VX_TMP/shots/picture-notice.png" >/dev/null
-vx_key F5
-waited=0
-while vx_window_of_size 400 231 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the picture's notice did not close on F5"
-done
+close_notice F5 400 231 "picture's notice"
 vx_game_running || vx_fail "the game ended"
 if [[ -n "${VX_KEEP_SHOTS:-}" ]]; then cp "$VX_TMP"/shots/*.png "$VX_KEEP_SHOTS/"; fi
 vx_log "damaged history and a runaway metafile give one notice each"

@@ -1,14 +1,10 @@
-// Fuzz target: the enhanced metafile (libemf2svg and Qt SVG) decoder, in this process, with the header
-// checks the game applies before the child process decodes.
+// Fuzz target: the enhanced metafile (libemf2svg and Qt SVG) decoder, in this process, with the header checks
+// the game applies before its child process decodes.
 #include "platform/media/Metafile.h"
-#include "platform/media/QtImage.h"
 #include "tests/fuzz/fuzz_imagen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return vxfuzz::Decode(data, size, [](const QByteArray& b, vx::Surface& s) -> int {
-    QImage image;
-    const int e = vx::RenderEmf(b, image, vxfuzz::kMaxPixels);
-    if (e != vx::kErrNone) return e;
-    return vx::SurfaceFromImage(image, s) ? vx::kErrNone : vx::kErrOutOfMemory;
+  return vxfuzz::DecodeMetafile(data, size, [](const QByteArray& b, QImage& image, long long max) {
+    return vx::RenderEmf(b, image, max);
   });
 }

@@ -2,9 +2,11 @@
 // Whatever the bytes, a decoder gives a picture of a size it may have, or an error.
 #pragma once
 #include <QByteArray>
+#include <QImage>
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/media/QtImage.h"
 #include "platform/raster/Surface.h"
 #include "platform/services/ErrorCodes.h"
 
@@ -25,6 +27,17 @@ int Decode(const std::uint8_t* data, std::size_t size, Decoder decode) {
       if ((s.row(y)[0] >> 24) != 0xFF || (s.row(y)[s.width() - 1] >> 24) != 0xFF) __builtin_trap();
   }
   return 0;
+}
+
+// A metafile renderer, its image laid over white into a surface as the game does.
+template <typename Render>
+int DecodeMetafile(const std::uint8_t* data, std::size_t size, Render render) {
+  return Decode(data, size, [render](const QByteArray& b, vx::Surface& s) -> int {
+    QImage image;
+    const int e = render(b, image, kMaxPixels);
+    if (e != vx::kErrNone) return e;
+    return vx::SurfaceFromImage(image, s) ? vx::kErrNone : vx::kErrOutOfMemory;
+  });
 }
 
 }  // namespace vxfuzz

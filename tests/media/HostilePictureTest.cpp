@@ -106,6 +106,17 @@ TEST(HostilePicture, SixtyFourMegapixelPhotographLoadsWithOneDecodedCopy) {
   EXPECT_LT(c.growthMB, oneCopyMB + 64);
 }
 
+// A run-length bitmap found by the fuzz target whose pixels index beyond its colour table: Qt's
+// painter read past the table (a crash under ASan). The sanitized tier is where a read past it shows.
+TEST(HostilePicture, PaletteIndexesBeyondTheColourTableAreNotReadPastIt) {
+  Surface s;
+  ASSERT_EQ(LoadPicture(Fixture("rle4-index-beyond-palette.bmp"), s), kErrNone);
+  EXPECT_EQ(s.width(), 6);
+  EXPECT_EQ(s.height(), 2);
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) EXPECT_EQ(s.row(y)[x] >> 24, 0xFFu);
+}
+
 // A pen 32768 units wide kept the WMF renderer busy for 12 s of CPU at start-up; in the child it
 // meets its limits and the game gets an error in a few seconds.
 TEST(HostilePicture, MetafileThatRunsForeverIsCutOffByTheChildLimits) {
