@@ -12,6 +12,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/services/Files.h"
 #include "platform/services/RecordFile.h"
+#include "play/Crono.h"
 #include "splash/Careta.h"
 #include "support/PuzzBas.h"
 
@@ -94,5 +95,10 @@ void Form_Load(Volderix& v) {
   Intenta([] { LlenaTablasConstantes(); });
   Intenta([&v] { CargaFicheroIni(v); });
   Intenta([&v] { v.showFullScreenForm(); });
+  Intenta([&v] {
+    v.Pic_Cronome->moveTo(v.Pic_BotonesSiempre->left() - v.Pic_Cronome->width(), v.Pic_Cronome->top());
+    v.Pic_Cronome->setVisible(G.Cronometro != 2);
+  });
+  Intenta([&v] { ArrancaCrono(v); });
   vx::SetScreenPointer(vx::kPointerDefault);
 }

@@ -195,7 +195,7 @@ std::string TextoErrorIni(int error) {
                            "de inicialización");
 }
 
-void GrabaFicheroIni() {
+int EscribeFicheroIni() {
   vx::ChangeFolder(G.DirTrabajo);
   // The new file replaces the old one only once it is complete, so a failure keeps the last session.
   vx::RecordWriter w;
@@ -204,8 +204,13 @@ void GrabaFicheroIni() {
     EscribeFichero(w);
     e = w.commit();
   }
+  if (e != 0) w.abandon();
+  return e;
+}
+
+void GrabaFicheroIni() {
+  const int e = EscribeFicheroIni();
   if (e == 0) return;
-  w.abandon();
   MuestraMensaje("Error grabando fichero de datos iniciales",
                  "No se ha podido guardar la sesión en el fichero de inicialización (INI ERROR " +
                      std::to_string(e) + "). Se conserva el fichero de la sesión anterior.",

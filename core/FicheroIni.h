@@ -7,7 +7,8 @@ namespace vx {
 class RecordReader;
 }
 
-void GrabaFicheroIni();
+void GrabaFicheroIni();  // writes the session file; a failure is told in a notice
+int EscribeFicheroIni();  // the same write without the notice: the error number, 0 when done
 void CargaFicheroIni(Volderix& v);
 
 // The notice text for an error number of the file layer met while opening the session file.

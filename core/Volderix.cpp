@@ -2,6 +2,9 @@
 #include "core/Volderix.h"
 
 #include "platform/media/Resources.h"
+#include "play/Arrastre.h"
+#include "play/Colocacion.h"
+#include "play/Crono.h"
 #include "play/Vista.h"
 
 using namespace vx;
@@ -39,4 +42,16 @@ Volderix::Volderix() {
   Pic_Muestra->MouseDown = [this](int b, int s, int x, int y) { Pic_Muestra_MouseDown(*this, b, s, x, y); };
   Pic_Muestra->MouseMove = [this](int b, int s, int x, int y) { Pic_Muestra_MouseMove(*this, b, s, x, y); };
   Pic_Muestra->MouseUp = [this](int b, int s, int x, int y) { Pic_Muestra_MouseUp(*this, b, s, x, y); };
+
+  Pic_Trabajo->MouseDown = [this](int b, int s, int x, int y) { Pic_Trabajo_MouseDown(*this, b, s, x, y); };
+  Pic_Trabajo->MouseMove = [this](int b, int s, int x, int y) { Pic_Trabajo_MouseMove(*this, b, s, x, y); };
+  Pic_Trabajo->MouseUp = [this](int b, int s, int x, int y) { Pic_Trabajo_MouseUp(*this, b, s, x, y); };
+
+  PreparaCrono(*this);
+  Pic_Cronome->MouseDown = [this](int b, int s, int x, int y) { Pic_Cronome_MouseDown(*this, b, s, x, y); };
+  Pic_Cronome->MouseMove = [this](int b, int s, int x, int y) { Pic_Cronome_MouseMove(*this, b, s, x, y); };
+  Pic_Cronome->MouseUp = [this](int b, int s, int x, int y) { Pic_Cronome_MouseUp(*this, b, s, x, y); };
+  Timer1 = new Timer(this);
+  Timer1->Tick = [this] { Timer1_Timer(*this); };
+  Timer1->setInterval(1000);
 }

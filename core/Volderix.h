@@ -1,5 +1,6 @@
 // The game window `volderix`: the full-screen form, its controls and its off-screen raster buffers.
 #pragma once
+#include "core/PuzzGbl.h"
 #include "platform/controls/Controls.h"
 #include "platform/raster/Canvas.h"
 
@@ -31,4 +32,17 @@ class Volderix : public vx::Form {
   vx::PictureBox* Pic_Cronome;         // the chronometer display
 
   bool MoviendoMuestra = false;  // the model window was pressed and is being dragged
+
+  // Pieces dragged over the work area.
+  Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
+  DatosPieza PiezaAux;             // the record being examined or lifted
+  Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
+  Integer CursorTrabajo = 9;       // pointer last given to the work area: 0 arrow, 1 green, 2 red, 9 none
+  Integer CursorNuevo = 0;
+
+  // The chronometer window and its one-second tick, running for the whole life of the window.
+  vx::Timer* Timer1;
+  bool MoviendoCrono = false;
+  Integer ZonaCrono = 0;    // under the pointer: 0 the segment of the current state, 1 drag area, 2 the other
+  Integer CursorCrono = 9;  // zone whose pointer was last applied; 9 none yet
 };

@@ -1,10 +1,14 @@
 // Barajar: a new game throws every piece to a random place; a restored session redraws them in place.
 #include "play/Barajar.h"
 
+#include <algorithm>
+
+#include "buttons/Botones.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
 #include "platform/services/Random.h"
+#include "play/Crono.h"
 #include "support/PuzzBas.h"
 
 using vx::Rop;
@@ -18,17 +22,42 @@ bool CruzaBorde(Long x, Long y) {
   return !(libreX && libreY);
 }
 
-void EligeSitio(Volderix& v, DatosPieza& p) {
-  const vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+// The corner under the always-visible button bar, which a thrown piece keeps clear of.
+bool BajoBotones(const Volderix& v, Long x, Long y) {
   const vx::PictureBox& botones = *v.Pic_BotonesSiempre;
+  return v.Pic_Trabajo->canvas().width() - botones.width() - G.AnchoPieza / 2.0 < x &&
+         botones.height() + v.BarraVer->value() - G.AltoPieza / 2.0 > y;
+}
+
+// Where the random throws keep failing, the first place of a half-piece grid that is clear of the
+// border lines (and, where one is, of the bar's corner too).
+bool SitioDeReserva(const Volderix& v, Long& x, Long& y) {
+  const vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
+  const Long pasoX = std::max<Long>(1, G.AnchoPieza / 2), pasoY = std::max<Long>(1, G.AltoPieza / 2);
+  for (bool evitaBotones : {true, false})
+    for (Long cy = 1; cy + G.AltoPieza <= trabajo.height(); cy += pasoY)
+      for (Long cx = 1; cx + G.AnchoPieza <= trabajo.width(); cx += pasoX)
+        if (!CruzaBorde(cx, cy) && !(evitaBotones && BajoBotones(v, cx, cy))) {
+          x = cx;
+          y = cy;
+          return true;
+        }
+  return false;
+}
+
+void EligeSitio(Volderix& v, DatosPieza& p) {
+  // Far more throws than any real layout needs; past them the search would only spin.
+  constexpr int kTiradas = 10000;
+  const vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
   Long x = G.AnchoPuzzle, y = p.Y;
-  while (CruzaBorde(x, y)) {
+  for (int tirada = 0; CruzaBorde(x, y); ++tirada) {
+    if (tirada == kTiradas) {
+      SitioDeReserva(v, x, y);
+      break;
+    }
     x = static_cast<Long>(vx::Rnd() * (trabajo.width() - G.AnchoPieza) + 1);
     y = static_cast<Long>(vx::Rnd() * (trabajo.height() - G.AltoPieza) + 1);
-    // Keeps clear of the corner under the always-visible button bar.
-    if (trabajo.width() - botones.width() - G.AnchoPieza / 2.0 < x &&
-        botones.height() + v.BarraVer->value() - G.AltoPieza / 2.0 > y)
-      x = Redondea(v.BarraHor->value() + botones.left() - G.AnchoPieza / 2.0);
+    if (BajoBotones(v, x, y)) x = Redondea(v.BarraHor->value() + v.Pic_BotonesSiempre->left() - G.AnchoPieza / 2.0);
   }
   p.X = x;
   p.Y = y;
@@ -79,5 +108,8 @@ void Barajar(Volderix& v) {
   if (!G.RecuperandoSesion) {
     G.PartidaValida = kTrue;
     G.TiempoJuego = 0;
+    v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
+    ArrancaCrono(v);
   }
+  ActualizaBSInfo(v);
 }

@@ -50,10 +50,13 @@ void RetardoVelocidad(double u) {
   PausaHasta(vx::MonotonicSeconds() + d);
 }
 
-// Counts the rounds of a clock-reading loop during one second. The second is timed on the
-// monotonic clock, so a start just before midnight (the clock of the day restarts at 0) still ends.
+// Counts the rounds of a clock-reading loop per second. Nothing is paced by the count any more (the
+// pauses are timed on the clock), so a short sample scaled to a second is enough and start-up does not
+// wait a second for it. Timed on the monotonic clock, so a start just before midnight still ends.
 void CalibraVelocidad() {
-  G.CiclosPorSegundo = 0;
-  const double fin = vx::MonotonicSeconds() + 1.0;
-  while (vx::MonotonicSeconds() < fin) G.CiclosPorSegundo += 1.0;
+  constexpr double kMuestra = 1.0 / 256;
+  double rondas = 0;
+  const double fin = vx::MonotonicSeconds() + kMuestra;
+  while (vx::MonotonicSeconds() < fin) rondas += 1.0;
+  G.CiclosPorSegundo = rondas / kMuestra;
 }

@@ -1,10 +1,10 @@
 // Entry of the test binaries that need a Qt application: the game window, the dialogs and the controls.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "platform/controls/Application.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  vx::Application app(argc, argv);  // the game's own, as the program has it
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
+  desktop-file-utils appstream pulseaudio pulseaudio-utils python3
   clang-14 libclang-rt-14-dev
 )
 missing=()

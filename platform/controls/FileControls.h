@@ -6,15 +6,12 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ListBox.h"
+#include "platform/services/Files.h"  // ListDrives
 
 class QComboBox;
 class QListWidget;
 
 namespace vx {
-
-// The drives of this machine: "/" first, then the mount points under /media, /mnt and /run/media,
-// read from a mounts table in the format of /proc/self/mounts.
-std::vector<std::string> ListDrives(const std::string& mountsFile = "/proc/self/mounts");
 
 // Whether a file name matches one of the patterns separated by ';' ('*' and '?'), without regard to case.
 bool MatchesPattern(const std::string& name, const std::string& patterns);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -216,12 +217,30 @@ std::vector<std::string> MountPoints(const std::string& mountsFile) {
   return mounts;
 }
 
-std::string DriveOf(const std::string& path) {
+namespace {
+bool IsExtraVolume(const std::string& mount) {
+  for (const char* root : {"/media/", "/mnt/", "/run/media/"})
+    if (mount.rfind(root, 0) == 0 && mount.size() > std::char_traits<char>::length(root)) return true;
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> ListDrives(const std::string& mountsFile) {
+  std::vector<std::string> drives;
+  for (const std::string& mount : MountPoints(mountsFile))
+    if (IsExtraVolume(mount)) drives.push_back(mount);
+  std::sort(drives.begin(), drives.end());
+  drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
+  drives.insert(drives.begin(), "/");
+  return drives;
+}
+
+std::string DriveOf(const std::string& path, const std::string& mountsFile) {
   std::string abs = path;
   if (abs.empty() || abs[0] != '/') abs = CurrentFolder() + "/" + abs;
   std::string best = "/";
-  for (const std::string& mount : MountPoints())
-    if (mount.size() > best.size() && IsPrefixFolder(mount, abs)) best = mount;
+  for (const std::string& drive : ListDrives(mountsFile))
+    if (drive.size() > best.size() && IsPrefixFolder(drive, abs)) best = drive;
   return best;
 }
 

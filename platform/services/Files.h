@@ -22,8 +22,12 @@ bool FileExists(const std::string& path);
 // The mount points of a mounts table in the format of /proc/self/mounts, in table order; none when
 // it cannot be read.
 std::vector<std::string> MountPoints(const std::string& mountsFile = "/proc/self/mounts");
-// The drive holding a path: the longest mount point that prefixes it ("/" at least).
-std::string DriveOf(const std::string& path);
+// The drives of this machine: "/" first, then the mount points under /media, /mnt and /run/media,
+// read from a mounts table in the format of /proc/self/mounts.
+std::vector<std::string> ListDrives(const std::string& mountsFile = "/proc/self/mounts");
+// The drive holding a path: the longest of those drives that prefixes it, so that a path's drive is
+// always one the drive list shows.
+std::string DriveOf(const std::string& path, const std::string& mountsFile = "/proc/self/mounts");
 // Writes all the bytes to an open file, as many calls as it takes.
 int WriteAll(int fd, const void* data, std::size_t size);
 // Maps an errno value to the platform's error number.

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,22 +37,6 @@ TEST(PatternTest, PatternsSeparatedBySemicolonsMatchWithoutRegardToCase) {
       {"x.jpg", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;
-}
-
-TEST(DrivesTest, DrivesAreTheRootAndTheMountPointsOfExtraVolumes) {
-  QTemporaryDir dir;
-  const std::string mounts = dir.filePath("mounts").toStdString();
-  std::ofstream(mounts) << "/dev/sda1 / ext4 rw 0 0\n"
-                           "proc /proc proc rw 0 0\n"
-                           "/dev/sdb1 /media/ana/FOTOS\\040NAVIDAD vfat rw 0 0\n"
-                           "/dev/sdc1 /mnt/usb ext4 rw 0 0\n"
-                           "/dev/sdd1 /run/media/luis/DISCO vfat rw 0 0\n"
-                           "tmpfs /run tmpfs rw 0 0\n"
-                           "/dev/sdc1 /mnt/usb ext4 rw 0 0\n"
-                           "garbage\n";
-  EXPECT_EQ(ListDrives(mounts), (std::vector<std::string>{"/", "/media/ana/FOTOS NAVIDAD", "/mnt/usb",
-                                                          "/run/media/luis/DISCO"}));
-  EXPECT_EQ(ListDrives(dir.filePath("missing").toStdString()), (std::vector<std::string>{"/"}));
 }
 
 TEST(DriveListTest, TheRootIsAlwaysListedAndSelectingItIsReady) {

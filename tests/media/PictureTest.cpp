@@ -23,6 +23,7 @@ struct PixelCase {
   int width, height;
   std::vector<std::vector<Color>> rows;  // top row first
 };
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.file; }
 
 class DecodeExact : public ::testing::TestWithParam<PixelCase> {};
 
@@ -63,6 +64,7 @@ struct HalvesCase {
   Color left, right;
   int tolerance;  // per channel; lossy JPEG only
 };
+void PrintTo(const HalvesCase& c, std::ostream* os) { *os << c.file; }
 
 class DecodeHalves : public ::testing::TestWithParam<HalvesCase> {};
 

@@ -128,7 +128,6 @@ struct ReadCase {
   std::string text;
   std::vector<Step> steps;
 };
-
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadingRules : public ::testing::TestWithParam<ReadCase> {};

@@ -1,6 +1,7 @@
 // Files and folders, drives, the Windows-folder mapping, the clocks and the random numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -101,13 +102,51 @@ TEST(Files, WindowsFolderFollowsXdgDataHome) {
   EXPECT_EQ(WindowsFolder(), "/home/ana/.local/share/voldrix/");
 }
 
-TEST(Files, DriveIsTheLongestMountPointPrefix) {
-  EXPECT_EQ(DriveOf("/"), "/");
-  EXPECT_EQ(DriveOf("/proc/self/status"), "/proc");  // procfs is always mounted there
-  EXPECT_EQ(DriveOf("/proc"), "/proc");
-  EXPECT_NE(DriveOf("/procedures/x.bmp"), "/proc") << "a mount point prefixes whole folder names only";
-  const std::string here = DriveOf("relative.bmp");
-  EXPECT_EQ(here, DriveOf(CurrentFolder() + "/relative.bmp"));
+// One mounts table for the drive list and for the drive of a path: a path's drive is always listed.
+class Drives : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("mounts",
+              "/dev/sda1 / ext4 rw 0 0\n"
+              "proc /proc proc rw 0 0\n"
+              "/dev/sdb1 /media/ana/FOTOS\\040NAVIDAD vfat rw 0 0\n"
+              "/dev/sdc1 /mnt/usb ext4 rw 0 0\n"
+              "/dev/sdd1 /run/media/luis/DISCO vfat rw 0 0\n"
+              "tmpfs /run tmpfs rw 0 0\n"
+              "/dev/sde1 /work ext4 rw 0 0\n"
+              "/dev/sdc1 /mnt/usb ext4 rw 0 0\n"
+              "garbage\n");
+  }
+  std::string Mounts() const { return dir / "mounts"; }
+  TempFolder dir;
+};
+
+TEST_F(Drives, TheRootAndTheMountPointsOfExtraVolumesInOrder) {
+  EXPECT_EQ(ListDrives(Mounts()), (std::vector<std::string>{"/", "/media/ana/FOTOS NAVIDAD", "/mnt/usb",
+                                                            "/run/media/luis/DISCO"}));
+  EXPECT_EQ(ListDrives(dir / "missing"), (std::vector<std::string>{"/"}));
+}
+
+TEST_F(Drives, APathIsOnTheLongestListedDriveThatHoldsIt) {
+  const struct {
+    const char* path;
+    const char* drive;
+  } cases[] = {
+      {"/", "/"},
+      {"/media/ana/FOTOS NAVIDAD/playa.jpg", "/media/ana/FOTOS NAVIDAD"},
+      {"/mnt/usb", "/mnt/usb"},
+      {"/mnt/usbkey/x.bmp", "/"},     // a drive holds whole folder names only
+      {"/work/fotos/x.bmp", "/"},     // mounted, but not a drive the list shows
+      {"/proc/self/status", "/"},
+      {"/run/media/luis/DISCO/a/b.wmf", "/run/media/luis/DISCO"},
+  };
+  const std::vector<std::string> listed = ListDrives(Mounts());
+  for (const auto& c : cases) {
+    const std::string drive = DriveOf(c.path, Mounts());
+    EXPECT_EQ(drive, c.drive) << c.path;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), drive), listed.end()) << c.path;
+  }
+  EXPECT_EQ(DriveOf("relative.bmp"), DriveOf(CurrentFolder() + "/relative.bmp"));
 }
 
 TEST(Files, MountPointsDecodeTheTableEscapes) {

@@ -115,17 +115,18 @@ TEST_F(PausasTest, DefaultShuffleOfSixtyFourPiecesTakesOneAndAHalfSeconds) {
   EXPECT_NEAR(d, 1.5, 1e-9);
 }
 
-// Each read of the monotonic clock moves it 1/1024 s, so one second holds 1024 reads.
-TEST_F(PausasTest, CalibrationCountsRoundsOfOneSecondAlsoAcrossMidnight) {
-  paso_ = 1.0 / 1024;
-  for (double inicioDelDia : {40000.0, 86399.75, 86400.0 - paso_}) {
+// Each read of the monotonic clock moves it 1/65536 s: the calibration's sample of 1/256 s holds 256
+// reads, and a second 65536.
+TEST_F(PausasTest, CalibrationCountsRoundsPerSecondFromAShortSampleAlsoAcrossMidnight) {
+  paso_ = 1.0 / 65536;
+  for (double inicioDelDia : {40000.0, 86399.999, 86400.0 - paso_}) {
     dia_ = inicioDelDia - ahora_;
     lecturas_ = 0;
     const double antes = ahora_;
     CalibraVelocidad();
-    EXPECT_GE(ahora_ - antes, 1.0) << "start " << inicioDelDia;
-    EXPECT_LE(ahora_ - antes, 1.0 + 2 * paso_) << "start " << inicioDelDia;
-    EXPECT_NEAR(G.CiclosPorSegundo, 1024, 2) << "start " << inicioDelDia;
+    EXPECT_GE(ahora_ - antes, 1.0 / 256) << "start " << inicioDelDia;
+    EXPECT_LE(ahora_ - antes, 1.0 / 256 + 2 * paso_) << "start " << inicioDelDia;
+    EXPECT_NEAR(G.CiclosPorSegundo, 65536, 2 * 256) << "start " << inicioDelDia;
     EXPECT_EQ(siestas_, 0) << "the calibration spins, it does not sleep";
   }
 }

@@ -1,6 +1,5 @@
-// Drives of this machine and the file-name patterns of the file list.
+// The file-name patterns of the file list.
 #include <QString>
-#include <algorithm>
 
 #include "platform/controls/EventMapping.h"
 #include "platform/controls/FileControls.h"
@@ -29,23 +28,7 @@ bool Glob(const QString& pattern, const QString& name) {
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
 }
-
-bool IsExtraVolume(const std::string& mount) {
-  for (const char* root : {"/media/", "/mnt/", "/run/media/"})
-    if (mount.rfind(root, 0) == 0 && mount.size() > std::char_traits<char>::length(root)) return true;
-  return false;
-}
 }  // namespace
-
-std::vector<std::string> ListDrives(const std::string& mountsFile) {
-  std::vector<std::string> drives;
-  for (const std::string& mount : MountPoints(mountsFile))
-    if (IsExtraVolume(mount)) drives.push_back(mount);
-  std::sort(drives.begin(), drives.end());
-  drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
-  drives.insert(drives.begin(), "/");
-  return drives;
-}
 
 bool MatchesPattern(const std::string& name, const std::string& patterns) {
   const QString file = ToQt(name);

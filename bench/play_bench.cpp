@@ -1,0 +1,100 @@
+// Dragging: one drag step with its flush to the window, for the largest piece box (3 × 3 Irregulares
+// of 1024 × 768) and for a piece of a 20 × 20 cut, and the press hit test over a point covered by 50
+// piece boxes; each next to a memcpy of the bytes it touches, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QWindow>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "pieces/Cortado.h"
+#include "pieces/Dibujo.h"
+#include "platform/services/Random.h"
+#include "play/Arrastre.h"
+#include "tests/pieces/Partida.h"
+
+namespace {
+
+// Microseconds of a memcpy of `bytes`, the best of a few rounds.
+double MemcpyMicros(std::size_t bytes) {
+  static std::vector<char> from, to;
+  from.assign(bytes, 1);
+  to.assign(bytes, 0);
+  double best = 1e30;
+  for (int i = 0; i < 5; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    best = std::min(best, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
+// A 1024 × 768 picture cut n × n in Irregulares on a shown game window.
+std::unique_ptr<Volderix> Juego(int n) {
+  auto v = NuevaPartida(7);
+  PonPrueba(*v, 1024, 768, n, 1);
+  PreparaBitmap(*v);
+  v->Timer1->setEnabled(false);
+  v->setGeometry(0, 0, 1024, 768);
+  v->show();
+  for (int i = 0; i < 100 && !(v->windowHandle() && v->windowHandle()->isExposed()); ++i)
+    QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  return v;
+}
+
+std::size_t BytesCaja() { return static_cast<std::size_t>(G.AnchoPiezaTotal) * G.AltoPiezaTotal * 4; }
+
+// The top piece lifted in the middle of the view, then moved back and forth by 9 pixels a step, each
+// step put on the screen. Argument: pieces per side.
+void BM_PasoDeArrastre(benchmark::State& state) {
+  auto v = Juego(static_cast<int>(state.range(0)));
+  DatosPieza& p = G.Pieza[G.Orden[1]];
+  p.X = 300;
+  p.Y = 200;
+  const int x = 300 + G.AnchoPieza / 2, y = 200 + G.AltoPieza / 2;
+  LevantaPieza(*v, x, y);
+  vx::FlushDrawing();
+  int paso = 0;
+  for (auto _ : state) {
+    const int d = (paso++ % 8 < 4) ? 9 : -9;
+    MuevePieza(*v, static_cast<Single>(v->RatonX + d), static_cast<Single>(v->RatonY + d));
+    vx::FlushDrawing();
+  }
+  // Painting the new box costs four box copies, the old box's uncovered part at most one more, and
+  // the flush puts both boxes on the screen.
+  state.counters["box_px"] = static_cast<double>(G.AnchoPiezaTotal * G.AltoPiezaTotal);
+  state.counters["memcpy_box_us"] = MemcpyMicros(BytesCaja());
+  state.counters["memcpy_box_x5_us"] = MemcpyMicros(5 * BytesCaja());
+  vx::FixRandomSeedForTesting(false);
+}
+BENCHMARK(BM_PasoDeArrastre)->Arg(3)->Arg(20)->ArgName("n")->Unit(benchmark::kMicrosecond);
+
+// 50 boxes on one place and the press at their common top-left corner, which no knob reaches: every
+// box passes the box test, so every mask is built, and no piece is found.
+void BM_PiezaBajoPuntero50Cajas(benchmark::State& state) {
+  auto v = Juego(20);
+  for (int k = 1; k <= G.NroPiezas; ++k) {
+    G.Pieza[G.Orden[k]].X = k <= 50 ? 400 : 900;
+    G.Pieza[G.Orden[k]].Y = k <= 50 ? 300 : 650;
+  }
+  const Long x = 400 - G.MargenX, y = 300 - G.MargenY;
+  Integer hallada = 0;
+  for (auto _ : state) {
+    hallada = PiezaBajoPuntero(*v, x, y);
+    benchmark::DoNotOptimize(hallada);
+  }
+  if (hallada != 0) state.SkipWithError("the corner of the boxes is inside a piece");
+  // Each mask is three box-sized copies.
+  state.counters["memcpy_50_masks_us"] = MemcpyMicros(50 * 3 * BytesCaja());
+  vx::FixRandomSeedForTesting(false);
+}
+BENCHMARK(BM_PiezaBajoPuntero50Cajas)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Autosave of the session file; see Autoguardado.h.
+#include "core/Autoguardado.h"
+
+#include <QApplication>
+#include <cmath>
+#include <utility>
+
+#include "core/FicheroIni.h"
+#include "core/PuzzGbl.h"
+#include "platform/controls/Application.h"
+#include "platform/services/Clock.h"
+
+Autoguardado::Autoguardado(std::function<double()> reloj, std::function<int()> escribe,
+                           std::function<bool()> ocupado)
+    : reloj_(std::move(reloj)), escribe_(std::move(escribe)), ocupado_(std::move(ocupado)) {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { vence(); });
+}
+
+void Autoguardado::anotaCambio() {
+  pendiente_ = true;
+  timer_.start(kQuietoMs);
+}
+
+void Autoguardado::escritoAparte() {
+  pendiente_ = false;
+  haEscrito_ = true;
+  ultima_ = reloj_();
+  timer_.stop();
+}
+
+void Autoguardado::vence() {
+  if (!pendiente_) return;
+  if (ocupado_()) {
+    timer_.start(kQuietoMs);
+    return;
+  }
+  const double ahora = reloj_();
+  const double falta = haEscrito_ ? ultima_ + kEntreEscriturasS - ahora : 0;
+  if (falta > 0) {
+    timer_.start(static_cast<int>(std::ceil(falta * 1000)));
+    return;
+  }
+  // A failed write is tried again after the same interval; the notice is for the exit's write only.
+  haEscrito_ = true;
+  ultima_ = ahora;
+  if (escribe_() == 0) pendiente_ = false;
+  else timer_.start(static_cast<int>(kEntreEscriturasS * 1000));
+}
+
+namespace {
+// Inside a handler that lets events run (a sound, an animation step) the game is mid-way: not a
+// moment to save. So only the event loop's own dispatch, with no window open over the game, is quiet.
+bool JuegoOcupado() {
+  return G.Arrastrando || G.Soltando || G.ModoOrdenar || G.ModoResolver || QApplication::activeModalWidget() ||
+         vx::EventDepth() > 1;
+}
+}  // namespace
+
+Autoguardado& AutoguardadoJuego() {
+  static Autoguardado a([] { return vx::MonotonicSeconds(); }, [] { return EscribeFicheroIni(); }, JuegoOcupado);
+  return a;
+}
+
+void AnotaCambio() { AutoguardadoJuego().anotaCambio(); }

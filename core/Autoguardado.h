@@ -1,0 +1,37 @@
+// Autosave: after a change that matters (a drop, a command, a settings change) the session file is
+// written once the game has been quiet for a few seconds, never during a drag, an animation or a modal
+// window, and at most once per 30 seconds, so a crash or a power cut loses little.
+#pragma once
+#include <QTimer>
+#include <functional>
+
+class Autoguardado {
+ public:
+  static constexpr int kQuietoMs = 3000;
+  static constexpr double kEntreEscriturasS = 30.0;
+
+  // `reloj` reads seconds, `escribe` writes the session file (0 = done), `ocupado` tells a drag,
+  // an animation or an open modal window.
+  Autoguardado(std::function<double()> reloj, std::function<int()> escribe, std::function<bool()> ocupado);
+
+  void anotaCambio();    // the game now differs from the session file: wait for quiet, then write
+  void escritoAparte();  // the session file was just written by other means (the exit)
+  void vence();          // the quiet period is over: write now, or set the timer for later
+
+  bool pendiente() const { return pendiente_; }
+  int esperaMs() const { return timer_.isActive() ? timer_.interval() : -1; }  // -1: no timer set
+
+ private:
+  std::function<double()> reloj_;
+  std::function<int()> escribe_;
+  std::function<bool()> ocupado_;
+  QTimer timer_;
+  bool pendiente_ = false;
+  bool haEscrito_ = false;
+  double ultima_ = 0;
+};
+
+// The game's own, on the monotonic clock, writing with the session writer; created on first use.
+Autoguardado& AutoguardadoJuego();
+// Shorthand for the callers: AutoguardadoJuego().anotaCambio().
+void AnotaCambio();

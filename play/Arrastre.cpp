@@ -1,0 +1,231 @@
+// Dragging pieces: the topmost piece under the pointer is lifted out of the back buffer and follows
+// the pointer; each step paints it opaque at its new box and restores only what it uncovered.
+#include "play/Arrastre.h"
+
+#include <cmath>
+
+#include "buttons/Botones.h"
+#include "core/Volderix.h"
+#include "pieces/Dibujo.h"
+#include "platform/services/Format.h"
+#include "play/Crono.h"
+#include "support/PuzzBas.h"
+
+using namespace vx;
+
+namespace {
+
+bool HayPiezas() {
+  return G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
+         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
+}
+
+// The piece at stacking position n, or nothing when the table does not hold one there.
+DatosPieza* PiezaEn(Integer n) {
+  if (!HayPiezas() || n < 1 || n > G.NroPiezas) return nullptr;
+  const Integer numero = G.Orden[n];
+  if (numero < 1 || numero > G.NroPiezas) return nullptr;
+  return &G.Pieza[numero];
+}
+
+// The border lines of the puzzle area as the shuffle draws them, wherever they pass under the box.
+// Both lines are drawn up to and with the corner they share.
+void RestauraBordes(Volderix& v, const Rect& caja) {
+  const Rect vertical{G.AnchoPuzzle, -1, G.AnchoPuzzle + 1, G.AltoPuzzle + 1};
+  const Rect horizontal{-1, G.AltoPuzzle, G.AnchoPuzzle + 1, G.AltoPuzzle + 1};
+  const Color contraste = static_cast<Color>(G.ColorContraste);
+  for (const Rect& linea : {vertical, horizontal}) {
+    const Rect tramo = linea.intersected(caja);
+    if (!tramo.empty()) v.Pic_Imagen.fillRect(tramo, contraste);
+  }
+}
+
+// One large change back or forward, not beyond the bar's ends; the bar's change handler scrolls.
+void Retrocede(ScrollBar& barra) {
+  int paso = barra.largeChange();
+  if (barra.value() - paso < 0) paso = barra.value();
+  barra.setValue(barra.value() - paso);
+}
+
+void Avanza(ScrollBar& barra) {
+  int paso = barra.largeChange();
+  if (barra.value() + paso > barra.max()) paso = barra.max() - barra.value();
+  barra.setValue(barra.value() + paso);
+}
+
+// While dragging, a pointer on the first visible row or column, or past the last, scrolls the view.
+void DesplazaVista(Volderix& v, Single X, Single Y) {
+  ScrollBar& hor = *v.BarraHor;
+  ScrollBar& ver = *v.BarraVer;
+  const PictureBox& trabajo = *v.Pic_Trabajo;
+  if (Y == ver.value() && Y > 0)
+    Retrocede(ver);
+  else if (G.AltoPantalla - hor.height() + ver.value() < Y && Y < trabajo.height())
+    Avanza(ver);
+  else if (X == hor.value() && X > 0)
+    Retrocede(hor);
+  else if (G.AnchoPantalla - ver.width() + hor.value() < X && X < trabajo.width())
+    Avanza(hor);
+}
+
+void PonCursorTrabajo(Volderix& v) {
+  if (v.CursorNuevo == v.CursorTrabajo) return;
+  switch (v.CursorNuevo) {
+    case 1: PonCursor(*v.Pic_Trabajo, "ManoVerde"); break;
+    case 2: PonCursor(*v.Pic_Trabajo, "ManoRoja"); break;
+    default: v.Pic_Trabajo->setPointer(kPointerDefault); break;
+  }
+  v.CursorTrabajo = v.CursorNuevo;
+}
+
+}  // namespace
+
+Rect CajaPieza(const DatosPieza& p) {
+  const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
+  return {x, y, x + G.AnchoPiezaTotal, y + G.AltoPiezaTotal};
+}
+
+Rect RectanguloAtraccion(Volderix& v, Long p, Long q) {
+  const double margen = (100 - G.FactorPegado) / 2.0;
+  const Long m = static_cast<Long>(std::floor(margen * (G.AnchoPieza / 100.0)));
+  const Long n = static_cast<Long>(std::floor(margen * (G.AltoPieza / 100.0)));
+  v.RectIzquierda = p + m;
+  v.RectSuperior = q + n;
+  v.RectDerecha = p + G.AnchoPieza - m;
+  v.RectInferior = q + G.AltoPieza - n;
+  const Rect r{v.RectIzquierda, v.RectSuperior, v.RectDerecha, v.RectInferior};
+  return r.empty() ? Rect{} : r;
+}
+
+Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
+  if (!HayPiezas()) return 0;
+  const Long interiores = static_cast<Long>(G.PiezasLado) * G.PiezasLado;
+  for (Integer k = 1; k <= G.NroPiezas; ++k) {
+    const DatosPieza* p = PiezaEn(k);
+    if (!p) continue;
+    v.PiezaAux = *p;
+    const Rect caja = CajaPieza(*p);
+    if (!caja.contains(X, Y)) continue;
+    if (G.TipoPieza == 1) {
+      // The knobs reach into the box's margins: only the piece's own mask tells.
+      EnmascaraPieza(v, k);
+      if (v.Pic_PiezaMascara.pixel(X - caja.left, Y - caja.top) == kBlack) return k;
+    } else {
+      // The point carried to the piece's home: frames are white in Pic_Mascara, inner shapes black.
+      const Color esperado = interiores >= G.Orden[k] ? kWhite : kBlack;
+      if (v.Pic_Mascara.pixel(X - p->X + p->XOrigen, Y - p->Y + p->YOrigen) == esperado) return k;
+    }
+  }
+  return 0;
+}
+
+void LevantaPieza(Volderix& v, Long X, Long Y) {
+  const DatosPieza* arriba = PiezaEn(1);
+  if (!arriba) return;
+  v.PiezaAux = *arriba;
+  if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+  MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
+
+  // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
+  Canvas& imagen = v.Pic_Imagen;
+  const Rect caja = CajaPieza(v.PiezaAux);
+  G.Region2.set(caja);
+  imagen.selectClip(&G.Region2);
+  imagen.fillRect(caja, imagen.backColor);
+  RestauraBordes(v, caja);
+  for (Integer k = G.NroPiezas; k >= 2; --k) {
+    const DatosPieza* p = PiezaEn(k);
+    if (!p) continue;
+    const Rect otra = CajaPieza(*p);
+    if (otra.intersected(caja).empty()) continue;
+    if (G.TipoPieza == 0) {
+      MuestraPieza(v, imagen, k);
+      continue;
+    }
+    EnmascaraPieza(v, k);
+    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0, Rop::And);
+    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
+  }
+  imagen.selectClip(nullptr);
+  // The pieces redrawn above used the one-piece buffers.
+  if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+
+  G.Region4.set(RectanguloAtraccion(v, v.PiezaAux.XOrigen, v.PiezaAux.YOrigen));
+  v.RatonX = CInt(X);
+  v.RatonY = CInt(Y);
+  G.Arrastrando = true;
+}
+
+void MuevePieza(Volderix& v, Single X, Single Y) {
+  DatosPieza* p = PiezaEn(1);
+  if (!p) return;
+  G.AuxiliarX = p->X - G.MargenX;
+  G.AuxiliarY = p->Y - G.MargenY;
+  p->X = CLng(static_cast<double>(X - v.RatonX) + p->X);
+  p->Y = CLng(static_cast<double>(Y - v.RatonY) + p->Y);
+
+  // The new box opaque first, then the uncovered part of the old one: the piece never looks missing.
+  Canvas& trabajo = v.Pic_Trabajo->canvas();
+  MuestraPieza(v, trabajo, 1);
+  const Rect viejo{G.AuxiliarX, G.AuxiliarY, G.AuxiliarX + G.AnchoPiezaTotal, G.AuxiliarY + G.AltoPiezaTotal};
+  G.Region1.set(viejo);
+  G.Region2.set(CajaPieza(*p));
+  G.Region3.combine(G.Region1, G.Region2, Region::Op::Diff);
+  if (!G.Region3.empty()) {
+    trabajo.selectClip(&G.Region3);
+    trabajo.bitBlt(viejo.left, viejo.top, viejo.width(), viejo.height(), v.Pic_Imagen, viejo.left, viejo.top);
+    trabajo.selectClip(nullptr);
+  }
+  v.RatonX = CInt(X);
+  v.RatonY = CInt(Y);
+}
+
+void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
+  if (button != kLeftButton || G.ModoResolver || G.ModoOrdenar) {
+    if (button == kRightButton) {
+      Long x = CLng(X), y = CLng(Y);
+      DibujaBotonesDerecho(v, x, y);
+    }
+    return;
+  }
+  // wired when PulsaBoton lands: with the placed pieces shown, PulsaBoton(6) ends that display first.
+  if (G.ImagenRestaurada) {
+    // The whole picture was on show after a completion: the pieces come back.
+    G.ImagenRestaurada = kFalse;
+    v.Pic_Imagen.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Bitmap, 0, 0);
+    Pic_Trabajo_Paint(v);
+  }
+  const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y));
+  if (k > 0) {
+    PiezaPrioritaria(k);
+    LevantaPieza(v, CLng(X), CLng(Y));
+    TocaSonido(5);
+    v.Pic_Trabajo->setPointer(kPointerMove);
+    v.CursorTrabajo = 0;
+    ArrancaCrono(v);
+  }
+  // wired when Pic_BotonesDerecho lands: a visible pop-up bar is hidden, and with a piece lifted the
+  // work area is refreshed at once.
+}
+
+void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
+  if (G.Arrastrando) {
+    if (G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
+    MuevePieza(v, X, Y);
+    DesplazaVista(v, X, Y);
+    return;
+  }
+  if (G.ModoResolver || G.ModoOrdenar || G.MostrarColocadas || G.Soltando) return;
+  v.CursorNuevo = 0;
+  v.CursorCrono = 9;  // the chronometer puts its pointer back when the pointer returns to it
+  if (const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y)); k > 0) {
+    const DatosPieza& p = *PiezaEn(k);
+    v.CursorNuevo = p.X == p.XOrigen && p.Y == p.YOrigen ? 1 : 2;
+  }
+  PonCursorTrabajo(v);
+}
+
+void Pic_Trabajo_Paint(Volderix& v) {
+  Canvas& trabajo = v.Pic_Trabajo->canvas();
+  trabajo.bitBlt(0, 0, trabajo.width(), trabajo.height(), v.Pic_Imagen, 0, 0);
+}

@@ -1,0 +1,23 @@
+// Dragging pieces over the work area: the piece under the pointer, lifting and moving it, the
+// automatic scrolling at the view's edges, the hover pointers and the repaint.
+#pragma once
+#include "core/PuzzGbl.h"
+#include "platform/raster/Geometry.h"
+
+class Volderix;
+
+void Pic_Trabajo_MouseDown(Volderix& v, int button, int shift, Single X, Single Y);
+void Pic_Trabajo_MouseMove(Volderix& v, int button, int shift, Single X, Single Y);
+void Pic_Trabajo_Paint(Volderix& v);
+// Lifts the piece at the top of the stack out of Pic_Imagen; (X, Y) is the grab point.
+void LevantaPieza(Volderix& v, Long X, Long Y);
+// Moves the lifted piece by the pointer's displacement since the previous step.
+void MuevePieza(Volderix& v, Single X, Single Y);
+
+// Stacking position of the topmost piece whose shape holds the point; 0 over the background.
+Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y);
+// The bounding box of a piece on the work area.
+vx::Rect CajaPieza(const DatosPieza& p);
+// The attraction rectangle of the cell whose core rectangle starts at (p, q); sets RectIzquierda,
+// RectSuperior, RectDerecha and RectInferior. Empty when the factor leaves it no width or height.
+vx::Rect RectanguloAtraccion(Volderix& v, Long p, Long q);

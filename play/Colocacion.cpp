@@ -1,0 +1,90 @@
+// Dropping a piece: near enough to its home it is pulled onto it; elsewhere it is kept half in view
+// and clear of the button bar. The last piece home completes the game.
+#include "play/Colocacion.h"
+
+#include "buttons/Botones.h"
+#include "core/Volderix.h"
+#include "dialogs/Mensajes.h"
+#include "history/Historico.h"
+#include "pieces/Dibujo.h"
+#include "pieces/Redondeo.h"
+#include "play/Arrastre.h"
+#include "play/Crono.h"
+#include "support/PuzzBas.h"
+
+using namespace vx;
+
+namespace {
+
+bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YOrigen; }
+
+// At least half of the cell stays in view, and out from under the always-visible bar; each
+// correction sees the ones before it.
+void RecuperaEnVista(Volderix& v, DatosPieza& p) {
+  const double hv = v.BarraHor->value(), vv = v.BarraVer->value();
+  const double medioAncho = G.AnchoPieza / 2.0, medioAlto = G.AltoPieza / 2.0;
+  const PictureBox& barra = *v.Pic_BotonesSiempre;
+  if (barra.left() + hv - medioAncho < p.X && barra.height() + vv - G.AltoPieza > p.Y)
+    p.X = Redondea(barra.left() + hv - medioAncho);
+  if (vv - medioAlto > p.Y) p.Y = Redondea(vv - medioAlto);
+  if (v.BarraHor->top() + vv - medioAlto < p.Y) p.Y = Redondea(v.BarraHor->top() + vv - medioAlto);
+  if (hv - medioAncho > p.X) p.X = Redondea(hv - medioAncho);
+  if (v.BarraVer->left() + hv - medioAncho < p.X) p.X = Redondea(v.BarraVer->left() + hv - medioAncho);
+}
+
+void Completa(Volderix& v) {
+  ParaCrono(v);
+  RestauraBitmap(v);
+  MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
+  if (G.PartidaValida == kFalse) return;
+  GrabaHistorico();
+  // One completed game is one record: moving a piece out and back does not record it again. The
+  // flag is kept in the session file, and the next shuffle or cut sets it again.
+  G.PartidaValida = kFalse;
+}
+
+void Suelta(Volderix& v) {
+  const Integer numero = G.Orden.size() > 1 ? G.Orden[1] : 0;
+  if (numero < 1 || numero > G.NroPiezas || numero >= static_cast<int>(G.Pieza.size())) return;
+  DatosPieza& p = G.Pieza[numero];
+  Canvas& trabajo = v.Pic_Trabajo->canvas();
+
+  G.Region5.set(RectanguloAtraccion(v, p.X, p.Y));
+  G.Region3.combine(G.Region4, G.Region5, Region::Op::And);
+  if (!G.Region3.empty()) {
+    const Rect caja = CajaPieza(p);
+    trabajo.bitBlt(caja.left, caja.top, caja.width(), caja.height(), v.Pic_Imagen, caja.left, caja.top);
+    p.X = p.XOrigen;
+    p.Y = p.YOrigen;
+  }
+  if (EnCasa(p)) {
+    TocaSonido(6);
+  } else {
+    TocaSonido(10);
+    const Rect soltada = CajaPieza(p);
+    RecuperaEnVista(v, p);
+    // A piece pulled back would leave its picture at the drop place, to be seen after a scroll.
+    if (!(CajaPieza(p) == soltada))
+      trabajo.bitBlt(soltada.left, soltada.top, soltada.width(), soltada.height(), v.Pic_Imagen, soltada.left,
+                     soltada.top);
+  }
+
+  // Events run inside the sounds may have drawn other pieces with the one-piece buffers.
+  if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+  MuestraPieza(v, trabajo, 1);
+  MuestraPieza(v, v.Pic_Imagen, 1);
+  ActualizaBSInfo(v);
+  if (G.PiezasColocadas == G.NroPiezas) Completa(v);
+}
+
+}  // namespace
+
+void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
+  if (G.Arrastrando && !G.ModoResolver) {
+    G.Soltando = true;
+    Suelta(v);
+  }
+  G.Arrastrando = false;
+  G.Soltando = false;
+  Pic_Trabajo_MouseMove(v, 0, 0, X, Y);
+}

@@ -1,0 +1,153 @@
+// The chronometer: running and stopped states, the one-second tick, the segment presses and the drag
+// of its window over the work area.
+#include "play/Crono.h"
+
+#include "core/Volderix.h"
+#include "platform/media/Fonts.h"
+#include "platform/media/Resources.h"
+#include "platform/services/Format.h"
+#include "play/Marco.h"
+#include "support/PuzzBas.h"
+
+using namespace vx;
+
+namespace {
+
+constexpr int kAncho = 62, kAlto = 39;
+constexpr Color kGrisClaro = 0xC0C0C0;
+constexpr Rect kCampoHora{4, 19, 58, 35};  // the sunken display field
+
+// The pressed segment shows dark top-left and light bottom-right edges; the other one the opposite.
+void DibujaSegmentos(Volderix& v, bool enMarcha) {
+  Canvas& c = v.Pic_Cronome->canvas();
+  const Color arranque = enMarcha ? kBlack : kWhite;
+  const Color parada = enMarcha ? kWhite : kBlack;
+  c.box(4, 4, 31, 14, arranque);
+  c.line(31, 4, 31, 14, parada);
+  c.line(4, 14, 31, 14, parada);
+  c.box(31, 4, 58, 14, parada);
+  c.line(58, 4, 58, 14, arranque);
+  c.line(31, 14, 58, 14, arranque);
+}
+
+bool SobreArranque(Single X, Single Y) { return 4 < Y && Y < 14 && 4 < X && X < 30; }
+bool SobreParada(Single X, Single Y) { return 4 < Y && Y < 14 && 31 < X && X < 57; }
+
+// The window's place in work-area pixels: it hides that part of its outline.
+Rect Tapado(const Volderix& v) {
+  const PictureBox& c = *v.Pic_Cronome;
+  const int x = v.BarraHor->value() + c.left(), y = v.BarraVer->value() + c.top();
+  return {x, y, x + c.width(), y + c.height()};
+}
+
+}  // namespace
+
+std::string TextoCrono(Long segundos) {
+  constexpr Long kDia = 86400;
+  if (segundos < kDia) return FormatClock(segundos);
+  return std::to_string(segundos / kDia) + "d " + FormatClock(segundos % kDia);
+}
+
+void PreparaCrono(Volderix& v) {
+  PictureBox& crono = *v.Pic_Cronome;
+  crono.setSize(kAncho, kAlto);
+  Canvas& c = crono.canvas();
+  c.backColor = kGrisClaro;
+  c.font = &EmbeddedFont(11);
+  c.foreColor = kBlack;
+  Surface panel;
+  if (LoadImageResource("Cronome", panel))
+    c.setPicture(panel);
+  else
+    c.cls();
+}
+
+void ArrancaCrono(Volderix& v) {
+  G.CronoEnMarcha = true;
+  DibujaSegmentos(v, true);
+}
+
+void ParaCrono(Volderix& v) {
+  G.CronoEnMarcha = false;
+  DibujaSegmentos(v, false);
+}
+
+void Timer1_Timer(Volderix& v) {
+  if (!G.CronoEnMarcha) return;
+  ++G.TiempoJuego;
+  Canvas& c = v.Pic_Cronome->canvas();
+  c.fillRect(kCampoHora, kGrisClaro);
+  // A count of many days must not spill over the window's frame.
+  const Region campo(kCampoHora);
+  c.selectClip(&campo);
+  c.currentX = 8;
+  c.currentY = 21;
+  c.print(TextoCrono(G.TiempoJuego));
+  c.selectClip(nullptr);
+}
+
+void Pic_Cronome_MouseDown(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
+  if (SobreArranque(X, Y)) {
+    if (v.ZonaCrono == 2) TocaSonido(11);
+    ArrancaCrono(v);
+    return;
+  }
+  if (SobreParada(X, Y)) {
+    if (v.ZonaCrono == 2) TocaSonido(11);
+    ParaCrono(v);
+    return;
+  }
+  G.AuxiliarX = CLng(X);
+  G.AuxiliarY = CLng(Y);
+  G.MarcoX = CInt(v.BarraHor->value() + v.Pic_Cronome->left());
+  G.MarcoY = CInt(v.BarraVer->value() + v.Pic_Cronome->top());
+  v.Pic_Trabajo->canvas().drawMode = DrawMode::Invert;
+  v.Pic_Cronome->setPointer(kPointerMove);
+  v.MoviendoCrono = true;
+}
+
+void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
+  PictureBox& crono = *v.Pic_Cronome;
+  if (button == kLeftButton && v.MoviendoCrono) {
+    const int ancho = crono.width(), alto = crono.height();
+    const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
+    Integer nx = CInt(hv + crono.left() + X - G.AuxiliarX);
+    Integer ny = CInt(vv + crono.top() + Y - G.AuxiliarY);
+    // The outline stays inside the visible part of the work area.
+    if (nx < hv || v.BarraVer->left() - ancho + hv < nx) nx = G.MarcoX;
+    if (ny < vv || v.BarraHor->top() - alto + vv < ny) ny = G.MarcoY;
+    const Rect tapado = Tapado(v);
+    DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, tapado);
+    DibujaMarco(v, nx, ny, ancho, alto, tapado);
+    G.MarcoX = nx;
+    G.MarcoY = ny;
+    return;
+  }
+  v.ZonaCrono = 1;
+  if (SobreArranque(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? 0 : 2;
+  if (SobreParada(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? 2 : 0;
+  if (v.ZonaCrono == v.CursorCrono) return;
+  switch (v.ZonaCrono) {
+    case 0: crono.setPointer(kPointerDefault); break;
+    case 1: PonCursor(crono, "ManoBlanca"); break;
+    default: PonCursor(crono, "ManoIndice"); break;
+  }
+  v.CursorCrono = v.ZonaCrono;
+}
+
+void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*/, Single /*Y*/) {
+  if (!v.MoviendoCrono) return;
+  PictureBox& crono = *v.Pic_Cronome;
+  const int ancho = crono.width(), alto = crono.height();
+  DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, Tapado(v));
+  v.Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
+
+  const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
+  G.LimiteX = CInt(v.BarraVer->left() - ancho + hv);
+  // In the band of the always-visible bar the window is kept left of the bar.
+  if (vv + v.Pic_BotonesSiempre->height() > G.MarcoY) G.LimiteX = CInt(G.LimiteX - v.Pic_BotonesSiempre->width());
+  if (G.MarcoX > G.LimiteX) G.MarcoX = G.LimiteX;
+  crono.moveTo(G.MarcoX - hv, G.MarcoY - vv);
+  v.CursorCrono = 9;
+  v.MoviendoCrono = false;
+}

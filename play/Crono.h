@@ -1,0 +1,19 @@
+// The chronometer: the count of the game's seconds and its floating window with two push segments.
+#pragma once
+#include <string>
+
+#include "core/PuzzGbl.h"
+
+class Volderix;
+
+void ArrancaCrono(Volderix& v);
+void ParaCrono(Volderix& v);
+void Timer1_Timer(Volderix& v);
+void Pic_Cronome_MouseDown(Volderix& v, int button, int shift, Single X, Single Y);
+void Pic_Cronome_MouseMove(Volderix& v, int button, int shift, Single X, Single Y);
+void Pic_Cronome_MouseUp(Volderix& v, int button, int shift, Single X, Single Y);
+
+// Gives the window its size and panel picture; once, when the game window is built.
+void PreparaCrono(Volderix& v);
+// The count as the window shows it: H:mm:ss, and from one day on the days before it ("1d 0:00:05").
+std::string TextoCrono(Long segundos);

@@ -1,0 +1,62 @@
+# Installs the game into a private prefix like a distribution would, validates the desktop entry and
+# the AppStream metainfo, makes the prefix read-only and plays from the installed launcher: the game
+# must start from its working-folder fallback with the shipped session and sample pictures.
+source "$(dirname "$0")/lib.sh"
+vx_init "$@"
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
+done
+
+prefix="$VX_TMP/prefix"
+cmake --install "$VX_BUILD" --prefix "$prefix" >"$VX_TMP/install.log" 2>&1 ||
+  vx_fail "cmake --install failed: $(tail -n 5 "$VX_TMP/install.log")"
+for f in bin/voldrix lib/voldrix/voldrix lib/voldrix/VOLDRIX.INI lib/voldrix/VOLDRIX.HIS lib/voldrix/PALMERAS.JPG \
+         share/applications/es.volderix.Volderix.desktop share/metainfo/es.volderix.Volderix.metainfo.xml \
+         share/icons/hicolor/scalable/apps/voldrix.svg; do
+  [[ -e "$prefix/$f" ]] || vx_fail "the installation has no $f"
+done
+for size in 16 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/voldrix.png"
+  [[ "$(identify -format '%wx%h' "$png" 2>/dev/null)" == "${size}x${size}" ]] || vx_fail "icon $png is not ${size}x${size}"
+done
+desktop-file-validate "$prefix/share/applications/es.volderix.Volderix.desktop" >"$VX_TMP/validate.log" 2>&1 ||
+  vx_fail "desktop-file-validate: $(cat "$VX_TMP/validate.log")"
+appstreamcli validate --no-net "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" >>"$VX_TMP/validate.log" 2>&1 ||
+  vx_fail "appstreamcli validate: $(tail -n 20 "$VX_TMP/validate.log")"
+
+# A player who cannot write the installation: root ignores permissions, so root plays as nobody.
+chmod -R a-w "$prefix"
+touch "$VX_TMP/installed"
+player="$VX_TMP/player"
+mkdir -p "$player/runtime"
+chmod 700 "$player/runtime"
+as_player=()
+if [[ $(id -u) -eq 0 ]]; then
+  chmod o+x "$VX_TMP"
+  chown -R 65534:65534 "$player"
+  as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+vx_start_xvfb
+(cd "$player" && exec "${as_player[@]}" env HOME="$player" XDG_DATA_HOME="$player/data" \
+   XDG_RUNTIME_DIR="$player/runtime" XDG_CONFIG_HOME="$player/config" "$prefix/bin/voldrix") >"$VX_TMP/game.log" 2>&1 &
+VX_GAME_PID=$!
+vx_wait_window . 20 >/dev/null
+vx_key space
+vx_wait_window '^Volderix$' 30 >/dev/null
+
+work="$player/data/voldrix/Temp/Vqz"
+many_colours() {
+  local shot
+  shot=$(vx_shot "$VX_TMP/installed.png")
+  (($(convert "$shot" -format '%k' info:) > 2000))
+}
+vx_wait_until 15 many_colours || vx_fail "the installed game shows no shuffled sample picture"
+for f in VOLDRIX.INI VOLDRIX.HIS PALMERAS.JPG; do
+  [[ -f "$work/$f" ]] || vx_fail "the working-folder fallback has no $f"
+done
+written=$(find "$prefix" -newer "$VX_TMP/installed" -print -quit)
+[[ -z "$written" ]] || vx_fail "the game wrote into its installation: $written"
+vx_game_running || vx_fail "the installed game ended"
+# The metainfo's screenshot is this one; keep it where the build publishes it from.
+cp "$VX_TMP/installed.png" "$VX_BUILD/install/volderix-1.png"
+vx_log "the installed game plays from $work"

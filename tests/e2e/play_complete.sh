@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Completing a puzzle with a real pointer: every piece of a 3 × 3 Irregulares puzzle is home but one;
+# dragging that one home shows the completion message and appends one record to VOLDRIX.HIS; once the
+# message is closed the puzzle area shows the picture whole, without cut lines.
+# The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder) for a look.
+source "$(dirname "$0")/lib.sh"
+vx_init "$@"
+vx_start_xvfb
+
+N=3
+PIC_W=500 PIC_H=380
+W=$((PIC_W / N)) H=$((PIC_H / N))
+AP=$((W * N)) AH=$((H * N))
+FONDO=4
+LOOSE_X=700 LOOSE_Y=450          # where the last piece lies
+KEEP=${VX_SHOTS_DIR:-$VX_BUILD/e2e-shots}
+mkdir -p "$KEEP" 2>/dev/null || KEEP=""
+
+vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
+convert "$(vx_file PRUEBA.BMP)" -crop "${AP}x${AH}+0+0" +repage -alpha off "png:$VX_TMP/puzzle.png" ||
+  vx_fail "cannot crop the test picture"
+# Piece 1 (the bottom-right cell) lies loose on top of the stack; the others are home.
+{
+  vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 1
+  for ((i = 1; i <= N * N; i++)); do
+    cell=$((N * N - i))
+    x=$((W * (cell % N))) y=$((H * (cell / N)))
+    if ((i == 1)); then
+      printf '%d,%d,%d,%d,%d\r\n' "$LOOSE_X" "$LOOSE_Y" "$x" "$y" "$i"
+    else
+      printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"
+    fi
+  done
+} >"$(vx_file VOLDRIX.INI)"
+history_lines() { tr -cd '\n' <"$(vx_file VOLDRIX.HIS)" | wc -c; }
+before=$(history_lines)
+
+vx_start_game "$AP" 0 FFFFFF
+shot=$(vx_shot)
+[[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_complete_before.png"
+
+# The middle of a piece's cell is always inside it; drag it in steps to its home, a little off.
+from_x=$((LOOSE_X + W / 2)) from_y=$((LOOSE_Y + H / 2))
+to_x=$((W * 2 + W / 2 + 7)) to_y=$((H * 2 + H / 2 - 5))
+vx_press "$from_x" "$from_y"
+for s in 1 2 3 4 5 6 7 8; do
+  vx_move $((from_x + (to_x - from_x) * s / 8)) $((from_y + (to_y - from_y) * s / 8))
+  if ((s == 4)); then
+    shot=$(vx_shot)
+    [[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_complete_dragging.png"
+  fi
+done
+vx_release "$to_x" "$to_y"
+
+# The completion message: one line, so 400 × 151.
+vx_wait_window_of_size 400 151 20 >/dev/null
+shot=$(vx_shot)
+[[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_complete_message.png"
+((before == $(history_lines))) || vx_fail "the game was recorded before its message was closed"
+
+vx_key Return
+waited=0
+while vx_window_of_size 400 151 >/dev/null; do
+  vx_sleep_step waited 10 || vx_fail "the completion message did not close on a key"
+done
+# The record is written once the message is closed.
+waited=0
+until (($(history_lines) == before + 1)); do
+  vx_sleep_step waited 10 || vx_fail "VOLDRIX.HIS has $(history_lines) lines, expected $before + 1"
+done
+tail -n 1 "$(vx_file VOLDRIX.HIS)" | grep -q '"PRUEBA.BMP  "' || vx_fail "the new record is not this game's: $(tail -n 1 "$(vx_file VOLDRIX.HIS)")"
+# The picture as loaded, without cut lines, over the whole puzzle area.
+waited=0
+until shot=$(vx_shot) && (($(vx_region_diff "$shot" 0 0 "$VX_TMP/puzzle.png") == 0)); do
+  vx_sleep_step waited 10 || vx_fail "the puzzle area differs from the picture in $(vx_region_diff "$shot" 0 0 "$VX_TMP/puzzle.png") pixels"
+done
+[[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_complete_after.png"
+vx_log "the last piece home completes the game: message, one history record, the clean picture"
+vx_stop_game

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A real drag over a heap of Irregulares pieces: one piece from the third place of the stack is
+# dragged across the heap and back to where it lay. The screen then equals the same board started
+# afresh from the session the game would save (the same places, that piece now on top): no trail,
+# no hole. The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder).
+source "$(dirname "$0")/lib.sh"
+vx_init "$@"
+vx_start_xvfb
+
+N=4
+PIC_W=500 PIC_H=380
+W=$((PIC_W / N)) H=$((PIC_H / N))
+AP=$((W * N)) AH=$((H * N))
+FONDO=4
+KEEP=${VX_SHOTS_DIR:-$VX_BUILD/e2e-shots}
+mkdir -p "$KEEP" 2>/dev/null || KEEP=""
+vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
+
+# Piece 1 lies at 560,430, third in the stack under pieces 2 and 3, which lie away from it; pieces
+# 4..16 make a heap under it. `order` lists the piece at each stacking place.
+place_x() { case $1 in 1) echo 560 ;; 2) echo 860 ;; 3) echo 860 ;; *) echo $((520 + 25 * ($1 - 4))) ;; esac; }
+place_y() { case $1 in 1) echo 430 ;; 2) echo 620 ;; 3) echo 420 ;; *) echo $((470 + 12 * (($1 - 4) % 4))) ;; esac; }
+write_ini() {
+  local -a order=("$@")
+  local i cell
+  {
+    vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 1
+    for ((i = 1; i <= N * N; i++)); do
+      cell=$((N * N - i))
+      printf '%d,%d,%d,%d,%d\r\n' "$(place_x "$i")" "$(place_y "$i")" $((W * (cell % N))) $((H * (cell / N))) \
+        "${order[i - 1]}"
+    done
+  } >"$(vx_file VOLDRIX.INI)"
+}
+rest=$(seq 4 $((N * N)))
+
+# settle <name>: waits for the screen to stop changing; the last screenshot's file name goes to SHOT.
+settle() {
+  local waited=0 shot="$VX_TMP/shots/$1.png" before="$VX_TMP/shots/$1.before.png"
+  vx_shot "$before" >/dev/null
+  while :; do
+    vx_shot "$shot" >/dev/null
+    [[ "$(compare -metric AE "$before" "$shot" null: 2>&1)" == 0 ]] && break
+    cp "$shot" "$before"
+    vx_sleep_step waited 10 || vx_fail "$1: the screen keeps changing"
+  done
+  [[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_drag_$1.png"
+  SHOT=$shot
+}
+
+# shellcheck disable=SC2086
+write_ini 2 3 1 $rest
+vx_start_game "$AP" 0 FFFFFF
+settle start
+
+# The middle of the piece's cell is inside it, and nothing lies over it there.
+from_x=$((560 + W / 2)) from_y=$((430 + H / 2))
+vx_press "$from_x" "$from_y"
+for dx in 40 80 120 160 200 240 280 240 180 120 60 30 0; do
+  vx_move $((from_x + dx)) $((from_y + dx / 4))
+  if ((dx == 280)); then settle dragging; fi
+done
+vx_release "$from_x" "$from_y"
+settle dropped
+dropped=$SHOT
+vx_end_game
+
+# shellcheck disable=SC2086
+write_ini 1 2 3 $rest
+vx_start_game "$AP" 0 FFFFFF
+settle fresh
+diff=$(vx_region_diff "$dropped" 0 0 "$SHOT")
+((diff == 0)) || vx_fail "after the drag the screen differs from the same board started afresh in $diff pixels (see $dropped)"
+vx_log "a drag across the heap and back leaves the board as a fresh start draws it"
+vx_stop_game

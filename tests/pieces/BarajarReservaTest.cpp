@@ -1,0 +1,23 @@
+// The shuffle's search for a free place ends even where no random throw can succeed.
+#include <gtest/gtest.h>
+
+#include "play/Barajar.h"
+#include "tests/pieces/Puzzle.h"
+
+// A bar over the whole work area, its left edge on the puzzle's right border line: every throw lands
+// under the bar and is pushed onto the line, so the throws alone would never end.
+TEST_F(Puzzle, ShuffleFallsBackToAFreePlaceWhenEveryThrowIsPushedOntoTheBorderLine) {
+  Corta(640, 480, 4, 1);
+  const vx::Canvas& t = v->Pic_Trabajo->canvas();
+  v->Pic_BotonesSiempre->moveTo(G.AnchoPuzzle, 0);
+  v->Pic_BotonesSiempre->setSize(t.width(), t.height());
+  Barajar(*v);
+  for (int k = 1; k <= G.NroPiezas; ++k) {
+    const DatosPieza& p = G.Pieza[k];
+    const bool libreX = p.X - G.MargenX > G.AnchoPuzzle || p.X + G.AnchoPieza + G.MargenX < G.AnchoPuzzle;
+    const bool libreY = p.Y - G.MargenY > G.AltoPuzzle || p.Y + G.AltoPieza + G.MargenY < G.AltoPuzzle;
+    EXPECT_TRUE(libreX && libreY) << "piece " << k << " at " << p.X << "," << p.Y;
+    EXPECT_GE(p.X, 1) << "piece " << k;
+    EXPECT_GE(p.Y, 1) << "piece " << k;
+  }
+}

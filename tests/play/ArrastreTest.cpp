@@ -1,0 +1,282 @@
+// Dragging pieces: which piece a press picks, what lifting and moving leave in the back buffer and on
+// the screen, the border lines, the scrolling at the view's edges and the hover pointers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <random>
+#include <string>
+
+#include "platform/media/Sound.h"
+#include "play/Crono.h"
+#include "tests/controls/Input.h"
+#include "tests/play/Tablero.h"
+
+using namespace vx;
+
+namespace {
+
+std::string Familia(int tipo) { return "family " + std::to_string(tipo); }
+
+class Arrastre : public Tablero {
+ protected:
+  // Whether the work-area point lies inside the shape of piece `numero`, from its own mask.
+  bool Dentro(int numero, Long x, Long y) {
+    const DatosPieza& p = P(numero);
+    if (!CajaPieza(p).contains(x, y)) return false;
+    if (G.TipoPieza == 1) {
+      EnmascaraPieza(*v, Profundidad(numero));
+      return v->Pic_PiezaMascara.pixel(x - p.X + G.MargenX, y - p.Y + G.MargenY) == kBlack;
+    }
+    const Color esperado = numero <= G.PiezasLado * G.PiezasLado ? kWhite : kBlack;
+    return v->Pic_Mascara.pixel(x - p.X + p.XOrigen, y - p.Y + p.YOrigen) == esperado;
+  }
+
+  // What the screen must show while piece Orden(1) is lifted: the back buffer with the piece over it.
+  Surface ConPiezaLevantada() {
+    Surface s = v->Pic_Imagen;
+    Compone(s, 1);
+    return s;
+  }
+};
+
+// Two pieces on one place, `arriba` over `abajo`: a point of both shapes picks the upper one, a point
+// of the lower shape that the upper one leaves open picks the lower one.
+TEST_F(Arrastre, ThePressPicksTheTopmostShapeUnderThePointer) {
+  for (int tipo = 0; tipo <= 5; ++tipo) {
+    SCOPED_TRACE(Familia(tipo));
+    Corta(480, 360, 4, tipo);
+    // Irregulares: two neighbours, whose knobs and holes are on opposite sides. The two-piece families:
+    // a frame over its own inner shape, which fills the frame's hole.
+    const int arriba = 16, abajo = tipo == 1 ? 15 : tipo >= 2 ? 16 + 16 : 12;
+    ApartaTodas(20, 20);
+    Coloca(arriba, 600, 420);
+    Coloca(abajo, 600, 420);
+    PiezaPrioritaria(Profundidad(abajo));
+    PiezaPrioritaria(Profundidad(arriba));
+    Redibuja();
+
+    int ambos = 0, soloAbajo = 0;
+    const Rect caja = CajaPieza(P(arriba));
+    for (Long y = caja.top; y < caja.bottom; y += 3)
+      for (Long x = caja.left; x < caja.right; x += 3) {
+        const bool a = Dentro(arriba, x, y), b = Dentro(abajo, x, y);
+        const Integer k = PiezaBajoPuntero(*v, x, y);
+        if (a) {
+          ++ambos;
+          ASSERT_EQ(k, 1) << x << "," << y;
+        } else if (b) {
+          ++soloAbajo;
+          ASSERT_EQ(k, 2) << x << "," << y;
+        } else {
+          ASSERT_EQ(k, 0) << x << "," << y;
+        }
+      }
+    EXPECT_GT(ambos, 0);
+    if (tipo != 0) {
+      EXPECT_GT(soloAbajo, 0) << "no point where only the lower piece is under the pointer";
+    }
+  }
+}
+
+TEST_F(Arrastre, APressOnAPieceLiftsItStartsTheChronometerAndPlaysSoundFive) {
+  Corta(480, 360, 4, 1);
+  G.Sonido = 1;
+  ParaCrono(*v);
+  // Below four others, but nothing above it where it is pressed.
+  const int numero = G.Orden[5];
+  ApartaTodas(20, 20);
+  Coloca(numero, 600, 420);
+  Redibuja();
+  const auto [x, y] = PuntoDe(numero);
+  Pulsa(x, y);
+  EXPECT_EQ(G.Orden[1], numero);
+  EXPECT_TRUE(G.Arrastrando);
+  EXPECT_TRUE(G.CronoEnMarcha);
+  EXPECT_EQ(UltimoSonido(), 5);
+  EXPECT_EQ(v->Pic_Trabajo->pointer(), kPointerMove);
+  EXPECT_EQ(v->CursorTrabajo, 0);
+}
+
+TEST_F(Arrastre, APressOnTheGroundPicksNothing) {
+  Corta(480, 360, 4, 1);
+  G.Sonido = 1;
+  for (bool enMarcha : {false, true}) {
+    enMarcha ? ArrancaCrono(*v) : ParaCrono(*v);
+    ApartaTodas(20, 20);
+    Redibuja();
+    const auto orden = G.Orden;
+    const int sonidos = SoundsStartedForTesting();
+    Pulsa(900, 700);
+    EXPECT_FALSE(G.Arrastrando);
+    EXPECT_EQ(G.Orden, orden);
+    EXPECT_EQ(SoundsStartedForTesting(), sonidos);
+    EXPECT_EQ(G.CronoEnMarcha, enMarcha);
+  }
+}
+
+TEST_F(Arrastre, NoLeftPressPicksAPieceWhileArrangeOrSolveRuns) {
+  Corta(480, 360, 4, 0);
+  const auto [x, y] = PuntoDe(G.Orden[1]);
+  for (bool* modo : {&G.ModoResolver, &G.ModoOrdenar}) {
+    *modo = true;
+    Pulsa(x, y);
+    EXPECT_FALSE(G.Arrastrando);
+    *modo = false;
+  }
+  Pulsa(x, y, kRightButton);
+  EXPECT_FALSE(G.Arrastrando);
+}
+
+// Any sequence of lifts, moves and drops over a heap of overlapping pieces: while a piece is lifted
+// the back buffer is the heap without it and the screen shows the piece whole over it; after each
+// drop the back buffer is the heap composed afresh and the screen equals it.
+TEST_F(Arrastre, TheBackBufferAndTheScreenStayTrueThroughoutADrag) {
+  std::mt19937 azar(7);
+  for (int tipo = 0; tipo <= 5; ++tipo) {
+    SCOPED_TRACE(Familia(tipo));
+    Corta(480, 360, 4, tipo);
+    // A heap right of and below the puzzle, across the border lines.
+    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 440 + 23 * (k % 7), 330 + 19 * (k % 5));
+    Redibuja();
+    ASSERT_EQ(Distintos(v->Pic_Imagen, Composicion()), 0);
+    std::uniform_int_distribution<int> px(460, 640), py(340, 460), paso(-40, 40);
+    int levantadas = 0;
+    for (int ronda = 0; ronda < 12; ++ronda) {
+      Long x = px(azar), y = py(azar);
+      Pulsa(x, y);
+      if (!G.Arrastrando) continue;
+      ++levantadas;
+      ASSERT_EQ(Distintos(v->Pic_Imagen, Composicion(2)), 0) << "lifted at " << x << "," << y;
+      for (int i = 0; i < 4; ++i) {
+        x += paso(azar);
+        y += paso(azar);
+        Mueve(x, y);
+        ASSERT_EQ(Distintos(v->Pic_Trabajo->canvas(), ConPiezaLevantada()), 0) << "moved to " << x << "," << y;
+      }
+      Suelta(x, y);
+      ASSERT_FALSE(G.Arrastrando);
+      ASSERT_EQ(Distintos(v->Pic_Imagen, Composicion()), 0) << "dropped at " << x << "," << y;
+      ASSERT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
+    }
+    EXPECT_GE(levantadas, 6);
+  }
+}
+
+TEST_F(Arrastre, BorderLinesComeBackWhereAPieceIsLiftedOffThem) {
+  for (int tipo : {0, 1, 4}) {
+    SCOPED_TRACE(Familia(tipo));
+    Corta(480, 360, 4, tipo);
+    const int numero = G.Orden[1];
+    // Its box covers the corner where the two lines meet.
+    Coloca(numero, G.AnchoPuzzle - G.AnchoPieza / 2, G.AltoPuzzle - G.AltoPieza / 2);
+    Redibuja();
+    const auto [x, y] = PuntoDe(numero);
+    Pulsa(x, y);
+    ASSERT_TRUE(G.Arrastrando);
+    Mueve(x + 200, y + 150);
+    Suelta(x + 200, y + 150);
+    const Color contraste = static_cast<Color>(G.ColorContraste);
+    for (int j = 0; j <= G.AltoPuzzle; ++j) ASSERT_EQ(v->Pic_Imagen.pixel(G.AnchoPuzzle, j), contraste) << j;
+    for (int i = 0; i <= G.AnchoPuzzle; ++i) ASSERT_EQ(v->Pic_Imagen.pixel(i, G.AltoPuzzle), contraste) << i;
+    EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
+  }
+}
+
+// A pointer past the last visible row or column scrolls by one large change per move, a pointer on
+// the first visible one scrolls back; neither goes beyond the bar's ends.
+TEST_F(Arrastre, DraggingAtTheViewsEdgesScrollsItUpToItsEnds) {
+  Corta(1024, 768, 4, 0);
+  ScrollBar& hor = *v->BarraHor;
+  ScrollBar& ver = *v->BarraVer;
+  ASSERT_EQ(ver.max(), 216);
+  ASSERT_EQ(ver.largeChange(), 21);
+  ASSERT_EQ(hor.max(), 216);
+  const auto [x, y] = PuntoDe(G.Orden[1]);
+  Pulsa(x, y);
+  ASSERT_TRUE(G.Arrastrando);
+
+  const int bajando[] = {21, 42, 63, 84, 105, 126, 147, 168, 189, 210, 216, 216};
+  for (int esperado : bajando) {
+    Mueve(500, ver.top() + ver.height() + ver.value() + 1);
+    EXPECT_EQ(ver.value(), esperado);
+  }
+  EXPECT_EQ(v->Pic_Trabajo->top(), -216);
+  const int subiendo[] = {195, 174, 153, 132, 111, 90, 69, 48, 27, 6, 0, 0};
+  for (int esperado : subiendo) {
+    Mueve(500, ver.value());
+    EXPECT_EQ(ver.value(), esperado);
+  }
+  for (int esperado : bajando) {
+    Mueve(hor.left() + hor.width() + hor.value() + 1, 300);
+    EXPECT_EQ(hor.value(), esperado);
+  }
+  EXPECT_EQ(v->Pic_Trabajo->left(), -216);
+  for (int esperado : subiendo) {
+    Mueve(hor.value(), 300);
+    EXPECT_EQ(hor.value(), esperado);
+  }
+  Suelta(300, 300);
+}
+
+TEST_F(Arrastre, HoverShowsGreenOverPlacedRedOverLooseAndTheArrowOverTheGround) {
+  Corta(480, 360, 4, 0);
+  const int enCasa = G.Orden[1], suelta = G.Orden[2];
+  ApartaTodas(700, 600);
+  Coloca(enCasa, P(enCasa).XOrigen, P(enCasa).YOrigen);
+  Coloca(suelta, 600, 500);
+  Redibuja();
+  const auto [cx, cy] = PuntoDe(enCasa);
+  const auto [sx, sy] = PuntoDe(suelta);
+  const struct {
+    Long x, y;
+    Integer cursor;
+    int puntero;
+  } pasos[] = {{cx, cy, 1, kPointerCustom}, {sx, sy, 2, kPointerCustom}, {900, 700, 0, kPointerDefault}};
+  for (const auto& p : pasos) {
+    Mueve(p.x, p.y, 0);
+    EXPECT_EQ(v->CursorTrabajo, p.cursor) << p.x << "," << p.y;
+    EXPECT_EQ(v->Pic_Trabajo->pointer(), p.puntero) << p.x << "," << p.y;
+    EXPECT_EQ(v->CursorCrono, 9);
+  }
+  // Within one piece the pointer is not given again.
+  Mueve(sx, sy, 0);
+  v->Pic_Trabajo->setPointer(kPointerArrow);
+  Mueve(sx + 1, sy + 1, 0);
+  EXPECT_EQ(v->Pic_Trabajo->pointer(), kPointerArrow);
+}
+
+// Through the window as the player drags: the screen shows the piece whole at every step.
+TEST_F(Arrastre, ARealDragThroughTheWindowMovesThePieceOnTheScreen) {
+  Corta(480, 360, 4, 1);
+  for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
+  Redibuja();
+  v->setGeometry(0, 0, 1024, 768);
+  ASSERT_TRUE(vxtest::ShowExposed(*v));
+  // The piece whose home is the top-left corner: the drop place is far from it.
+  const int numero = 16;
+  Coloca(numero, 600, 450);
+  PiezaPrioritaria(Profundidad(numero));
+  Redibuja();
+  const auto [x, y] = PuntoDe(numero);
+  const DatosPieza antes = P(numero);
+  vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  ASSERT_TRUE(G.Arrastrando);
+  for (int i = 1; i <= 5; ++i) {
+    vxtest::Move(*v, Qt::LeftButton, QPoint(x - 30 * i, y - 20 * i));
+    const QImage pantalla = v->grab(QRect(0, 0, 1008, 752)).toImage();
+    const Surface esperado = ConPiezaLevantada();
+    int distintos = 0;
+    for (int j = 0; j < pantalla.height(); ++j)
+      for (int i2 = 0; i2 < pantalla.width(); ++i2) {
+        const QRgb c = pantalla.pixel(i2, j);
+        distintos += static_cast<Color>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16) != esperado.pixel(i2, j);
+      }
+    ASSERT_EQ(distintos, 0) << "step " << i;
+  }
+  vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x - 150, y - 100));
+  EXPECT_FALSE(G.Arrastrando);
+  EXPECT_EQ(P(numero).X, antes.X - 150);
+  EXPECT_EQ(P(numero).Y, antes.Y - 100);
+}
+
+}  // namespace

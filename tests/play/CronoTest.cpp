@@ -1,0 +1,221 @@
+// The chronometer: its panel, the running and stopped drawings, the tick and the time text, the
+// segment presses and the drag of its window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/media/Sound.h"
+#include "play/Crono.h"
+#include "tests/play/Tablero.h"
+
+using namespace vx;
+
+namespace {
+
+constexpr Color kVerde = 0x008000, kRojo = 0x0000FF, kGris = 0xC0C0C0;
+
+class Crono : public Tablero {
+ protected:
+  void SetUp() override {
+    Tablero::SetUp();
+    Corta(480, 360, 4, 0);
+    v->Pic_Cronome->moveTo(700, 100);
+  }
+  Canvas& Panel() { return v->Pic_Cronome->canvas(); }
+  void Encima(Single x, Single y) { Pic_Cronome_MouseMove(*v, 0, 0, x, y); }
+};
+
+TEST(CronoPanel, HasTheSegmentsAndTheDisplayFieldWhereTheCodeDrawsThem) {
+  Surface panel;
+  ASSERT_TRUE(LoadImageResource("Cronome", panel));
+  ASSERT_EQ(panel.width(), 62);
+  ASSERT_EQ(panel.height(), 39);
+  for (int y = 0; y < 39; ++y)
+    for (int x = 0; x < 62; ++x) {
+      const Color c = panel.pixel(x, y);
+      const bool fila = y >= 5 && y <= 13;
+      if (fila && x >= 5 && x <= 29) {
+        ASSERT_EQ(c, kVerde) << x << "," << y;
+      } else if (fila && x >= 32 && x <= 56) {
+        ASSERT_EQ(c, kRojo) << x << "," << y;
+      } else if (x >= 4 && x <= 57 && y >= 19 && y <= 34) {
+        ASSERT_EQ(c, kGris) << x << "," << y;
+      } else {
+        ASSERT_NE(c, kVerde) << x << "," << y;
+        ASSERT_NE(c, kRojo) << x << "," << y;
+      }
+    }
+  // The frames of the segments and of the field are sunken: dark above, light below.
+  EXPECT_EQ(panel.pixel(20, 3), 0x808080u);
+  EXPECT_EQ(panel.pixel(20, 15), kWhite);
+  EXPECT_EQ(panel.pixel(20, 18), 0x808080u);
+  EXPECT_EQ(panel.pixel(20, 35), kWhite);
+}
+
+// Running: the green segment pressed in (dark top and left, light bottom and right), the red one raised.
+TEST_F(Crono, TheSegmentsShowWhetherItRuns) {
+  const struct {
+    int x, y;
+    bool oscuroEnMarcha;
+  } bordes[] = {
+      {10, 4, true},   {4, 9, true},    {10, 14, false}, {31, 9, false},  // green: top, left, bottom, right
+      {45, 4, false},  {31, 4, false},  {58, 9, true},   {45, 14, true},  // red: top, left, right, bottom
+  };
+  for (bool enMarcha : {true, false}) {
+    enMarcha ? ArrancaCrono(*v) : ParaCrono(*v);
+    EXPECT_EQ(G.CronoEnMarcha, enMarcha);
+    for (const auto& b : bordes)
+      EXPECT_EQ(Panel().pixel(b.x, b.y), b.oscuroEnMarcha == enMarcha ? kBlack : kWhite)
+          << (enMarcha ? "running " : "stopped ") << b.x << "," << b.y;
+    EXPECT_EQ(Panel().pixel(15, 9), kVerde);
+    EXPECT_EQ(Panel().pixel(45, 9), kRojo);
+  }
+}
+
+TEST_F(Crono, TheTimeReadsAsHoursMinutesSecondsAndDaysBeforeThem) {
+  const struct {
+    Long segundos;
+    const char* texto;
+  } casos[] = {{0, "0:00:00"}, {59, "0:00:59"}, {125, "0:02:05"}, {3600, "1:00:00"},
+               {86399, "23:59:59"}, {86405, "1d 0:00:05"}, {90061, "1d 1:01:01"}, {864000, "10d 0:00:00"}};
+  for (const auto& c : casos) EXPECT_EQ(TextoCrono(c.segundos), c.texto) << c.segundos;
+}
+
+TEST_F(Crono, ATickCountsOnlyWhileItRunsAndRedrawsOnlyTheDisplayField) {
+  auto tinta = [&] {
+    int n = 0;
+    for (int y = 19; y <= 34; ++y)
+      for (int x = 4; x <= 57; ++x) n += Panel().pixel(x, y) != kGris;
+    return n;
+  };
+  G.TiempoJuego = 58;
+  ParaCrono(*v);
+  Timer1_Timer(*v);
+  EXPECT_EQ(G.TiempoJuego, 58);
+  EXPECT_EQ(tinta(), 0);
+
+  ArrancaCrono(*v);
+  const Surface enMarcha = Panel();
+  Timer1_Timer(*v);
+  EXPECT_EQ(G.TiempoJuego, 59);
+  const int unaHora = tinta();
+  EXPECT_GT(unaHora, 20);
+  // A count of a hundred days is longer than the field: it is cut there, the frame stays.
+  G.TiempoJuego = 100 * 86400;
+  Timer1_Timer(*v);
+  EXPECT_GT(tinta(), unaHora);
+  int cambios = 0;
+  for (int y = 0; y < 39; ++y)
+    for (int x = 0; x < 62; ++x)
+      if (!(x >= 4 && x <= 57 && y >= 19 && y <= 34)) cambios += Panel().pixel(x, y) != enMarcha.pixel(x, y);
+  EXPECT_EQ(cambios, 0);
+}
+
+// A press on a segment acts on the state; the click sounds only when it changes it. Anywhere else,
+// the 2-pixel gap between the segments included, starts a drag of the window.
+TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
+  G.Sonido = 1;
+  const struct {
+    const char* nombre;
+    bool antes;
+    Single x, y;
+    bool suena, despues, arrastra;
+  } casos[] = {
+      {"start while stopped", false, 15, 9, true, true, false},
+      {"start while running", true, 15, 9, false, true, false},
+      {"stop while running", true, 45, 9, true, false, false},
+      {"stop while stopped", false, 45, 9, false, false, false},
+      {"gap at x 30", true, 30, 9, false, true, true},
+      {"gap at x 31", false, 31, 9, false, false, true},
+      {"segment edge at y 4", true, 15, 4, false, true, true},
+      {"display field", false, 20, 25, false, false, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    v->MoviendoCrono = false;
+    v->Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
+    c.antes ? ArrancaCrono(*v) : ParaCrono(*v);
+    Encima(c.x, c.y);
+    DatosSonido.clear();
+    const int sonidos = SoundsStartedForTesting();
+    Pic_Cronome_MouseDown(*v, kLeftButton, 0, c.x, c.y);
+    EXPECT_EQ(SoundsStartedForTesting() - sonidos, c.suena ? 1 : 0);
+    if (c.suena) {
+      EXPECT_EQ(DatosSonido, LoadSoundResource(11));
+    }
+    EXPECT_EQ(G.CronoEnMarcha, c.despues);
+    EXPECT_EQ(v->MoviendoCrono, c.arrastra);
+    EXPECT_EQ(v->Pic_Trabajo->canvas().drawMode == DrawMode::Invert, c.arrastra);
+    if (c.arrastra) {
+      EXPECT_EQ(v->Pic_Cronome->pointer(), kPointerMove);
+      Pic_Cronome_MouseUp(*v, kLeftButton, 0, c.x, c.y);
+    }
+  }
+}
+
+TEST_F(Crono, HoverGivesTheHandOverWhatActsAndTheArrowOverWhatDoesNot) {
+  ArrancaCrono(*v);
+  const struct {
+    Single x, y;
+    Integer zona;
+    int puntero;
+  } pasos[] = {{20, 25, 1, kPointerCustom}, {45, 9, 2, kPointerCustom}, {15, 9, 0, kPointerDefault},
+               {30, 9, 1, kPointerCustom}};
+  for (const auto& p : pasos) {
+    Encima(p.x, p.y);
+    EXPECT_EQ(v->ZonaCrono, p.zona) << p.x << "," << p.y;
+    EXPECT_EQ(v->CursorCrono, p.zona);
+    EXPECT_EQ(v->Pic_Cronome->pointer(), p.puntero) << p.x << "," << p.y;
+  }
+}
+
+// The outline follows the pointer inside the visible work area; the release moves the window there,
+// left of the always-visible bar when in its band, and leaves the work area as it was.
+TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
+  v->Pic_BotonesSiempre->moveTo(800, 0);
+  v->Pic_BotonesSiempre->setSize(208, 300);
+  const struct {
+    const char* nombre;
+    Single hastaX, hastaY;
+    int left, top;
+  } casos[] = {
+      {"below the bar's band", -500, 300, 200, 400},
+      {"into the bar's band", 200, -60, 738, 40},
+      {"past the right edge", 400, 300, 900, 400},
+      {"past the bottom edge", 0, 700, 700, 450},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    v->Pic_Cronome->moveTo(700, 100);
+    Pic_Cronome_MouseDown(*v, kLeftButton, 0, 10, 25);
+    ASSERT_TRUE(v->MoviendoCrono);
+    // Halfway first, then the rest: only the last outline is left on the work area.
+    Pic_Cronome_MouseMove(*v, kLeftButton, 0, 10 + c.hastaX / 2, 25 + c.hastaY / 2);
+    Pic_Cronome_MouseMove(*v, kLeftButton, 0, 10 + c.hastaX, 25 + c.hastaY);
+    const Canvas& trabajo = v->Pic_Trabajo->canvas();
+    EXPECT_EQ(trabajo.pixel(G.MarcoX, G.MarcoY), v->Pic_Imagen.pixel(G.MarcoX, G.MarcoY) ^ 0xFFFFFF);
+    EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 2 * 62 + 2 * 39 - 4) << "one outline, inverted";
+    Pic_Cronome_MouseUp(*v, kLeftButton, 0, 10 + c.hastaX, 25 + c.hastaY);
+    EXPECT_FALSE(v->MoviendoCrono);
+    EXPECT_EQ(v->Pic_Cronome->left(), c.left);
+    EXPECT_EQ(v->Pic_Cronome->top(), c.top);
+    EXPECT_EQ(v->CursorCrono, 9);
+    EXPECT_EQ(trabajo.drawMode, DrawMode::Copy);
+    EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 0);
+  }
+}
+
+TEST_F(Crono, AShuffleRestartsTheCountFromZero) {
+  ParaCrono(*v);
+  G.TiempoJuego = 500;
+  ArrancaCrono(*v);
+  Timer1_Timer(*v);
+  Barajar(*v);
+  EXPECT_EQ(G.TiempoJuego, 0);
+  EXPECT_TRUE(G.CronoEnMarcha);
+  for (int y = 19; y <= 34; ++y)
+    for (int x = 4; x <= 57; ++x) ASSERT_EQ(Panel().pixel(x, y), kGris) << "the old time is left at " << x << "," << y;
+  EXPECT_EQ(Panel().pixel(10, 4), kBlack);
+}
+
+}  // namespace
