@@ -117,15 +117,21 @@ TEST(HostilePicture, PaletteIndexesBeyondTheColourTableAreNotReadPastIt) {
     for (int x = 0; x < s.width(); ++x) EXPECT_EQ(s.row(y)[x] >> 24, 0xFFu);
 }
 
-// A pen 32768 units wide kept the WMF renderer busy for 12 s of CPU at start-up; in the child it
-// meets its limits and the game gets an error in a few seconds.
+// A pen 32768 units wide kept the WMF renderer busy for 12 s of CPU at start-up; the fuzz target
+// found a second file that draws for about 3 s (over 10 s under ASan). In the child each meets its
+// limits: the game has a picture or an error within the deadline, and its own surface stays as it
+// was when the child gave up.
 TEST(HostilePicture, MetafileThatRunsForeverIsCutOffByTheChildLimits) {
-  const auto start = std::chrono::steady_clock::now();
-  Surface s(7, 5, kWhite);
-  EXPECT_EQ(LoadPicture(Fixture("wmf-thick-pen.wmf"), s), kErrInvalidPicture);
-  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, kMetafileWallSeconds + 1.0);
-  EXPECT_EQ(s.width(), 7);
+  for (const char* name : {"wmf-thick-pen.wmf", "wmf-fuzz-slow.wmf"}) {
+    SCOPED_TRACE(name);
+    const auto start = std::chrono::steady_clock::now();
+    Surface s(7, 5, kWhite);
+    const int e = LoadPicture(Fixture(name), s);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, kMetafileWallSeconds + 1.0);
+    if (std::string(name) == "wmf-thick-pen.wmf") EXPECT_EQ(e, kErrInvalidPicture);
+    if (e != kErrNone) EXPECT_EQ(s.width(), 7);
+  }
 }
 
 // The EMF converter read past its buffer converting the header's description (an ASan report in
