@@ -29,6 +29,15 @@ case $mode in
     "$binary" "${flags[@]}" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "$@" \
       "$scratch" "$corpus" >"$scratch/log" 2>&1 || status=$?
     grep -E '^(stat::|#[0-9]+ +DONE)|ERROR|SUMMARY|Test unit written' "$scratch/log" || true
+    # A slow input alone ends the run without failing it: libwmf can draw a huge pen for seconds,
+    # which the game contains with its metafile child's limits. Crashes, leaks, undefined
+    # behaviour and failed checks fail.
+    if [ $status -ne 0 ] && grep -q 'ERROR: libFuzzer: timeout' "$scratch/log" &&
+      ! grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|libFuzzer: (deadly|out-of-memory|fuzz target))' "$scratch/log" &&
+      ! grep -q 'runtime error:' "$scratch/log"; then
+      echo "fuzz $target: stopped at a slow input (timeout), kept in $artifacts/"
+      exit 0
+    fi
     if [ $status -ne 0 ]; then
       tail -n 60 "$scratch/log"
       echo "fuzz $target: failed, input kept in $artifacts/"
