@@ -160,6 +160,24 @@ TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
   }
 }
 
+// Under a picture's name only the game's formats, PNG and GIF are decoded: an SVG (Qt would render
+// it in this process, without a bound) or a TIFF is refused; a PNG still loads.
+TEST(HostilePicture, OnlyRasterFormatsWithASizedHeaderAreDecodedUnderAnotherName) {
+  TempFolder folder;
+  folder.write("dibujo.bmp", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                             "<rect width=\"400\" height=\"300\" fill=\"red\"/></svg>");
+  QImage png(40, 30, QImage::Format_RGB32);
+  png.fill(Qt::blue);
+  ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto.bmp"), "PNG"));
+  ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto2.bmp"), "TIFF"));
+  Surface s;
+  EXPECT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrInvalidPicture);
+  EXPECT_EQ(LoadPicture(folder / "foto2.bmp", s), kErrInvalidPicture);
+  ASSERT_EQ(LoadPicture(folder / "foto.bmp", s), kErrNone);
+  EXPECT_EQ(s.width(), 40);
+  EXPECT_EQ(s.pixel(5, 5), 0xFF0000u);
+}
+
 // A WMF whose header claims a largest record of 4 GB, or a record that runs past the end of the
 // file, is refused before libwmf allocates by it.
 TEST(HostilePicture, MetafileRecordSizesMustLieInsideTheFile) {
