@@ -7,3 +7,8 @@ cmake -S . -B build -G Ninja -DBUILD_TESTING=ON
 cmake --build build --parallel
 cd build
 ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The sanitized tier and the fuzz targets, from a second build folder; VX_SANITIZED=0 leaves it out.
+cd ..
+if [ "${VX_SANITIZED:-1}" != 0 ]; then
+  ./tests/sanitizers/run.sh "$@"
+fi

@@ -1,7 +1,9 @@
 // The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
 #include "core/FicheroIni.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "core/AdmisionImagen.h"
@@ -68,10 +70,56 @@ void EscribeFichero(vx::RecordWriter& w) {
   }
 }
 
+// A box that crosses the right or the bottom border line of the puzzle area.
+bool CruzaBorde(std::int64_t x, std::int64_t y) {
+  const std::int64_t izq = x - G.MargenX, der = x + G.AnchoPieza + G.MargenX;
+  const std::int64_t arr = y - G.MargenY, aba = y + G.AltoPieza + G.MargenY;
+  const bool cruzaDerecha = izq <= G.AnchoPuzzle && der >= G.AnchoPuzzle && arr <= G.AltoPuzzle && aba >= -1;
+  const bool cruzaAbajo = arr <= G.AltoPuzzle && aba >= G.AltoPuzzle && izq <= G.AnchoPuzzle && der >= -1;
+  return cruzaDerecha || cruzaAbajo;
+}
+
+// A piece saved on a larger work area (a larger screen) comes back to the nearest place where its
+// core rectangle lies inside this one (as the shuffle places it), clear of the border lines. False
+// when none fits.
+bool TraeDentro(DatosPieza& p, int ancho, int alto) {
+  const std::int64_t minX = 0, maxX = std::int64_t{ancho} - G.AnchoPieza;
+  const std::int64_t minY = 0, maxY = std::int64_t{alto} - G.AltoPieza;
+  if (maxX < minX || maxY < minY) return false;
+  if (p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY) return true;
+  const std::int64_t x = std::clamp<std::int64_t>(p.X, minX, maxX);
+  const std::int64_t y = std::clamp<std::int64_t>(p.Y, minY, maxY);
+  std::int64_t mejorX = x, mejorY = y;
+  if (CruzaBorde(x, y)) {
+    // Moved on along one axis only, to whichever side of a line is nearest.
+    const std::int64_t sitios[][2] = {{G.AnchoPuzzle - G.AnchoPieza - G.MargenX - 1, y},
+                                      {G.AnchoPuzzle + G.MargenX + 1, y},
+                                      {x, G.AltoPuzzle - G.AltoPieza - G.MargenY - 1},
+                                      {x, G.AltoPuzzle + G.MargenY + 1}};
+    std::int64_t mejor = -1;
+    for (const auto& s : sitios) {
+      if (s[0] < minX || s[0] > maxX || s[1] < minY || s[1] > maxY || CruzaBorde(s[0], s[1])) continue;
+      const std::int64_t d = std::abs(s[0] - x) + std::abs(s[1] - y);
+      if (mejor < 0 || d < mejor) {
+        mejor = d;
+        mejorX = s[0];
+        mejorY = s[1];
+      }
+    }
+  }
+  p.X = static_cast<Long>(mejorX);
+  p.Y = static_cast<Long>(mejorY);
+  return true;
+}
+
+}  // namespace
+
 // Every item that cannot be read is skipped. The defaults are set first, so that a damaged file
 // leaves a playable game (every button in a bar) rather than zero values.
-void LeeAjustes(vx::RecordReader& r) {
+void LeeAjustesSesion(vx::RecordReader& r) {
   AplicaValoresDefecto();
+  // A file cut before it says otherwise describes no game the solver finished: a new one counts.
+  G.PartidaValida = kTrue;
   std::string nombre;
   r.readString(G.FicheroImagen);
   r.readInt16(G.FactorPegado);
@@ -96,15 +144,16 @@ void LeeAjustes(vx::RecordReader& r) {
   r.readInt16(G.Zoom);
   r.readString(G.UnidadImagen);
   r.readString(G.DirectorioImagen);
+  CorrigeValoresFuera();
+  G.Dobles = G.TipoPieza > 1 ? 1 : 0;
 }
 
-// Reads the piece lines. False when one is missing or unreadable, when a piece has not the home of
-// its cell or lies wholly off the work area, or when the stacking order is not a permutation.
-bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
+// False when a line is missing or unreadable, when a piece has not the home of its cell, or when
+// the stacking order is not a permutation: damage that no repair can undo.
+bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto) {
   const int n = G.NroPiezas;
-  if (static_cast<int>(G.Pieza.size()) <= n || static_cast<int>(G.Orden.size()) <= n) return false;
+  if (n < 1 || static_cast<int>(G.Pieza.size()) <= n || static_cast<int>(G.Orden.size()) <= n) return false;
   ColocaPiezasEnCasa();  // the homes that the pieces read must have
-  const int ancho = v.Pic_Imagen.width(), alto = v.Pic_Imagen.height();
   std::vector<bool> usado(n + 1, false);
   bool valido = true;
   for (int i = 1; i <= n; ++i) {
@@ -117,9 +166,7 @@ bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
     if (e == 0) e = r.readInt16(orden);
     if (e != 0) return false;
     const DatosPieza& casa = G.Pieza[i];
-    const std::int64_t x = p.X, y = p.Y;
-    const bool alcanzable = x + G.AnchoPieza > 0 && x < ancho && y + G.AltoPieza > 0 && y < alto;
-    if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !alcanzable) valido = false;
+    if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !TraeDentro(p, ancho, alto)) valido = false;
     if (orden < 1 || orden > n || usado[orden]) valido = false;
     else usado[orden] = true;
     G.Pieza[i] = p;
@@ -128,11 +175,16 @@ bool LeePiezas(vx::RecordReader& r, const Volderix& v) {
   return valido;
 }
 
-// A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken state.
+namespace {
+
+// A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken
+// state; a game that did not count for the history does not come to count by it.
 void EmpiezaDeNuevo(Volderix& v) {
+  const Integer valida = G.PartidaValida;
   G.RecuperandoSesion = false;
   ColocaPiezasEnCasa();
   Barajar(v);
+  if (valida != kTrue) G.PartidaValida = kFalse;
 }
 
 }  // namespace
@@ -184,9 +236,7 @@ void CargaFicheroIni(Volderix& v) {
     return;
   }
 
-  LeeAjustes(r);
-  CorrigeValoresFuera();
-  G.Dobles = G.TipoPieza > 1 ? 1 : 0;
+  LeeAjustesSesion(r);
 
   // From a read-only medium the image browser starts in the working folder, whatever the file says.
   if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
@@ -198,7 +248,7 @@ void CargaFicheroIni(Volderix& v) {
     G.RecuperandoSesion = true;
     G.ImagenValida = true;
     PreparaBitmap(v);
-    if (LeePiezas(r, v))
+    if (LeePiezasSesion(r, v.Pic_Imagen.width(), v.Pic_Imagen.height()))
       Barajar(v);
     else
       EmpiezaDeNuevo(v);

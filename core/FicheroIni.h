@@ -3,6 +3,9 @@
 #include <string>
 
 class Volderix;
+namespace vx {
+class RecordReader;
+}
 
 void GrabaFicheroIni();  // writes the session file; a failure is told in a notice
 int EscribeFicheroIni();  // the same write without the notice: the error number, 0 when done
@@ -10,3 +13,11 @@ void CargaFicheroIni(Volderix& v);
 
 // The notice text for an error number of the file layer met while opening the session file.
 std::string TextoErrorIni(int error);
+
+// The two halves of the reading, also used alone by the fuzz target (no picture is cut there).
+// Lines 1 to 13: the settings, every item that cannot be read skipped, values out of range corrected.
+void LeeAjustesSesion(vx::RecordReader& r);
+// The piece lines of the puzzle just cut, on a work area of ancho × alto: a piece lying outside it
+// is brought back inside. False when the lines are damaged beyond repair (missing, unreadable, a
+// home that is not the piece's own, a stacking order that is not a permutation).
+bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto);

@@ -1,6 +1,7 @@
 // The form `mensajes`: layout, frames, icon buttons, keyboard rule, sounds and tool tips.
 #include "dialogs/FormMensajes.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "dialogs/Mensajes.h"
@@ -82,7 +83,6 @@ Mensajes::Mensajes() {
 
   Load = [this] { Form_Load(); };
   Activate = [this] { Form_Activate(); };
-  KeyPress = [this](int) { Form_KeyPress(); };
 }
 
 void Mensajes::PonTextos(const std::string& titulo, const std::string& texto) {
@@ -162,6 +162,12 @@ void Mensajes::ColocaBotones() {
 }
 
 void Mensajes::Form_Activate() { Pic_Focus->setFocus(); }
+
+// The key itself is not examined: the form's own key handlers would see only keys with a code.
+void Mensajes::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+  Form_KeyPress();
+}
 
 void Mensajes::Form_KeyPress() {
   if (cerrando_) return;

@@ -18,6 +18,10 @@ class Mensajes : public vx::Form {
   vx::PictureBox* Pic_Salir;
   vx::PictureBox* Pic_Focus;
 
+ protected:
+  // Every key, also those that give no character (arrows, F-keys, Shift alone).
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void Form_Load();
   void Form_Activate();

@@ -24,6 +24,10 @@ constexpr int kCapacidadInicial = 100;
 constexpr int kCrecimiento = 20;
 constexpr int kMaxRegistros = 32767;  // NroHistoricos is a 16-bit count
 
+// More than this is no history the game wrote (32767 records of a few dozen bytes); the rest of a
+// larger file is only counted, never held.
+constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
 void ErrorLectura(int error) {
   G.ErrorFichero = static_cast<Integer>(error);
   if (error == vx::kErrOverflow || error == vx::kErrInputPastEnd) return;
@@ -31,7 +35,8 @@ void ErrorLectura(int error) {
                  LineasErrorHistorico(error), 1);
 }
 
-int LeeBytes(const std::string& ruta, std::string& bytes) {
+// Reads the file up to kMaxBytes; the line ends beyond that are counted in `sobrantes`.
+int LeeBytes(const std::string& ruta, std::string& bytes, int& sobrantes) {
   std::FILE* f = std::fopen(ruta.c_str(), "rb");
   if (!f) return vx::ErrorFromErrno(errno, ruta);
   char buf[1 << 16];
@@ -39,7 +44,11 @@ int LeeBytes(const std::string& ruta, std::string& bytes) {
   try {
     for (;;) {
       const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-      bytes.append(buf, n);
+      if (bytes.size() < kMaxBytes) {
+        bytes.append(buf, n);
+      } else {
+        for (std::size_t i = 0; i < n; ++i) sobrantes += buf[i] == '\n';
+      }
       if (n < sizeof buf) {
         if (std::ferror(f)) error = vx::ErrorFromErrno(errno, ruta);
         break;
@@ -53,15 +62,19 @@ int LeeBytes(const std::string& ruta, std::string& bytes) {
   return error;
 }
 
+enum class Linea { Registro, Danada, Corta };
+
 // One line is one record: a line that lacks fields (the end of a write that was cut short) is
-// dropped and does not take fields from the next one. False when the line holds no whole record.
-bool LeeRegistro(std::string_view linea, DatosHistorico& h) {
+// dropped and does not take fields from the next one; a line with text where a number belongs is
+// damaged. A number out of range for its field is skipped silently and the record kept.
+Linea LeeRegistro(std::string_view linea, DatosHistorico& h) {
   vx::RecordReader r;
   r.openText(linea);
-  bool completo = true;
-  auto paso = [&completo](int e) {
+  bool completo = true, danada = false;
+  auto paso = [&](int e) {
     if (e == vx::kErrInputPastEnd) completo = false;
-    else if (e != 0) ErrorLectura(e);
+    else if (e == vx::kErrOverflow) G.ErrorFichero = vx::kErrOverflow;
+    else if (e != 0) danada = true;
   };
   paso(r.readString(h.Fecha));
   paso(r.readString(h.Hora));
@@ -79,13 +92,14 @@ bool LeeRegistro(std::string_view linea, DatosHistorico& h) {
   paso(r.readString(h.Nombre));
   if (!completo) {
     G.ErrorFichero = vx::kErrInputPastEnd;
-    return false;
+    return Linea::Corta;
   }
+  if (danada) return Linea::Danada;
   h.Fecha = vx::FixedText(h.Fecha, 10);
   h.Hora = vx::FixedText(h.Hora, 8);
   h.ArchivoImagen = vx::FixedText(h.ArchivoImagen, 12);
   h.Nombre = vx::FixedText(h.Nombre, 9);
-  return true;
+  return Linea::Registro;
 }
 
 bool EnBlanco(std::string_view linea) {
@@ -122,38 +136,68 @@ void EscribeRegistro(vx::RecordWriter& w, const DatosHistorico& h) {
 
 }  // namespace
 
+int LeeTextoHistorico(std::string_view bytes) {
+  int capacidad = kCapacidadInicial;
+  int cuenta = 0;
+  int fuera = 0;
+  G.Historico.assign(capacidad + 1, DatosHistorico{});
+  // Damaged lines take their share of the reading like records do, so no file makes it endless.
+  int leidas = 0;
+  std::size_t inicio = 0;
+  while (inicio < bytes.size()) {
+    std::size_t fin = bytes.find('\n', inicio);
+    if (fin == std::string::npos) fin = bytes.size();
+    const std::string_view linea = bytes.substr(inicio, fin - inicio);
+    inicio = fin + 1;
+    if (EnBlanco(linea)) continue;
+    if (leidas >= kMaxRegistros) {
+      ++fuera;
+      continue;
+    }
+    ++leidas;
+    DatosHistorico h;
+    const Linea l = LeeRegistro(linea, h);
+    if (l == Linea::Danada) ++fuera;
+    if (l != Linea::Registro) continue;
+    ++cuenta;
+    if (cuenta > capacidad) {
+      capacidad += kCrecimiento;
+      G.Historico.resize(capacidad + 1);
+    }
+    G.Historico[cuenta] = std::move(h);
+  }
+  G.Historico.resize(capacidad + kCrecimiento + 1);
+  G.NroHistoricos = static_cast<Integer>(cuenta);
+  return fuera;
+}
+
 void LeeHistorico() {
   G.ErrorFichero = 0;
   if (int e = vx::ChangeFolder(G.DirTrabajo)) ErrorLectura(e);
   std::string bytes;
-  const int abierto = G.ErrorFichero == 0 ? LeeBytes(EnDirTrabajo(kFichero), bytes) : 0;
+  int sobrantes = 0;  // lines beyond what is read at all
+  const int abierto = G.ErrorFichero == 0 ? LeeBytes(EnDirTrabajo(kFichero), bytes, sobrantes) : 0;
   if (abierto) ErrorLectura(abierto);
-
-  int capacidad = kCapacidadInicial;
-  int cuenta = 0;
-  G.Historico.assign(capacidad + 1, DatosHistorico{});
-
-  if (G.ErrorFichero == 0) {
-    std::size_t inicio = 0;
-    while (inicio < bytes.size() && cuenta < kMaxRegistros) {
-      std::size_t fin = bytes.find('\n', inicio);
-      if (fin == std::string::npos) fin = bytes.size();
-      const std::string_view linea(bytes.data() + inicio, fin - inicio);
-      inicio = fin + 1;
-      if (EnBlanco(linea)) continue;
-      DatosHistorico h;
-      if (!LeeRegistro(linea, h)) continue;
-      ++cuenta;
-      if (cuenta > capacidad) {
-        capacidad += kCrecimiento;
-        G.Historico.resize(capacidad + 1);
-      }
-      G.Historico[cuenta] = std::move(h);
-    }
+  if (G.ErrorFichero != 0) bytes.clear();
+  const int fuera = LeeTextoHistorico(bytes) + sobrantes;
+  // One notice for the whole file, however many lines it lost.
+  if (fuera > 0) {
+    G.ErrorFichero = vx::kErrTypeMismatch;
+    MuestraMensaje("Error leyendo el fichero histórico", TextoLineasFueraHistorico(fuera), 3, 1);
   }
+}
 
-  G.Historico.resize(capacidad + kCrecimiento + 1);
-  G.NroHistoricos = static_cast<Integer>(cuenta);
+int AnadeRegistroHistorico(const std::string& ruta, const DatosHistorico& h) {
+  vx::RecordWriter w;
+  int e = w.open(ruta, vx::RecordWriter::Mode::Append);
+  // After a write cut short, the new record starts on a line of its own.
+  if (e == 0 && TerminaSinSaltoLinea(ruta)) e = w.endLine();
+  if (e == 0) {
+    EscribeRegistro(w, h);
+    return w.commit();
+  }
+  w.abandon();
+  return e;
 }
 
 void GrabaHistorico() {
@@ -181,17 +225,6 @@ void GrabaHistorico() {
   }
 
   vx::ChangeFolder(G.DirTrabajo);
-  const std::string ruta = EnDirTrabajo(kFichero);
-  vx::RecordWriter w;
-  int e = w.open(ruta, vx::RecordWriter::Mode::Append);
-  // After a write cut short, the new record starts on a line of its own.
-  if (e == 0 && TerminaSinSaltoLinea(ruta)) e = w.endLine();
-  if (e == 0) {
-    EscribeRegistro(w, h);
-    e = w.commit();
-  } else {
-    w.abandon();
-  }
-  if (e != 0)
+  if (int e = AnadeRegistroHistorico(EnDirTrabajo(kFichero), h))
     MuestraMensaje("Error grabando el fichero histórico", TextoErrorGrabacionHistorico(e), 2, 1);
 }

@@ -17,3 +17,12 @@ std::string TextoErrorGrabacionHistorico(int error) {
   return "HIS ERROR " + std::to_string(error) +
          ": No se ha podido añadir el puzzle resuelto al fichero Histórico.";
 }
+
+std::string TextoLineasFueraHistorico(int lineas) {
+  if (lineas == 1)
+    return "HIS ERROR 13: Una línea del fichero Histórico no se ha podido leer y se ha dejado fuera. "
+           "Los demás puzzles resueltos se han cargado.";
+  return "HIS ERROR 13: " + std::to_string(lineas) +
+         " líneas del fichero Histórico no se han podido leer y se han dejado fuera. "
+         "Los demás puzzles resueltos se han cargado.";
+}

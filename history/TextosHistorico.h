@@ -9,3 +9,5 @@ std::string TextoErrorHistorico(int error);
 Integer LineasErrorHistorico(int error);
 // The notice when a solved puzzle could not be added to VOLDRIX.HIS.
 std::string TextoErrorGrabacionHistorico(int error);
+// The one notice for the lines of VOLDRIX.HIS that could not be read and were left out.
+std::string TextoLineasFueraHistorico(int lineas);

@@ -2,9 +2,11 @@
 // by Qt SVG. Both at their natural size, which is checked before anything is drawn.
 #include "platform/media/Metafile.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -59,9 +61,78 @@ wmfMapping* StandardFonts() {
   return map.data();
 }
 
+std::uint32_t Le32(const unsigned char* p) { return static_cast<std::uint32_t>(I32(p)); }
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+void Put32(unsigned char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// libwmf trusts the header's largest-record field and every record's size, and allocates by them.
+// Every record must lie inside the file; the header then states the largest one there is.
+bool CheckWmf(QByteArray& copy) {
+  auto* b = reinterpret_cast<unsigned char*>(copy.data());
+  const std::size_t size = static_cast<std::size_t>(copy.size());
+  std::size_t at = size >= 4 && Le32(b) == 0x9AC6CDD7u ? 22 : 0;  // after the placeable header
+  if (at + 18 > size) return false;
+  const std::size_t header = at;
+  const std::size_t headerWords = Le16(b + at + 2);
+  if (headerWords < 9) return false;
+  at += headerWords * 2;
+  std::uint32_t largest = 0;
+  while (at + 6 <= size) {
+    const std::uint32_t words = Le32(b + at);
+    const std::uint16_t function = Le16(b + at + 4);
+    if (words < 3 || words > (size - at) / 2) return false;
+    largest = std::max(largest, words);
+    at += std::size_t{words} * 2;
+    if (function == 0) break;  // the end-of-file record
+  }
+  if (largest == 0) return false;
+  Put32(b + header + 12, largest);
+  return true;
+}
+
+// libemf2svg reads the header's description up to a zero when the header gives it no length, past
+// the buffer. The header and every record must lie inside the file, a description inside the header.
+bool CheckEmf(QByteArray& copy) {
+  auto* b = reinterpret_cast<unsigned char*>(copy.data());
+  const std::size_t size = static_cast<std::size_t>(copy.size());
+  if (size < 88) return false;
+  const std::uint32_t headerSize = Le32(b + 4);
+  if (headerSize < 88 || headerSize > size || headerSize % 4 != 0) return false;
+  const std::uint32_t chars = Le32(b + 60), offset = Le32(b + 64);
+  if (chars == 0) {
+    Put32(b + 64, 0);
+  } else if (offset < 88 || offset > headerSize || chars > (headerSize - offset) / 2) {
+    return false;
+  }
+  std::size_t at = headerSize;
+  while (at + 8 <= size) {
+    const std::uint32_t type = Le32(b + at), bytes = Le32(b + at + 4);
+    if (bytes < 8 || bytes % 4 != 0 || bytes > size - at) return false;
+    at += bytes;
+    if (type == 14) break;  // the end-of-file record
+  }
+  return true;
+}
+
 }  // namespace
 
 int DecodeWmf(const QByteArray& data, Surface& out) {
+  QImage image;
+  if (int e = RenderWmf(data, image)) return e;
+  return SurfaceFromImage(image, out) ? kErrNone : kErrOutOfMemory;
+}
+
+int DecodeEmf(const QByteArray& data, Surface& out) {
+  QImage image;
+  if (int e = RenderEmf(data, image)) return e;
+  return SurfaceFromImage(image, out) ? kErrNone : kErrOutOfMemory;
+}
+
+int RenderWmf(const QByteArray& data, QImage& out, long long maxPixels) {
+  QByteArray copy = data;  // libwmf reads through a non-const pointer; the header is corrected here
+  if (!CheckWmf(copy)) return kErrInvalidPicture;
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
   options.function = wmf_gd_function;
@@ -73,14 +144,13 @@ int DecodeWmf(const QByteArray& data, Surface& out) {
     if (api) wmf_api_destroy(api);
     return kErrInvalidPicture;
   }
-  QByteArray copy = data;  // libwmf reads through a non-const pointer
   QByteArray png;
   wmfD_Rect bbox;
   unsigned int w = 0, h = 0;
   if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
           wmf_E_None &&
       wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, 96, 96) == wmf_E_None) {
-    if (PictureSizeAllowed(w, h)) {
+    if (PictureSizeAllowed(w, h, maxPixels)) {
       wmf_gd_t* device = WMF_GD_GetData(api);
       device->type = wmf_gd_png;
       device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
@@ -99,12 +169,19 @@ int DecodeWmf(const QByteArray& data, Surface& out) {
   if (!image.loadFromData(png, "PNG") || image.width() != static_cast<int>(w) ||
       image.height() != static_cast<int>(h))
     return kErrInvalidPicture;
-  return SurfaceFromImage(image, out) ? kErrNone : kErrOutOfMemory;
+  png.clear();
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+  if (image.isNull()) return kErrOutOfMemory;
+  out = std::move(image);
+  return kErrNone;
 }
 
-int DecodeEmf(const QByteArray& data, Surface& out) {
-  const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
-  if (data.size() < 88) return kErrInvalidPicture;
+int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
+  QByteArray copy = data;
+  if (!CheckEmf(copy)) return kErrInvalidPicture;
+  const auto* b = reinterpret_cast<const unsigned char*>(copy.constData());
   // Natural size: the picture frame (hundredths of a millimetre) on the reference device's pixels,
   // or the bounds (device pixels, inclusive) when the header carries no usable frame.
   const double frameW = double(I32(b + 32)) - I32(b + 24), frameH = double(I32(b + 36)) - I32(b + 28);
@@ -118,17 +195,17 @@ int DecodeEmf(const QByteArray& data, Surface& out) {
     w = double(I32(b + 16)) - I32(b + 8) + 1;
     h = double(I32(b + 20)) - I32(b + 12) + 1;
   }
-  if (!PictureSizeAllowed(w, h)) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(w, h, maxPixels)) return kErrInvalidPicture;
 
   generatorOptions options;
   std::memset(&options, 0, sizeof options);
-  options.nameSpace = const_cast<char*>("svg");
+  // No namespace prefix: the library keeps its own copy of a prefix and never frees it.
+  options.nameSpace = nullptr;
   options.verbose = false;
   options.emfplus = true;
   options.svgDelimiter = true;
   options.imgWidth = w;
   options.imgHeight = h;
-  QByteArray copy = data;
   char* svg = nullptr;
   size_t svgLength = 0;
   int ok = emf2svg(copy.data(), static_cast<size_t>(copy.size()), &svg, &svgLength, &options);
@@ -136,6 +213,16 @@ int DecodeEmf(const QByteArray& data, Surface& out) {
   std::free(svg);
   if (svgText.isEmpty()) return kErrInvalidPicture;
 
+  // Text is drawn with Qt's fonts, which need an application; a process without one (the metafile
+  // child, a fuzz target) starts one only for a picture that has text.
+  if (!QCoreApplication::instance() && svgText.contains("<text")) {
+    static int argc = 1;
+    static char name[] = "voldrix";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+  }
   QSvgRenderer renderer(svgText);
   if (!renderer.isValid()) return kErrInvalidPicture;
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
@@ -145,7 +232,8 @@ int DecodeEmf(const QByteArray& data, Surface& out) {
     QPainter p(&image);
     renderer.render(&p, QRectF(0, 0, w, h));
   }
-  return SurfaceFromImage(image, out) ? kErrNone : kErrOutOfMemory;
+  out = std::move(image);
+  return kErrNone;
 }
 
 }  // namespace vx

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "platform/media/Metafile.h"
+#include "platform/media/MetafileChild.h"
 #include "platform/media/QtImage.h"
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
@@ -22,10 +23,11 @@
 namespace vx {
 namespace {
 
-// Larger files than this are no picture the game could use, whatever their header says.
-constexpr off_t kMaxFileBytes = off_t{1} << 30;
+// Larger files than this are no picture the game could use, whatever their header says: a bitmap
+// of the pixel budget at 32 bits a pixel, with room for its headers.
+constexpr off_t kMaxFileBytes = off_t{kMaxPicturePixels} * 4 + (off_t{1} << 20);
 
-enum class Kind { Bmp, Jpeg, Wmf, Emf, Other };
+enum class Kind { Bmp, Jpeg, Wmf, Emf, Other, Refused };
 
 std::uint32_t U32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -42,7 +44,11 @@ Kind Sniff(const QByteArray& data) {
       (U16(b + 4) == 0x0100 || U16(b + 4) == 0x0300))
     return Kind::Wmf;
   if (n >= 44 && U32(b) == 1 && std::memcmp(b + 40, " EMF", 4) == 0) return Kind::Emf;
-  return Kind::Other;
+  // Other pictures under a game picture's name: only PNG and GIF, whose headers give their size. Qt's
+  // other readers (SVG, TIFF, WebP...) would render outside input in this process without a bound.
+  if (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0) return Kind::Other;
+  if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return Kind::Other;
+  return Kind::Refused;
 }
 
 // The BMP header's size, read before anything is decoded.
@@ -141,8 +147,28 @@ int ReadWholeFile(const std::string& path, QByteArray& out) {
   return e;
 }
 
+// Qt's 0xAARRGGBB words, decoded into a surface's pixels, turned into the surface's 0xFFBBGGRR; an
+// alpha channel is laid over white.
+void InPlaceToSurface(Surface& s, bool alpha) {
+  for (int y = 0; y < s.height(); ++y) {
+    std::uint32_t* row = s.row(y);
+    for (int x = 0; x < s.width(); ++x) {
+      std::uint32_t p = row[x];
+      std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (alpha) {
+        const std::uint32_t a = p >> 24, blanco = 255 * (255 - a);
+        r = (r * a + blanco + 127) / 255;
+        g = (g * a + blanco + 127) / 255;
+        b = (b * a + blanco + 127) / 255;
+      }
+      row[x] = Surface::kOpaque | (b << 16) | (g << 8) | r;
+    }
+  }
+}
+
 // BMP and JPEG through Qt's readers, the size asked of the header first.
-int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out) {
+int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out,
+                 long long maxPixels = kMaxPicturePixels) {
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -156,11 +182,31 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
     w = size.width();
     h = size.height();
   }
-  if (!PictureSizeAllowed(double(w), double(h))) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(double(w), double(h), maxPixels)) return kErrInvalidPicture;
   if (kind == Kind::Bmp && !BmpDataComplete(data, w, h)) return kErrInvalidPicture;
   if (kind == Kind::Jpeg && !JpegComplete(data)) return kErrInvalidPicture;
-  // Qt's own ceiling (256 MB) is below what the side limit admits.
-  QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  // Colour photographs and true-colour bitmaps are decoded straight into the surface's pixels, then
+  // turned into its byte order in place: one decoded copy. Palette and grey pictures take a byte a
+  // pixel before they are spread into the surface.
+  const QImage::Format decoded = reader.imageFormat();
+  if (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32) {
+    Surface s;
+    try {
+      s = Surface(static_cast<int>(w), static_cast<int>(h));
+    } catch (const std::bad_alloc&) {
+      return kErrOutOfMemory;
+    }
+    auto* pixels = reinterpret_cast<uchar*>(s.row(0));
+    QImage view(pixels, s.width(), s.height(), s.width() * 4, decoded);
+    if (!reader.read(&view) || view.isNull() || view.size() != QSize(s.width(), s.height()))
+      return kErrInvalidPicture;
+    if (view.constBits() != pixels) {  // the reader chose an image of its own after all
+      return SurfaceFromImage(view, out) ? kErrNone : kErrOutOfMemory;
+    }
+    InPlaceToSurface(s, view.format() == QImage::Format_ARGB32);
+    out = std::move(s);
+    return kErrNone;
+  }
   QImage image;
   if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
   if (!SurfaceFromImage(image, out)) return kErrOutOfMemory;
@@ -177,20 +223,30 @@ void Put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x) {
 
 }  // namespace
 
+int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels) {
+  return DecodeWithQt(data, "bmp", Kind::Bmp, out, maxPixels);
+}
+
+int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels) {
+  return DecodeWithQt(data, "jpeg", Kind::Jpeg, out, maxPixels);
+}
+
 int LoadPicture(const std::string& path, Surface& out) {
   QByteArray data;
   if (int e = ReadWholeFile(path, data)) return e;
   switch (Sniff(data)) {
     case Kind::Bmp:
-      return DecodeWithQt(data, "bmp", Kind::Bmp, out);
+      return DecodeBmp(data, out);
     case Kind::Jpeg:
-      return DecodeWithQt(data, "jpeg", Kind::Jpeg, out);
+      return DecodeJpeg(data, out);
     case Kind::Wmf:
-      return DecodeWmf(data, out);
+      return DecodeMetafileIsolated(MetafileKind::Wmf, data, out);
     case Kind::Emf:
-      return DecodeEmf(data, out);
+      return DecodeMetafileIsolated(MetafileKind::Emf, data, out);
     case Kind::Other:
       return DecodeWithQt(data, nullptr, Kind::Other, out);
+    case Kind::Refused:
+      return kErrInvalidPicture;
   }
   return kErrInvalidPicture;
 }

@@ -1,6 +1,7 @@
 // Picture files: BMP (plain, RLE4, RLE8), JPEG, WMF and EMF (drawn at their natural size) decoded into
 // a surface, and a surface saved as a BMP file. Return an error number of ErrorCodes.h (0 = done).
 #pragma once
+#include <QByteArray>
 #include <string>
 
 #include "platform/raster/Surface.h"
@@ -9,14 +10,20 @@ namespace vx {
 
 // Pictures whose natural size exceeds this on either side are refused before they are decoded.
 constexpr int kMaxPictureSide = 16384;
-// And those of more pixels than this in all (a 16384 × 12288 photograph still loads).
-constexpr long long kMaxPicturePixels = 16384LL * 12288LL;
+// And those of more pixels than this in all: the pixel budget, checked against the declared size
+// before anything is allocated. A 64-megapixel photograph (9248 × 6936) still loads; its one decoded
+// copy takes 256 MB, and the file itself at most as much again.
+constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // Whether a picture of this natural size may be decoded or taken in at all.
-inline bool PictureSizeAllowed(double w, double h) {
-  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(kMaxPicturePixels);
+inline bool PictureSizeAllowed(double w, double h, long long maxPixels = kMaxPicturePixels) {
+  return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(maxPixels);
 }
 
 int LoadPicture(const std::string& path, Surface& out);  // out takes the picture's size
+// The bitmap and JPEG decoders behind LoadPicture, on bytes in memory; a lower `maxPixels` keeps
+// the fuzz targets' pictures small.
+int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
+int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
 int SavePicture(const Surface& picture, const std::string& path);
 
 }  // namespace vx

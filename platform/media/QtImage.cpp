@@ -1,38 +1,73 @@
 // Conversion between Qt images and surfaces: the surface stores RGBX8888 bytes, as Qt does.
 #include "platform/media/QtImage.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <cstring>
 #include <new>
 
-namespace vx {
+#include "platform/media/Picture.h"
 
-bool SurfaceFromImage(const QImage& image, Surface& out) {
-  if (image.isNull() || image.width() <= 0 || image.height() <= 0) return false;
+namespace vx {
+namespace {
+
+// Qt's readers refuse images above a ceiling of their own (256 MB by default). It is set here, once,
+// before any picture is read, so that files, metafiles, the clipboard and the artwork all meet the
+// same one: the largest picture the budget admits, in four bytes a pixel.
+[[maybe_unused]] const bool kLimiteQt = [] {
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  return true;
+}();
+
+}  // namespace
+
+bool SurfaceFromImage(const QImage& picture, Surface& out) {
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return false;
   try {
-    QImage rgbx;
-    if (image.hasAlphaChannel()) {
-      // Metafiles and PNG artwork may leave pixels unpainted: they show the white of a fresh picture.
-      rgbx = QImage(image.size(), QImage::Format_RGBX8888);
-      if (rgbx.isNull()) return false;
-      rgbx.fill(Qt::white);
-      QPainter p(&rgbx);
-      p.drawImage(0, 0, image);
-    } else {
-      rgbx = image.convertToFormat(QImage::Format_RGBX8888);
+    // A damaged palette bitmap may hold indexes beyond its colour table, which Qt's painter would
+    // read past; the table is made whole first, the missing colours opaque black as Qt's own
+    // conversions give them. Setting the table copies the pixels, at one byte a pixel.
+    QImage image = picture;
+    const int needed = picture.format() == QImage::Format_Indexed8 ? 256
+                       : picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB
+                           ? 2
+                           : 0;
+    if (picture.colorCount() < needed) {
+      QList<QRgb> table = picture.colorTable();
+      table.resize(needed, 0xFF000000u);
+      image.setColorTable(table);
     }
-    if (rgbx.isNull()) return false;
-    Surface s(rgbx.width(), rgbx.height());
-    for (int y = 0; y < rgbx.height(); ++y) {
-      const auto* src = reinterpret_cast<const std::uint32_t*>(rgbx.constScanLine(y));
-      std::uint32_t* dst = s.row(y);
-      // RGBX8888 bytes R, G, B, X read as a little-endian word are 0xXXBBGGRR: the game's colour.
-      for (int x = 0; x < rgbx.width(); ++x) dst[x] = Surface::kOpaque | (src[x] & 0xFFFFFFu);
+    // A fresh surface is white: pixels a metafile or PNG artwork leaves unpainted show that white.
+    Surface s(image.width(), image.height());
+    QImage view(reinterpret_cast<uchar*>(s.row(0)), s.width(), s.height(), s.width() * 4,
+                QImage::Format_RGBX8888);
+    {
+      QPainter p(&view);
+      p.drawImage(0, 0, image);
+    }
+    for (int y = 0; y < s.height(); ++y) {
+      std::uint32_t* row = s.row(y);
+      for (int x = 0; x < s.width(); ++x) row[x] |= Surface::kOpaque;
     }
     out = std::move(s);
     return true;
   } catch (const std::bad_alloc&) {
     return false;
+  }
+}
+
+void RowOverWhite(const QImage& image, int y, std::uint32_t* dst) {
+  const auto* src = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+  for (int x = 0; x < image.width(); ++x) {
+    std::uint32_t p = src[x];  // 0xAARRGGBB
+    if (premultiplied) {
+      // Over white: every premultiplied channel gains what the alpha leaves uncovered.
+      const std::uint32_t uncovered = 255 - (p >> 24);
+      p = ((((p >> 16) & 0xFF) + uncovered) << 16) | ((((p >> 8) & 0xFF) + uncovered) << 8) |
+          ((p & 0xFF) + uncovered);
+    }
+    dst[x] = Surface::kOpaque | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
   }
 }
 

@@ -92,6 +92,40 @@ std::string FromWindows1252(std::string_view s) {
   return out;
 }
 
+// The text item as it can stand between quotes: a quote doubled, as the reader takes it back; a line
+// end or other control character as a blank, so that a record stays on its line; bytes that are not
+// UTF-8 as U+FFFD, so that the file's other texts keep their encoding.
+std::string QuotedForm(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if (c == '"')
+        out += "\"\"";
+      else
+        out += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    std::size_t n = 1;
+    while (n < 4 && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    // The longest valid sequence from here, else one byte replaced.
+    std::size_t ok = 0;
+    for (std::size_t k = n; k >= 2 && !ok; --k)
+      if (ValidUtf8(s.substr(i, k))) ok = k;
+    if (ok) {
+      out.append(s.substr(i, ok));
+      i += ok;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -229,7 +263,7 @@ int RecordWriter::item() {
 int RecordWriter::writeString(std::string_view s) {
   if (int e = item()) return e;
   put("\"");
-  put(s);
+  put(QuotedForm(s));
   return put("\"");
 }
 
@@ -379,10 +413,20 @@ int RecordReader::nextItem(std::string& text) {
     return kErrNone;  // a comma at the very end gives one last empty item
   }
   if (content_[pos_] == '"') {
-    std::size_t close = content_.find('"', pos_ + 1);
-    if (close == std::string::npos) close = content_.size();
-    text.assign(content_, pos_ + 1, close - pos_ - 1);
-    pos_ = close < content_.size() ? close + 1 : close;
+    // A doubled quote inside the text is one quote; files written before never hold one.
+    std::size_t from = pos_ + 1;
+    for (;;) {
+      std::size_t close = content_.find('"', from);
+      if (close == std::string::npos) close = content_.size();
+      text.append(content_, from, close - from);
+      if (close + 1 < content_.size() && content_[close + 1] == '"') {
+        text += '"';
+        from = close + 2;
+        continue;
+      }
+      pos_ = close < content_.size() ? close + 1 : close;
+      break;
+    }
     skipDelimiter();
     return kErrNone;
   }

@@ -1,6 +1,8 @@
 // Sequential comma-separated record files: strings in double quotes, integers in decimal,
 // booleans as #TRUE#/#FALSE#, items separated by commas, lines ended by CR LF. Written as UTF-8;
 // read as UTF-8, or as Windows-1252 where the bytes are not valid UTF-8.
+// A text cannot break its line: a quote in it is written doubled and read back as one quote, a line
+// end or other control character is written as a blank, and bytes that are not UTF-8 as U+FFFD.
 // Every call returns an error number of ErrorCodes.h (0 = done). A writer keeps its first error: every
 // later call returns it and writes nothing, so a caller may write a whole record and check commit().
 #pragma once

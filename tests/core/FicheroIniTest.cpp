@@ -12,6 +12,7 @@
 #include "core/Volderix.h"
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"
+#include "platform/services/RecordFile.h"
 #include "tests/core/Apoyo.h"
 #include "tests/core/Ayudante.h"
 
@@ -86,8 +87,8 @@ class FicheroIniTest : public ::testing::Test {
   }
 
   // A fresh game of the puzzle: every piece has its own home, the order is a permutation, the clock
-  // starts from zero and the game counts for the history.
-  void EsperaPartidaNueva() {
+  // starts from zero and the game counts for the history (unless told it must not).
+  void EsperaPartidaNueva(Integer valida = kTrue) {
     ASSERT_GE(static_cast<int>(G.Pieza.size()), G.NroPiezas + 1);
     ASSERT_GE(static_cast<int>(G.Orden.size()), G.NroPiezas + 1);
     const int n = G.PiezasLado;
@@ -100,7 +101,7 @@ class FicheroIniTest : public ::testing::Test {
       EXPECT_EQ(G.Pieza[i].YOrigen, G.AltoPieza * (celda / n)) << i;
     }
     EXPECT_EQ(G.TiempoJuego, 0);
-    EXPECT_EQ(G.PartidaValida, kTrue);
+    EXPECT_EQ(G.PartidaValida, valida);
     EXPECT_FALSE(G.RecuperandoSesion);
   }
 
@@ -193,6 +194,58 @@ TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
   EXPECT_EQ(lineas[13], "412,96,0,0,37");
 }
 
+// A text may hold anything a Linux file name or a player's name can: a quote stays a quote (written
+// doubled), a comma stays inside its item, a line end becomes a blank, bytes that are not UTF-8
+// become U+FFFD; no text can move the items after it or break the file's lines.
+TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
+  const std::string largo(200, 'x');
+  const std::string hostil = "/tmp/Ana \"la\" , sol\r\nfoto" + largo + "\xFF\xC3.jpg";
+  const std::string leido = "/tmp/Ana \"la\" , sol  foto" + largo + "\xEF\xBF\xBD\xEF\xBF\xBD.jpg";
+  G.FicheroImagen = hostil;
+  G.NombreJugador = "O\"Neil,\r\n";
+  G.NombreImagen = "\"";
+  G.UnidadImagen = "\r";
+  G.DirectorioImagen = hostil;
+  G.FactorPegado = 33;
+  G.Velocidad = 70;
+  G.PiezasLado = 4;
+  G.TipoPieza = 2;
+  G.NroPiezas = 32;
+  G.PartidaValida = kFalse;
+  G.TiempoJuego = 4321;
+  G.Zoom = 90;
+  G.BotonDerecho[11] = true;
+  G.Pieza.assign(33, DatosPieza{});
+  G.Orden.assign(33, 0);
+  for (int i = 1; i <= 32; ++i) G.Pieza[i] = {i, 2 * i, 0, 0}, G.Orden[i] = static_cast<Integer>(33 - i);
+  GrabaFicheroIni();
+  EXPECT_EQ(Lineas(LeeFichero(carpeta / "VOLDRIX.INI")).size(), 13u + 32u);
+
+  G = EstadoJuego{};
+  LlenaTablasConstantes();
+  vx::RecordReader r;
+  ASSERT_EQ(r.open(carpeta / "VOLDRIX.INI"), 0);
+  LeeAjustesSesion(r);
+  EXPECT_EQ(G.FicheroImagen, leido);
+  EXPECT_EQ(G.NombreJugador, "O\"Neil,  ");
+  EXPECT_EQ(G.FactorPegado, 33);
+  EXPECT_EQ(G.Velocidad, 70);
+  EXPECT_TRUE(G.BotonDerecho[11]);
+  EXPECT_EQ(G.NombreImagen, "\"");
+  EXPECT_EQ(G.PiezasLado, 4);
+  EXPECT_EQ(G.TipoPieza, 2);
+  EXPECT_EQ(G.PartidaValida, kFalse);
+  EXPECT_EQ(G.TiempoJuego, 4321);
+  EXPECT_EQ(G.Zoom, 90);
+  EXPECT_EQ(G.UnidadImagen, " ");
+  EXPECT_EQ(G.DirectorioImagen, leido);
+  std::int32_t x = 0, y = 0;
+  EXPECT_EQ(r.readInt32(x), 0);
+  EXPECT_EQ(r.readInt32(y), 0);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 2);
+}
+
 TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
   const struct {
     const char* enFichero;
@@ -264,8 +317,6 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
       {"a stacking position of 0", [](Sesion& s) { s.piezas[0].orden = 0; }},
       {"a stacking position beyond the pieces", [](Sesion& s) { s.piezas[0].orden = 65; }},
       {"a piece with another cell's home", [](Sesion& s) { s.piezas[5].xOrigen += kAnchoPieza; }},
-      {"a piece far off the work area", [](Sesion& s) { s.piezas[7].x = -100000; }},
-      {"a piece at the largest position", [](Sesion& s) { s.piezas[8].y = 2147483647; }},
       {"text in a number", [](Sesion& s) {
          s.piezasTexto = s.TextoPiezas();
          s.piezasTexto.replace(s.piezasTexto.find(",560,420,"), 4, ",abc");
@@ -275,16 +326,71 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
          s.piezasTexto = s.TextoPiezas() + "412,96";
        }},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
+  // A game the solver finished was saved as not counting; starting it afresh must not make it count.
+  for (const Integer valida : {kFalse, kTrue}) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(testing::Message() << c.caso << ", saved PartidaValida " << valida);
+      Sesion s = sesion;
+      s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+      c.dana(s);
+      Avisos avisos;
+      Carga(s.Texto());
+      EXPECT_TRUE(avisos.lista.empty());
+      EXPECT_EQ(G.NroPiezas, kPiezas);
+      EXPECT_TRUE(G.ImagenValida);
+      EsperaPartidaNueva(valida);
+    }
+  }
+}
+
+// A sound session saved on a larger screen: the pieces beyond this work area come back inside it,
+// each to the nearest place clear of the border lines, and the game goes on where it was.
+TEST_F(FicheroIniTest, PiecesSavedOnALargerScreenComeBackInside) {
+  Carga(sesion.Texto());
+  const int ancho = v.Pic_Imagen.width(), alto = v.Pic_Imagen.height();
+  ASSERT_GT(ancho, 640);
+  ASSERT_GT(alto, 480);
+  const struct {
+    const char* caso;
+    long x, y;
+    long xEsperada, yEsperada;  // the piece's core rectangle is 80 × 60
+  } casos[] = {
+      {"right of the work area", ancho + 780, 100, ancho - 80, 100},
+      {"below it", 700, alto + 300, 700, alto - 60},
+      {"beyond the corner", 1800, 1400, ancho - 80, alto - 60},
+      {"partly over the right edge", ancho - 20, 200, ancho - 80, 200},
+      {"left of it", -100000, 100, 0, 100},
+      {"above it", 700, -5, 700, 0},
+      {"at the largest position", 700, 2147483647, 700, alto - 60},
+      // Brought to the left edge this piece's box (its margin 16 above and below) would lie across
+      // the puzzle's bottom border line; just below the line is nearer than just above it.
+      {"left of it across the bottom line", -300, 460, 0, 480 + 16 + 1},
+  };
+  for (const Integer valida : {kFalse, kTrue}) {
     Sesion s = sesion;
-    c.dana(s);
+    s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+      s.piezas[k].x = casos[k].x;
+      s.piezas[k].y = casos[k].y;
+    }
     Avisos avisos;
     Carga(s.Texto());
     EXPECT_TRUE(avisos.lista.empty());
-    EXPECT_EQ(G.NroPiezas, kPiezas);
-    EXPECT_TRUE(G.ImagenValida);
-    EsperaPartidaNueva();
+    EXPECT_EQ(G.TiempoJuego, 1234);
+    EXPECT_EQ(G.PartidaValida, valida);
+    EXPECT_EQ(G.ImagenRestaurada, kTrue);
+    for (int i = 1; i <= kPiezas; ++i) {
+      const LineaPieza& p = s.piezas[i - 1];
+      if (i <= static_cast<int>(std::size(casos))) {
+        SCOPED_TRACE(casos[i - 1].caso);
+        EXPECT_EQ(G.Pieza[i].X, casos[i - 1].xEsperada);
+        EXPECT_EQ(G.Pieza[i].Y, casos[i - 1].yEsperada);
+      } else {
+        EXPECT_EQ(G.Pieza[i].X, p.x) << i;
+        EXPECT_EQ(G.Pieza[i].Y, p.y) << i;
+      }
+      EXPECT_EQ(G.Orden[i], p.orden) << i;
+    }
   }
 }
 

@@ -165,8 +165,11 @@ TEST_F(MensajesTest, SeamSeesTextsOnceWithFocusAndNormalPointer) {
 // Any key answers a question with "yes", with the dialog sound; the answer is reset when it opens.
 TEST_F(MensajesTest, AnyKeyAcceptsAQuestion) {
   const std::pair<int, QString> teclas[] = {
-      {Qt::Key_Escape, QString(QChar(27))}, {Qt::Key_Return, "\r"}, {Qt::Key_N, "n"}, {Qt::Key_Space, " "}};
-  for (const auto& [tecla, texto] : teclas) {
+      {Qt::Key_Escape, QString(QChar(27))}, {Qt::Key_Return, "\r"}, {Qt::Key_N, "n"}, {Qt::Key_Space, " "},
+      {Qt::Key_Left, ""}, {Qt::Key_F5, ""}, {Qt::Key_Shift, ""}, {Qt::Key_CapsLock, ""}};
+  for (const auto& par : teclas) {
+    const int tecla = par.first;  // named copies: clang cannot capture a structured binding
+    const QString texto = par.second;
     SCOPED_TRACE(testing::Message() << "tecla " << tecla);
     RespuestaMensaje = true;
     const int sonidos = vx::SoundsStartedForTesting();
@@ -219,6 +222,18 @@ TEST_F(MensajesTest, NoticeClosesByKeySilentlyAndByButtonWithSound) {
 }
 
 // Only the left button presses a button, and hidden buttons of the other kind do nothing.
+// Keys that give no character, and one the game has no code for, close a notice as any other key.
+TEST_F(MensajesTest, NoticeClosesWithKeysThatGiveNoCharacter) {
+  for (int tecla : {Qt::Key_Down, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta, Qt::Key_VolumeUp}) {
+    SCOPED_TRACE(testing::Message() << "tecla " << tecla);
+    const int sonidos = vx::SoundsStartedForTesting();
+    Visto v = Abre(1, 1, [&, this](Mensajes&) { Tecla(tecla, ""); });
+    EXPECT_TRUE(v.cerradoPorLaAccion);
+    EXPECT_EQ(vx::SoundsStartedForTesting(), sonidos);
+    EXPECT_EQ(vx::ScreenPointer(), vx::kPointerDefault);
+  }
+}
+
 TEST_F(MensajesTest, RightButtonDoesNotPress) {
   RespuestaMensaje = true;
   Visto v = Abre(1, 2, [](Mensajes& m) {

@@ -2,6 +2,7 @@
 // never damages the records already there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Constantes.h"
@@ -149,22 +150,62 @@ TEST_F(HistoricoTest, NoticeTextsOfErrorsThatCannotBeProvokedHere) {
   EXPECT_EQ(LineasErrorHistorico(7), 1);
 }
 
-TEST_F(HistoricoTest, MalformedFieldsAreToldOneByOneAndReadingGoesOn) {
-  EscribeFichero(Fichero(), kRegistro + "\r\n" +
-                                "\"1/1/2027\",\"10:00:00\",\"X.BMP\",ancho,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n" +
-                                "\"1/1/2027\",\"10:00:00\",\"X.BMP\",640,480,8,1,64,80,60,1.5,nada,50,\"Eva\"\r\n" +
-                                kRegistro + "\r\n");
+// Lines with text where a number belongs are left out and told once, with their count; the good
+// records around them load as if the damaged lines were not there.
+TEST_F(HistoricoTest, DamagedLinesAreLeftOutAndToldOnceWithTheirCount) {
+  const std::string danada1 = "\"1/1/2027\",\"10:00:00\",\"X.BMP\",ancho,480,8,1,64,80,60,1.5,9,50,\"Eva\"";
+  const std::string danada2 = "\"1/1/2027\",\"10:00:00\",\"X.BMP\",640,480,8,1,64,80,60,1.5,nada,50,\"Eva\"";
+  const struct {
+    std::string texto;
+    int registros;
+    std::string aviso;
+  } casos[] = {
+      {kRegistro + "\r\n" + danada1 + "\r\n" + kRegistro + "\r\n", 2,
+       "HIS ERROR 13: Una l\xC3\xADnea del fichero Hist\xC3\xB3rico no se ha podido leer y se ha dejado fuera. "
+       "Los dem\xC3\xA1s puzzles resueltos se han cargado."},
+      {kRegistro + "\r\n" + danada1 + "\r\n" + danada2 + "\r\n" + kRegistro + "\r\n", 2,
+       "HIS ERROR 13: 2 l\xC3\xADneas del fichero Hist\xC3\xB3rico no se han podido leer y se han dejado "
+       "fuera. Los dem\xC3\xA1s puzzles resueltos se han cargado."},
+  };
+  for (const auto& c : casos) {
+    EscribeFichero(Fichero(), c.texto);
+    Avisos avisos;
+    LeeHistorico();
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
+    EXPECT_EQ(avisos.lista[0].texto, c.aviso);
+    EXPECT_EQ(avisos.lista[0].lineas, 3);
+    ASSERT_EQ(G.NroHistoricos, c.registros);
+    for (int i = 1; i <= c.registros; ++i) EXPECT_EQ(G.Historico[i].Nombre, "Ana      ") << i;
+    EXPECT_EQ(Capacidad(), 120);
+  }
+}
+
+// A thousand lines of text in every number field: one notice, not ten thousand, and no record.
+TEST_F(HistoricoTest, FileOfDamagedLinesGivesOneNotice) {
+  fs::copy_file(std::string(VX_SOURCE_DIR) + "/tests/fixtures/history-text-in-numbers.his", Fichero());
   Avisos avisos;
   LeeHistorico();
-  ASSERT_EQ(avisos.lista.size(), 2u);
-  for (const auto& a : avisos.lista) {
-    EXPECT_EQ(a.texto, "HIS ERROR 13");
-    EXPECT_EQ(a.lineas, 1);
-  }
-  EXPECT_EQ(G.NroHistoricos, 4);
-  EXPECT_EQ(G.Historico[2].Nombre, "Eva      ");
-  EXPECT_EQ(G.Historico[2].AltoPuzzle, 480);
-  EXPECT_EQ(G.Historico[4].ArchivoImagen, "PALMERAS.JPG");
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_NE(avisos.lista[0].texto.find(" 1000 l\xC3\xADneas "), std::string::npos) << avisos.lista[0].texto;
+  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(Capacidad(), 120);
+}
+
+// Damaged lines take their share of the record cap, so that the reading of a huge file ends; the
+// lines past the cap are counted in the notice too.
+TEST_F(HistoricoTest, DamagedLinesCountAgainstTheRecordCap) {
+  std::string texto;
+  const std::string danada = "\"a\",\"b\",\"c\",x,x,x,x,x,x,x,x,x,x,\"d\"\r\n";
+  texto.reserve(40000 * danada.size());
+  for (int i = 0; i < 40000; ++i) texto += danada;
+  texto += kRegistro + "\r\n";
+  EscribeFichero(Fichero(), texto);
+  Avisos avisos;
+  LeeHistorico();
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_NE(avisos.lista[0].texto.find(" 40001 l\xC3\xADneas "), std::string::npos) << avisos.lista[0].texto;
+  EXPECT_EQ(G.NroHistoricos, 0);
 }
 
 TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
@@ -216,6 +257,29 @@ TEST_F(HistoricoTest, AppendedRecordReadsBackWithTheSameDifficulty) {
   const std::string linea = LeeFichero(Fichero());
   EXPECT_EQ(linea.substr(linea.size() - 2), "\r\n");
   EXPECT_NE(linea.find(",\"PALMERAS.JPG\",640,480,8,1,64,80,60,"), std::string::npos);
+}
+
+// The player's and the picture's names may hold a quote, a comma, line ends and bytes that are not
+// UTF-8; the record keeps its line, the records after it read as written.
+TEST_F(HistoricoTest, HostileNamesRoundTripWithoutBreakingTheRecord) {
+  PuzzleResuelto();
+  G.NombreImagen = "\"a\",b\r\n" + std::string(200, 'c');
+  G.NombreJugador = "\xFFO\"N,\r\nxyz";
+  GrabaHistorico();
+  PuzzleResuelto();
+  GrabaHistorico();
+  const std::string texto = LeeFichero(Fichero());
+  EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 2);
+  Avisos avisos;
+  LeeHistorico();
+  EXPECT_TRUE(avisos.lista.empty());
+  ASSERT_EQ(G.NroHistoricos, 2);
+  EXPECT_EQ(G.Historico[1].ArchivoImagen, "\"a\",b  ccccc");
+  EXPECT_EQ(G.Historico[1].Nombre, "\xEF\xBF\xBDO\"N,  xy");
+  EXPECT_EQ(G.Historico[1].Tiempo, 125);
+  EXPECT_EQ(G.Historico[1].FactorPegado, 50);
+  EXPECT_EQ(G.Historico[2].ArchivoImagen, "PALMERAS.JPG");
+  EXPECT_EQ(G.Historico[2].Nombre, "Ana      ");
 }
 
 TEST_F(HistoricoTest, AppendingAfterALineCutShortStartsAFreshLine) {

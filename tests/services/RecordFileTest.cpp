@@ -184,8 +184,39 @@ INSTANTIATE_TEST_SUITE_P(
             "NumbersAreNotInfOrNan", "inf,nan,1\r\n", {{0, kErrTypeMismatch}, {0, kErrTypeMismatch}, {1}}},
         ReadCase{"FractionsRoundHalfToEven", "2.5,3.5,-2.5\r\n", {{2}, {4}, {-2}}},
         ReadCase{"ReadingPastTheEnd", "1\r\n\r\n", {{1}, {0, kErrInputPastEnd}, {S(""), kErrInputPastEnd}}},
-        ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc", {{S("abc")}, {0, kErrInputPastEnd}}}),
+        ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc", {{S("abc")}, {0, kErrInputPastEnd}}},
+        ReadCase{"DoubledQuoteInsideTextIsOneQuote",
+                 "\"a\"\"b\",\"\"\"\",\"\",7\r\n",
+                 {{S("a\"b")}, {S("\"")}, {S("")}, {7}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A text cannot break its line or its file: a quote is doubled, line ends and other control
+// characters become blanks, bytes that are not UTF-8 become U+FFFD, and valid UTF-8 is kept.
+TEST(RecordWriter, TextsAreWrittenInTheFormTheReaderTakesBack) {
+  TempFolder dir;
+  RecordWriter w;
+  ASSERT_EQ(w.open(dir / "r.txt"), kErrNone);
+  w.writeString("O\"Neil, \"x\"");
+  w.writeString("a\r\nb\tc\x01");
+  w.writeString("\xFF\xC3(\xE2\x82\xAC\xF0\x9F\x98\x80\xE2\x82");
+  w.writeInt(5);
+  w.endLine();
+  ASSERT_EQ(w.commit(), kErrNone);
+  EXPECT_EQ(dir.read("r.txt"),
+            "\"O\"\"Neil, \"\"x\"\"\",\"a  b c \",\"\xEF\xBF\xBD\xEF\xBF\xBD(\xE2\x82\xAC\xF0\x9F\x98\x80"
+            "\xEF\xBF\xBD\xEF\xBF\xBD\",5\r\n");
+  RecordReader r;
+  ASSERT_EQ(r.open(dir / "r.txt"), kErrNone);
+  std::string t;
+  std::int32_t n = 0;
+  EXPECT_EQ(r.readString(t), kErrNone);
+  EXPECT_EQ(t, "O\"Neil, \"x\"");
+  EXPECT_EQ(r.readString(t), kErrNone);
+  EXPECT_EQ(t, "a  b c ");
+  EXPECT_EQ(r.readString(t), kErrNone);
+  EXPECT_EQ(r.readInt32(n), kErrNone);
+  EXPECT_EQ(n, 5);
+}
 
 TEST(RecordReader, OverflowIsConsumedAndReported) {
   RecordReader r;

@@ -1,0 +1,203 @@
+// The metafile child: started from here, served before main() of any executable that links this file.
+#include "platform/media/MetafileChild.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/media/Metafile.h"
+#include "platform/media/Picture.h"
+#include "platform/media/QtImage.h"
+#include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
+
+extern char** environ;
+
+namespace vx {
+namespace {
+
+// What the child writes before the pixels: a mark, its error number, the size.
+struct Cabecera {
+  char mark[4];
+  std::int32_t error, width, height;
+};
+constexpr char kMark[4] = {'V', 'X', 'M', 'F'};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// ---- the child ----
+
+[[noreturn]] void ServeChild(const char* kind) {
+  // Limits first, before a byte of the metafile is looked at. The address sanitizer reserves far
+  // more address space than any limit would allow; its builds keep the CPU limit and the deadline.
+  rlimit cpu{kMetafileCpuSeconds, kMetafileCpuSeconds + 1};
+  ::setrlimit(RLIMIT_CPU, &cpu);
+  if (!kAddressSanitizer) {
+    rlimit as{static_cast<rlim_t>(kMetafileAddressSpace), static_cast<rlim_t>(kMetafileAddressSpace)};
+    ::setrlimit(RLIMIT_AS, &as);
+  }
+  rlimit core{0, 0};
+  ::setrlimit(RLIMIT_CORE, &core);
+
+  Cabecera c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
+  QImage image;
+  try {
+    QByteArray data;
+    char buf[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      data.append(buf, n);
+    }
+    c.error = std::strcmp(kind, "wmf") == 0 ? RenderWmf(data, image) : RenderEmf(data, image);
+  } catch (const std::bad_alloc&) {
+    c.error = kErrOutOfMemory;
+  }
+  if (c.error == kErrNone) {
+    c.width = image.width();
+    c.height = image.height();
+  }
+  bool ok = WriteAll(STDOUT_FILENO, &c, sizeof c) == 0;
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(c.width));
+  for (int y = 0; ok && y < c.height; ++y) {
+    RowOverWhite(image, y, row.data());
+    ok = WriteAll(STDOUT_FILENO, row.data(), row.size() * 4) == 0;
+  }
+  std::_Exit(ok ? 0 : 1);
+}
+
+// glibc hands the program's arguments to the constructors of the executable's objects, so the child
+// is served before main() of whichever executable links this file: the game, a test or a benchmark.
+__attribute__((constructor)) void ServeChildIfAsked(int argc, char** argv, char**) {
+  if (argc == 3 && argv && std::strcmp(argv[1], kMetafileChildArgument) == 0) ServeChild(argv[2]);
+}
+
+// ---- the parent ----
+
+struct Hijo {
+  pid_t pid = -1;
+  int salida = -1;  // the read end of the child's standard output
+};
+
+bool Arranca(MetafileKind kind, const QByteArray& data, Hijo& h) {
+  // The metafile reaches the child as a memory file on its standard input: written whole before the
+  // child starts, so neither side can block on the other.
+  const int entrada = ::memfd_create("vx-metafile", MFD_CLOEXEC);
+  if (entrada < 0) return false;
+  if (WriteAll(entrada, data.constData(), static_cast<std::size_t>(data.size())) != 0 ||
+      ::lseek(entrada, 0, SEEK_SET) != 0) {
+    ::close(entrada);
+    return false;
+  }
+  int tubo[2];
+  if (::pipe2(tubo, O_CLOEXEC) != 0) {
+    ::close(entrada);
+    return false;
+  }
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_adddup2(&acciones, entrada, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  static char self[] = "/proc/self/exe";
+  static char argument[64];
+  std::strncpy(argument, kMetafileChildArgument, sizeof argument - 1);
+  char wmf[] = "wmf", emf[] = "emf";
+  char* argv[] = {self, argument, kind == MetafileKind::Wmf ? wmf : emf, nullptr};
+  const int e = ::posix_spawn(&h.pid, self, &acciones, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&acciones);
+  ::close(entrada);
+  ::close(tubo[1]);
+  if (e != 0) {
+    ::close(tubo[0]);
+    h.pid = -1;
+    return false;
+  }
+  h.salida = tubo[0];
+  return true;
+}
+
+// Reads exactly `size` bytes before the deadline.
+bool LeeAntesDe(int fd, void* data, std::size_t size, std::chrono::steady_clock::time_point limite) {
+  auto* p = static_cast<char*>(data);
+  while (size > 0) {
+    const auto quedan = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+    if (quedan.count() <= 0) return false;
+    pollfd pfd{fd, POLLIN, 0};
+    const int r = ::poll(&pfd, 1, static_cast<int>(quedan.count()));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    const ssize_t n = ::read(fd, p, size);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Ends the child: killed when it has not finished by itself. True when it exited cleanly.
+bool Termina(Hijo& h, bool matar) {
+  if (h.salida >= 0) ::close(h.salida);
+  if (h.pid < 0) return false;
+  if (matar) ::kill(h.pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kMetafileWallSeconds);
+  Hijo h;
+  if (!Arranca(kind, data, h)) return kErrOutOfMemory;
+  Cabecera c{};
+  if (!LeeAntesDe(h.salida, &c, sizeof c, limite) || std::memcmp(c.mark, kMark, 4) != 0) {
+    Termina(h, true);
+    return kErrInvalidPicture;
+  }
+  if (c.error != kErrNone || !PictureSizeAllowed(c.width, c.height)) {
+    Termina(h, true);
+    return c.error == kErrOutOfMemory ? kErrOutOfMemory : kErrInvalidPicture;
+  }
+  Surface s;
+  try {
+    s = Surface(c.width, c.height);
+  } catch (const std::bad_alloc&) {
+    Termina(h, true);
+    return kErrOutOfMemory;
+  }
+  const bool leido = LeeAntesDe(h.salida, s.row(0), static_cast<std::size_t>(c.width) * c.height * 4, limite);
+  if (!Termina(h, !leido) || !leido) return kErrInvalidPicture;
+  out = std::move(s);
+  return kErrNone;
+}
+
+}  // namespace vx

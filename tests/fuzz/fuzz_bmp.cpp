@@ -1,0 +1,7 @@
+// Fuzz target: the bitmap (plain and run-length encoded) decoder.
+#include "platform/media/Picture.h"
+#include "tests/fuzz/fuzz_imagen.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return vxfuzz::Decode(data, size, [](const QByteArray& b, vx::Surface& s) { return vx::DecodeBmp(b, s, vxfuzz::kMaxPixels); });
+}

@@ -1,0 +1,44 @@
+// Fuzz target: the session reader, settings and piece lines, on a puzzle whose grid is worked out
+// from a 640 × 480 picture without cutting it. Whatever the bytes, the reader ends, and when it
+// accepts the piece lines every piece lies inside the work area in a stacking order that is a
+// permutation of the pieces.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/Constantes.h"
+#include "core/FicheroIni.h"
+#include "core/PuzzGbl.h"
+#include "pieces/Cortado.h"
+#include "pieces/Medidas.h"
+#include "platform/raster/Surface.h"
+#include "platform/services/RecordFile.h"
+
+namespace {
+constexpr int kAncho = 1400, kAlto = 1000;  // a work area a little larger than the screen
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const vx::Surface origen(640, 480);
+  G = EstadoJuego{};
+  LlenaTablasConstantes();
+  vx::RecordReader r;
+  r.openText(std::string_view(reinterpret_cast<const char*>(data), size));
+  LeeAjustesSesion(r);
+  CalculaMedidasPiezas(origen);
+  CalculaMargenes();
+  if (G.NroPiezas < 1 || G.NroPiezas > 800) __builtin_trap();  // the settings were not corrected
+  G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
+  G.Orden.assign(G.NroPiezas + 1, 0);
+  if (!LeePiezasSesion(r, kAncho, kAlto)) return 0;
+  std::vector<bool> visto(G.NroPiezas + 1, false);
+  for (int i = 1; i <= G.NroPiezas; ++i) {
+    const DatosPieza& p = G.Pieza[i];
+    if (p.X < 0 || p.Y < 0 || p.X + G.AnchoPieza > kAncho || p.Y + G.AltoPieza > kAlto) __builtin_trap();
+    const int k = G.Orden[i];
+    if (k < 1 || k > G.NroPiezas || visto[k]) __builtin_trap();
+    visto[k] = true;
+  }
+  return 0;
+}

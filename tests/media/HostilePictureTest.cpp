@@ -1,0 +1,197 @@
+// Hostile picture files: each reproduces a fault once found in the decoders (an over-read, a
+// decoder that ran for minutes, headers that made the game hold gigabytes); none of them may crash,
+// freeze or exhaust the game, and a picture of the budget's size still loads with one decoded copy.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/media/Metafile.h"
+#include "platform/media/MetafileChild.h"
+#include "platform/media/Picture.h"
+#include "platform/services/ErrorCodes.h"
+#include "tests/services/TempFolder.h"
+
+using namespace vx;
+
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(VX_SOURCE_DIR) + "/tests/fixtures/" + name; }
+
+QByteArray Bytes(const std::string& name) {
+  QFile f(QString::fromStdString(Fixture(name)));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+struct Carga {
+  int error = -1;
+  int width = 0, height = 0;
+  long growthMB = -1;  // growth of the peak resident memory while loading
+};
+
+// Loads the picture in a forked copy of this process, so that its peak memory is measured alone.
+Carga CargaMidiendo(const std::string& path) {
+  QImageReader::supportedImageFormats();  // the image plugins are loaded before the fork
+  int tubo[2];
+  if (pipe(tubo) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(tubo[0]);
+    Carga c;
+    const long antes = PeakKilobytes();
+    Surface s;
+    c.error = LoadPicture(path, s);
+    c.width = s.width();
+    c.height = s.height();
+    c.growthMB = (PeakKilobytes() - antes) / 1024;
+    const bool ok = write(tubo[1], &c, sizeof c) == static_cast<ssize_t>(sizeof c);
+    _exit(ok ? 0 : 1);
+  }
+  close(tubo[1]);
+  Carga c;
+  if (read(tubo[0], &c, sizeof c) != static_cast<ssize_t>(sizeof c)) c = {};
+  close(tubo[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return c;
+}
+
+// Headers declaring 16384 × 12288 pixels (an RLE bitmap that ends at once, a JPEG of 304 bytes)
+// once made the game hold 1.6 and 2.4 GB before the picture was refused anyway.
+TEST(HostilePicture, DeclaredSizesBeyondTheBudgetAreRefusedBeforeAnyAllocation) {
+  for (const char* name : {"rle4-huge-empty.bmp", "jpeg-huge-header.jpg"}) {
+    SCOPED_TRACE(name);
+    const Carga c = CargaMidiendo(Fixture(name));
+    EXPECT_EQ(c.error, kErrInvalidPicture);
+    EXPECT_GE(c.growthMB, 0);
+    EXPECT_LT(c.growthMB, 32);
+  }
+}
+
+// A 64-megapixel photograph is admitted by the budget and decoded straight into the surface: the
+// peak grows by the one copy (256 MB), not by the two or three a conversion would add.
+TEST(HostilePicture, SixtyFourMegapixelPhotographLoadsWithOneDecodedCopy) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/foto64.jpg";
+  {
+    QImage big(9248, 6936, QImage::Format_RGB32);
+    ASSERT_FALSE(big.isNull());
+    big.fill(QColor(30, 90, 160));
+    QPainter(&big).fillRect(0, 0, 4624, 6936, QColor(200, 40, 20));
+    ASSERT_TRUE(big.save(QString::fromStdString(path), "JPEG", 40));
+  }
+  const Carga c = CargaMidiendo(path);
+  ASSERT_EQ(c.error, kErrNone);
+  EXPECT_EQ(c.width, 9248);
+  EXPECT_EQ(c.height, 6936);
+  const long oneCopyMB = 9248L * 6936 * 4 / (1024 * 1024);
+  RecordProperty("peak_growth_mb", static_cast<int>(c.growthMB));
+  EXPECT_GE(c.growthMB, oneCopyMB - 8);
+  EXPECT_LT(c.growthMB, oneCopyMB + 64);
+}
+
+// A run-length bitmap found by the fuzz target whose pixels index beyond its colour table: Qt's
+// painter read past the table (a crash under ASan). The sanitized tier is where a read past it shows.
+TEST(HostilePicture, PaletteIndexesBeyondTheColourTableAreNotReadPastIt) {
+  Surface s;
+  ASSERT_EQ(LoadPicture(Fixture("rle4-index-beyond-palette.bmp"), s), kErrNone);
+  EXPECT_EQ(s.width(), 6);
+  EXPECT_EQ(s.height(), 2);
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) EXPECT_EQ(s.row(y)[x] >> 24, 0xFFu);
+}
+
+// A pen 32768 units wide kept the WMF renderer busy for 12 s of CPU at start-up; the fuzz target
+// found a second file that draws for about 3 s (over 10 s under ASan). In the child each meets its
+// limits: the game has a picture or an error within the deadline, and its own surface stays as it
+// was when the child gave up.
+TEST(HostilePicture, MetafileThatRunsForeverIsCutOffByTheChildLimits) {
+  for (const char* name : {"wmf-thick-pen.wmf", "wmf-fuzz-slow.wmf"}) {
+    SCOPED_TRACE(name);
+    const auto start = std::chrono::steady_clock::now();
+    Surface s(7, 5, kWhite);
+    const int e = LoadPicture(Fixture(name), s);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, kMetafileWallSeconds + 1.0);
+    if (std::string(name) == "wmf-thick-pen.wmf") EXPECT_EQ(e, kErrInvalidPicture);
+    if (e != kErrNone) EXPECT_EQ(s.width(), 7);
+  }
+}
+
+// The EMF converter read past its buffer converting the header's description (an ASan report in
+// the sanitized build; silent otherwise). The header is checked first, in this process as in the
+// child, and the sample metafiles still decode in both.
+TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
+  const QByteArray hostile = Bytes("emf-header-overread.emf");
+  ASSERT_EQ(hostile.size(), 109);
+  Surface s;
+  const int inProcess = DecodeEmf(hostile, s);
+  EXPECT_TRUE(inProcess == kErrNone || inProcess == kErrInvalidPicture) << inProcess;
+  Surface isolated;
+  EXPECT_EQ(DecodeMetafileIsolated(MetafileKind::Emf, hostile, isolated), inProcess);
+
+  for (const char* name : {"halves.wmf", "halves.emf"}) {
+    SCOPED_TRACE(name);
+    const QByteArray data = Bytes(name);
+    const MetafileKind kind = std::string(name).ends_with("wmf") ? MetafileKind::Wmf : MetafileKind::Emf;
+    Surface here, there;
+    ASSERT_EQ(kind == MetafileKind::Wmf ? DecodeWmf(data, here) : DecodeEmf(data, here), kErrNone);
+    ASSERT_EQ(DecodeMetafileIsolated(kind, data, there), kErrNone);
+    ASSERT_EQ(here.width(), there.width());
+    ASSERT_EQ(here.height(), there.height());
+    for (int y = 0; y < here.height(); ++y)
+      for (int x = 0; x < here.width(); ++x) ASSERT_EQ(here.pixel(x, y), there.pixel(x, y)) << x << "," << y;
+  }
+}
+
+// Under a picture's name only the game's formats, PNG and GIF are decoded: an SVG (Qt would render
+// it in this process, without a bound) or a TIFF is refused; a PNG still loads.
+TEST(HostilePicture, OnlyRasterFormatsWithASizedHeaderAreDecodedUnderAnotherName) {
+  TempFolder folder;
+  folder.write("dibujo.bmp", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                             "<rect width=\"400\" height=\"300\" fill=\"red\"/></svg>");
+  QImage png(40, 30, QImage::Format_RGB32);
+  png.fill(Qt::blue);
+  ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto.bmp"), "PNG"));
+  ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto2.bmp"), "TIFF"));
+  Surface s;
+  EXPECT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrInvalidPicture);
+  EXPECT_EQ(LoadPicture(folder / "foto2.bmp", s), kErrInvalidPicture);
+  ASSERT_EQ(LoadPicture(folder / "foto.bmp", s), kErrNone);
+  EXPECT_EQ(s.width(), 40);
+  EXPECT_EQ(s.pixel(5, 5), 0xFF0000u);
+}
+
+// A WMF whose header claims a largest record of 4 GB, or a record that runs past the end of the
+// file, is refused before libwmf allocates by it.
+TEST(HostilePicture, MetafileRecordSizesMustLieInsideTheFile) {
+  const QByteArray good = Bytes("halves.wmf");
+  ASSERT_GT(good.size(), 40);
+  const bool placeable = static_cast<unsigned char>(good[0]) == 0xD7;
+  const int header = placeable ? 22 : 0;
+  QByteArray hugeMax = good;
+  for (int i = 0; i < 4; ++i) hugeMax[header + 12 + i] = static_cast<char>(0xFF);
+  QByteArray longRecord = good;
+  for (int i = 0; i < 4; ++i) longRecord[header + 18 + i] = static_cast<char>(i == 3 ? 0x7F : 0xFF);
+  Surface s;
+  EXPECT_EQ(DecodeWmf(hugeMax, s), kErrNone) << "the largest record is worked out from the records";
+  EXPECT_EQ(DecodeWmf(longRecord, s), kErrInvalidPicture);
+}
+
+}  // namespace
