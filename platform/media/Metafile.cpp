@@ -2,6 +2,8 @@
 // by Qt SVG. Both at their natural size, which is checked before anything is drawn.
 #include "platform/media/Metafile.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -26,6 +28,18 @@ extern "C" {
 
 namespace vx {
 namespace {
+
+// Fonts and Qt's image plugins need an application; a process without one (the child that decodes
+// pictures in isolation, a fuzz target) starts an offscreen one when it first needs it.
+void AseguraAplicacion() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "voldrix";
+  static char* argv[] = {name, nullptr};
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
 
 std::int32_t I32(const unsigned char* p) {
   return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
@@ -215,14 +229,7 @@ int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
 
   // Text is drawn with Qt's fonts, which need an application; a process without one (the metafile
   // child, a fuzz target) starts one only for a picture that has text.
-  if (!QCoreApplication::instance() && svgText.contains("<text")) {
-    static int argc = 1;
-    static char name[] = "voldrix";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-  }
+  if (svgText.contains("<text")) AseguraAplicacion();
   QSvgRenderer renderer(svgText);
   if (!renderer.isValid()) return kErrInvalidPicture;
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
@@ -234,6 +241,23 @@ int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
   }
   out = std::move(image);
   return kErrNone;
+}
+
+int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels) {
+  AseguraAplicacion();
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(false);
+  const QSize declared = reader.size();
+  if (declared.isValid() && !PictureSizeAllowed(declared.width(), declared.height(), maxPixels))
+    return kErrInvalidPicture;
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
+  if (!PictureSizeAllowed(image.width(), image.height(), maxPixels)) return kErrInvalidPicture;
+  out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  return out.isNull() ? kErrOutOfMemory : kErrNone;
 }
 
 }  // namespace vx

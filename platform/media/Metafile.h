@@ -14,6 +14,8 @@ namespace vx {
 // A lower `maxPixels` than the budget keeps the fuzz targets' pictures small.
 int RenderWmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
 int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
+// Any other format of Qt's readers (SVG, TIFF, WebP...), its size checked first where it declares one.
+int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
 // The same, laid over white in a surface.
 int DecodeWmf(const QByteArray& data, Surface& out);
 int DecodeEmf(const QByteArray& data, Surface& out);

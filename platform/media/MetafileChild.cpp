@@ -74,7 +74,9 @@ constexpr bool kAddressSanitizer = false;
       if (n <= 0) break;
       data.append(buf, n);
     }
-    c.error = std::strcmp(kind, "wmf") == 0 ? RenderWmf(data, image) : RenderEmf(data, image);
+    c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
+              : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
+                                              : RenderOtherPicture(data, image);
   } catch (const std::bad_alloc&) {
     c.error = kErrOutOfMemory;
   }
@@ -127,8 +129,8 @@ bool Arranca(MetafileKind kind, const QByteArray& data, Hijo& h) {
   static char self[] = "/proc/self/exe";
   static char argument[64];
   std::strncpy(argument, kMetafileChildArgument, sizeof argument - 1);
-  char wmf[] = "wmf", emf[] = "emf";
-  char* argv[] = {self, argument, kind == MetafileKind::Wmf ? wmf : emf, nullptr};
+  char wmf[] = "wmf", emf[] = "emf", other[] = "other";
+  char* argv[] = {self, argument, kind == MetafileKind::Wmf ? wmf : kind == MetafileKind::Emf ? emf : other, nullptr};
   const int e = ::posix_spawn(&h.pid, self, &acciones, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&acciones);
   ::close(entrada);

@@ -8,7 +8,8 @@
 
 namespace vx {
 
-enum class MetafileKind { Wmf, Emf };
+// Wmf and Emf, and Other: any other format of Qt's readers, whose headers this game does not check.
+enum class MetafileKind { Wmf, Emf, Other };
 
 // The private argument; a process started with it decodes one metafile from its standard input,
 // writes the pixels to its standard output and exits before main() runs.

@@ -27,7 +27,7 @@ namespace {
 // of the pixel budget at 32 bits a pixel, with room for its headers.
 constexpr off_t kMaxFileBytes = off_t{kMaxPicturePixels} * 4 + (off_t{1} << 20);
 
-enum class Kind { Bmp, Jpeg, Wmf, Emf, Other, Refused };
+enum class Kind { Bmp, Jpeg, Wmf, Emf, Other, Isolated };
 
 std::uint32_t U32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -44,11 +44,11 @@ Kind Sniff(const QByteArray& data) {
       (U16(b + 4) == 0x0100 || U16(b + 4) == 0x0300))
     return Kind::Wmf;
   if (n >= 44 && U32(b) == 1 && std::memcmp(b + 40, " EMF", 4) == 0) return Kind::Emf;
-  // Other pictures under a game picture's name: only PNG and GIF, whose headers give their size. Qt's
-  // other readers (SVG, TIFF, WebP...) would render outside input in this process without a bound.
+  // Other pictures: PNG and GIF here, whose headers give their size; Qt's other readers (SVG, TIFF,
+  // WebP...) would render outside input without a bound, so they run in the isolated child.
   if (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0) return Kind::Other;
   if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return Kind::Other;
-  return Kind::Refused;
+  return Kind::Isolated;
 }
 
 // The BMP header's size, read before anything is decoded.
@@ -245,8 +245,8 @@ int LoadPicture(const std::string& path, Surface& out) {
       return DecodeMetafileIsolated(MetafileKind::Emf, data, out);
     case Kind::Other:
       return DecodeWithQt(data, nullptr, Kind::Other, out);
-    case Kind::Refused:
-      return kErrInvalidPicture;
+    case Kind::Isolated:
+      return DecodeMetafileIsolated(MetafileKind::Other, data, out);
   }
   return kErrInvalidPicture;
 }

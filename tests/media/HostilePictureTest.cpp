@@ -129,8 +129,12 @@ TEST(HostilePicture, MetafileThatRunsForeverIsCutOffByTheChildLimits) {
     const int e = LoadPicture(Fixture(name), s);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, kMetafileWallSeconds + 1.0);
-    if (std::string(name) == "wmf-thick-pen.wmf") EXPECT_EQ(e, kErrInvalidPicture);
-    if (e != kErrNone) EXPECT_EQ(s.width(), 7);
+    if (std::string(name) == "wmf-thick-pen.wmf") {
+      EXPECT_EQ(e, kErrInvalidPicture);
+    }
+    if (e != kErrNone) {
+      EXPECT_EQ(s.width(), 7);
+    }
   }
 }
 
@@ -162,20 +166,32 @@ TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
 
 // Under a picture's name only the game's formats, PNG and GIF are decoded: an SVG (Qt would render
 // it in this process, without a bound) or a TIFF is refused; a PNG still loads.
-TEST(HostilePicture, OnlyRasterFormatsWithASizedHeaderAreDecodedUnderAnotherName) {
+// Pictures of Qt's other readers load like the game's own, but out of this process: the child's
+// limits hold for them as for metafiles, and a declared size over the budget is refused.
+TEST(HostilePicture, OtherReadersRunInTheIsolatedChild) {
   TempFolder folder;
   folder.write("dibujo.bmp", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
                              "<rect width=\"400\" height=\"300\" fill=\"red\"/></svg>");
+  folder.write("enorme.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"90000\">"
+                             "<rect width=\"90000\" height=\"90000\" fill=\"red\"/></svg>");
   QImage png(40, 30, QImage::Format_RGB32);
   png.fill(Qt::blue);
   ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto.bmp"), "PNG"));
   ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto2.bmp"), "TIFF"));
-  Surface s;
-  EXPECT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrInvalidPicture);
-  EXPECT_EQ(LoadPicture(folder / "foto2.bmp", s), kErrInvalidPicture);
-  ASSERT_EQ(LoadPicture(folder / "foto.bmp", s), kErrNone);
-  EXPECT_EQ(s.width(), 40);
-  EXPECT_EQ(s.pixel(5, 5), 0xFF0000u);
+  const struct {
+    const char* file;
+    int width;
+    Color colour;
+  } cases[] = {{"dibujo.bmp", 400, 0x0000FF}, {"foto2.bmp", 40, 0xFF0000}, {"foto.bmp", 40, 0xFF0000}};
+  for (const auto& c : cases) {
+    Surface s;
+    ASSERT_EQ(LoadPicture(folder / c.file, s), kErrNone) << c.file;
+    EXPECT_EQ(s.width(), c.width) << c.file;
+    EXPECT_EQ(s.pixel(5, 5), c.colour) << c.file;
+  }
+  Surface s(7, 5, kWhite);
+  EXPECT_EQ(LoadPicture(folder / "enorme.svg", s), kErrInvalidPicture);
+  EXPECT_EQ(s.width(), 7);
 }
 
 // A WMF whose header claims a largest record of 4 GB, or a record that runs past the end of the
