@@ -330,7 +330,6 @@ struct CasoNombre {
   const char* caso;
   std::string entrada;
   std::string guardado;
-  bool idaYVuelta = true;  // a double quote waits for the record writer's escaping
 };
 void PrintTo(const CasoNombre& c, std::ostream* os) { *os << c.caso; }
 
@@ -360,11 +359,9 @@ TEST_P(NombreTest, StoresNineCharactersThatFitOnALine) {
   };
   EXPECT_EQ(lineas(carpeta / "VOLDRIX.HIS"), 1);
   EXPECT_EQ(lineas(carpeta / "VOLDRIX.INI"), 13);
-  if (GetParam().idaYVuelta) {
-    LeeHistorico();
-    ASSERT_EQ(G.NroHistoricos, 1);
-    EXPECT_EQ(G.Historico[1].Nombre, nombre);
-  }
+  LeeHistorico();
+  ASSERT_EQ(G.NroHistoricos, 1);
+  EXPECT_EQ(G.Historico[1].Nombre, nombre);
 }
 
 const std::string kEmoji = "\xF0\x9F\x98\x80";
@@ -378,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNombre{"emoji", [] { std::string s; for (int i = 0; i < 10; ++i) s += kEmoji; return s; }(),
                                  [] { std::string s; for (int i = 0; i < 9; ++i) s += kEmoji; return s; }()},
                       CasoNombre{"twoHundred", std::string(200, 'x'), std::string(9, 'x')},
-                      CasoNombre{"quotesAndCommas", "Ana, \"la\" jefa", "Ana, \"la\"", false},
+                      CasoNombre{"quotesAndCommas", "Ana, \"la\" jefa", "Ana, \"la\""},
                       CasoNombre{"comma", "Ana, Luis", "Ana, Luis"},
                       CasoNombre{"empty", "", "         "}),
     [](const ::testing::TestParamInfo<CasoNombre>& i) { return std::string(i.param.caso); });
