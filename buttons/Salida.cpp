@@ -19,6 +19,7 @@
 #include "buttons/Comandos.h"
 #include "core/FicheroIni.h"
 #include "core/Volderix.h"
+#include "settings/AbrirFic.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ void TerminaPrograma(Volderix& v) {
 
 void TerminaSinPreguntar() {
   // Nobody may be there to read a notice: a failed write keeps the last session file.
-  if (SesionEnCurso) EscribeFicheroIni();
+  if (SesionEnCurso) {
+    DescartaAjustesAbiertos();
+    EscribeFicheroIni();
+  }
   FinProceso(0);
 }
 
@@ -107,7 +111,10 @@ class GuardaCierre : public QObject {
 }  // namespace
 
 void FinDeSesion() {
-  if (SesionEnCurso) EscribeFicheroIni();
+  if (SesionEnCurso) {
+    DescartaAjustesAbiertos();
+    EscribeFicheroIni();
+  }
   gFinSesion = true;
 }
 

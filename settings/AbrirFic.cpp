@@ -5,6 +5,14 @@
 
 #include "settings/FormAbrirFic.h"
 
+namespace {
+AbrirFic* gAbierto = nullptr;  // the dialog whose modal loop runs
+}  // namespace
+
+void DescartaAjustesAbiertos() {
+  if (gAbierto) gAbierto->DevuelveCopia();
+}
+
 void MuestraAbrirFic(Volderix& v) {
   if (SustitutoAbrirFic) {
     SustitutoAbrirFic(v);
@@ -21,5 +29,7 @@ void MuestraAbrirFic(Volderix& v) {
     });
     espera->start(0);
   }
+  gAbierto = &dialogo;
   dialogo.showModal();
+  gAbierto = nullptr;
 }

@@ -242,7 +242,12 @@ void AbrirFic::Pic_No_MouseDown() {
   if (!Copia.ImagenValida) return;  // opened on a refused picture: only accept leaves it
   vx::SetScreenPointer(vx::kPointerHourglass);
   TocaSonido(4);
+  DevuelveCopia();
+  Cierra();
+  vx::SetScreenPointer(vx::kPointerDefault);
+}
 
+void AbrirFic::DevuelveCopia() {
   v.Pic_Origin = Pic_OriginMem;
   G.FicheroImagen = Copia.FicheroImagen;
   G.NombreImagen = Copia.NombreImagen;
@@ -261,8 +266,6 @@ void AbrirFic::Pic_No_MouseDown() {
   G.Velocidad = Copia.Velocidad;
   G.Zoom = Copia.Zoom;
   G.RehacerPuzzle = false;
-  Cierra();
-  vx::SetScreenPointer(vx::kPointerDefault);
 }
 
 // Closed by the window system: a reject where reject may close it, otherwise the dialog stays, so

@@ -96,6 +96,8 @@ class AbrirFic : public vx::Form {
   void Form_Load();
   void Pic_Si_MouseDown();
   void Pic_No_MouseDown();
+  // The snapshot taken at opening written back into the game: what a rejected dialog leaves.
+  void DevuelveCopia();
   void CompruebaPistasAbrirfic();
   void Bot_QueEs_Click();
   bool Cerrado() const { return cerrado_; }

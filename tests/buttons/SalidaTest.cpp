@@ -14,6 +14,8 @@
 #include "buttons/Salida.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
+#include "settings/AbrirFic.h"
+#include "settings/FormAbrirFic.h"
 #include "tests/controls/Input.h"
 #include "tests/pieces/Puzzle.h"
 #include "tests/services/TempFolder.h"
@@ -87,6 +89,27 @@ TEST_F(Salida, SignalBeforeTheSessionIsRestoredKeepsTheFile) {
   ASSERT_EQ(std::raise(SIGTERM), 0);
   ASSERT_TRUE(EsperaFin());
   EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
+}
+
+// A signal while the settings dialog is open saves the settings the game was playing with, not the
+// dialog's unaccepted grid over the old cut (that session would read back as damaged pieces).
+TEST_F(Salida, SignalDuringTheSettingsDialogSavesTheSettingsInPlay) {
+  const Integer lado = G.PiezasLado, piezas = G.NroPiezas;
+  AlMostrarAbrirFic = [&](AbrirFic& d) {
+    G.PiezasLado = static_cast<Integer>(lado + 4);  // what choosing another grid writes
+    G.ColorFondo = static_cast<Integer>((G.ColorFondo + 1) % 6);
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_TRUE(EsperaFin());
+    d.closeForm();
+  };
+  const Integer fondo = G.ColorFondo;
+  MuestraAbrirFic(*v);
+  AlMostrarAbrirFic = nullptr;
+  ASSERT_TRUE(fin.has_value());
+  EXPECT_EQ(G.PiezasLado, lado);
+  EXPECT_EQ(G.ColorFondo, fondo);
+  const std::string ini = carpeta.read("VOLDRIX.INI");
+  EXPECT_NE(ini.find("," + std::to_string(piezas) + "," + std::to_string(lado) + ","), std::string::npos) << ini;
 }
 
 // The window system's close request is the exit command: declined, the window stays.
