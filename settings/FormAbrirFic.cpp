@@ -358,6 +358,6 @@ bool AbrirFic::eventFilter(QObject* watched, QEvent* e) {
   ModoQueEs = false;
   qApp->removeEventFilter(this);
   QApplication::restoreOverrideCursor();
-  vx::ShowHelpTopic(tema);
+  vx::RequestHelpTopic(tema);
   return true;
 }

@@ -55,7 +55,7 @@ int HelpTopicFor(const QWidget* w) {
 
 void SetHelpHandler(std::function<void(int topic)> handler) { Filter()->handler = std::move(handler); }
 
-void ShowHelpTopic(int topic) {
+void RequestHelpTopic(int topic) {
   const std::function<void(int)> call = Filter()->handler;
   if (call) call(topic);
   FlushDrawing();

@@ -16,7 +16,7 @@ int HelpTopicFor(const QWidget* w);
 // Called with the topic when F1 is pressed anywhere in the program.
 void SetHelpHandler(std::function<void(int topic)> handler);
 // Asks the same handler for a topic, as F1 would (what's-this help of a dialog).
-void ShowHelpTopic(int topic);
+void RequestHelpTopic(int topic);
 // Gives the keyboard focus to a widget and its window.
 void SetFocusTo(QWidget& w);
 
