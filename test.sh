@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/deps.sh
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DVX_STRICT=ON
 cmake --build build --parallel
 cd build
 ctest --output-on-failure --parallel "$(nproc)" "$@"
