@@ -286,22 +286,14 @@ int SavePicture(const Surface& picture, const std::string& path) {
     }
   }
   // Written beside the target and renamed over it, so a failed save keeps the earlier picture.
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    int err = errno;
-    return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
-  }
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  std::string temp;
+  int fd = -1;
+  if (int e = CreateReplacement(path, temp, fd)) return e;
   int e = WriteAll(fd, file.data(), file.size());
   // On the disk before the rename, or a crash could leave an empty picture in place of the old one.
   if (!e && ::fsync(fd) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
   if (::close(fd) != 0 && !e) e = ErrorFromErrno(errno);
-  if (!e && ::rename(temp.c_str(), path.c_str()) != 0) e = ErrorFromErrno(errno);
-  if (e) ::unlink(temp.c_str());
-  return e;
+  return FinishReplacement(temp, path, e);
 }
 
 }  // namespace vx

@@ -205,6 +205,50 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+void SyncFolderOf(const std::string& path) {
+  std::string::size_type slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  if (folder.empty()) folder = "/";
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+}  // namespace
+
+int CreateReplacement(const std::string& target, std::string& tempPath, int& fd) {
+  std::string tmpl = target + ".XXXXXX";
+  fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+  }
+  tempPath = tmpl;
+  // mkostemp makes the file private; give it the mode the target has, or an ordinary one.
+  struct stat st {};
+  mode_t perms;
+  if (::stat(target.c_str(), &st) == 0) {
+    perms = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    perms = 0666 & ~mask;
+  }
+  ::fchmod(fd, perms);
+  return kErrNone;
+}
+
+int FinishReplacement(const std::string& tempPath, const std::string& target, int error) {
+  if (!error && ::rename(tempPath.c_str(), target.c_str()) != 0) error = ErrorFromErrno(errno);
+  if (error)
+    ::unlink(tempPath.c_str());
+  else
+    SyncFolderOf(target);
+  return error;
+}
+
 std::vector<std::string> MountPoints(const std::string& mountsFile) {
   std::vector<std::string> mounts;
   std::ifstream in(mountsFile);

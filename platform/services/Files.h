@@ -28,6 +28,14 @@ std::vector<std::string> ListDrives(const std::string& mountsFile = "/proc/self/
 // The drive holding a path: the longest of those drives that prefixes it, so that a path's drive is
 // always one the drive list shows.
 std::string DriveOf(const std::string& path, const std::string& mountsFile = "/proc/self/mounts");
+// A file that replaces its target only once it is whole: written to a temporary file beside the
+// target (with the target's permissions, or ordinary ones), synced and closed by the caller, then
+// renamed over the target, and the folder synced so that the rename too survives a power cut.
+int CreateReplacement(const std::string& target, std::string& tempPath, int& fd);
+// Renames the closed temporary file over the target and syncs the folder; when `error` is set
+// already, or the rename fails, removes the temporary file instead and the target stays as it was.
+// Returns the first error.
+int FinishReplacement(const std::string& tempPath, const std::string& target, int error);
 // Writes all the bytes to an open file, as many calls as it takes.
 int WriteAll(int fd, const void* data, std::size_t size);
 // Maps an errno value to the platform's error number.

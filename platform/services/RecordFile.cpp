@@ -18,17 +18,6 @@
 namespace vx {
 namespace {
 
-void SyncFolderOf(const std::string& path) {
-  std::string::size_type slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-  if (folder.empty()) folder = "/";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 bool ValidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -208,24 +197,7 @@ int RecordWriter::open(const std::string& path, Mode mode) {
 
   int fd = -1;
   if (mode == Mode::Atomic) {
-    std::string tmpl = path + ".XXXXXX";
-    fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
-      int err = errno;
-      return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
-    }
-    tempPath_ = tmpl;
-    // mkostemp makes the file private; give it the mode the target has, or an ordinary one.
-    struct stat st {};
-    mode_t perms;
-    if (::stat(path.c_str(), &st) == 0) {
-      perms = st.st_mode & 07777;
-    } else {
-      mode_t mask = ::umask(0);
-      ::umask(mask);
-      perms = 0666 & ~mask;
-    }
-    ::fchmod(fd, perms);
+    if (int e = CreateReplacement(path, tempPath_, fd)) return error_ = e;
   } else {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     fd = ::open(path.c_str(), flags, 0666);
@@ -314,11 +286,7 @@ int RecordWriter::commit() {
   if (std::fclose(file_) != 0 && !e) e = ErrorFromErrno(errno);
   file_ = nullptr;
   if (mode_ == Mode::Atomic) {
-    if (!e && ::rename(tempPath_.c_str(), path_.c_str()) != 0) e = ErrorFromErrno(errno);
-    if (e)
-      ::unlink(tempPath_.c_str());
-    else
-      SyncFolderOf(path_);
+    e = FinishReplacement(tempPath_, path_, e);
     tempPath_.clear();
   }
   line_.clear();

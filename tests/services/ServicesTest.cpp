@@ -1,5 +1,7 @@
 // Files and folders, drives, the Windows-folder mapping, the clocks and the random numbers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -233,3 +235,28 @@ TEST(Random, UniformInHalfOpenUnitInterval) {
 }
 
 }  // namespace
+
+// The one way files replace their targets: whole or not at all, with the target's permissions, no
+// temporary file left either way.
+TEST(Files, AReplacementTakesTheTargetsPlaceOnlyWhenFinishedWithoutError) {
+  TempFolder dir;
+  const std::string target = dir / "VOLDRIX.INI";
+  dir.write("VOLDRIX.INI", "antes");
+  ::chmod(target.c_str(), 0640);
+  for (int error : {kErrDiskFull, kErrNone}) {
+    std::string temp;
+    int fd = -1;
+    ASSERT_EQ(CreateReplacement(target, temp, fd), kErrNone);
+    ASSERT_EQ(WriteAll(fd, "despues", 7), kErrNone);
+    ::close(fd);
+    EXPECT_EQ(FinishReplacement(temp, target, error), error);
+    EXPECT_EQ(dir.read("VOLDRIX.INI"), error ? "antes" : "despues") << error;
+    EXPECT_FALSE(std::filesystem::exists(temp)) << error;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  std::string temp;
+  int fd = -1;
+  EXPECT_EQ(CreateReplacement(dir / "missing/VOLDRIX.INI", temp, fd), kErrPathNotFound);
+}
