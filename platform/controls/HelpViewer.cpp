@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "platform/controls/Help.h"
+#include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
 
 namespace vx {
 
 namespace {
 
-constexpr qint64 kMaxHelpBytes = 1 << 20;
+constexpr std::size_t kMaxHelpBytes = 1 << 20;
 constexpr char kTopicSeparator[] = " \xC2\xB7 ";  // blank, middle dot, blank
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -89,17 +91,22 @@ HelpDocument ParseHelpText(const std::string& raw) {
 }
 
 HelpDocument ReadHelpFile(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  if (!f.exists()) {
-    HelpDocument d;
-    d.missing = true;
-    d.error = "no existe";
-    return d;
+  std::string bytes;
+  switch (ReadWholeFile(path, bytes, kMaxHelpBytes)) {
+    case kErrNone:
+      return ParseHelpText(bytes);
+    case kErrFileNotFound:
+    case kErrPathNotFound: {
+      HelpDocument d;
+      d.missing = true;
+      d.error = "no existe";
+      return d;
+    }
+    case kErrOutOfMemory:
+      return Damaged("es demasiado grande");
+    default:
+      return Damaged("no se puede leer");
   }
-  if (!f.open(QIODevice::ReadOnly)) return Damaged("no se puede leer");
-  if (f.size() > kMaxHelpBytes) return Damaged("es demasiado grande");
-  const QByteArray bytes = f.read(kMaxHelpBytes + 1);
-  return ParseHelpText(bytes.toStdString());
 }
 
 namespace {

@@ -113,38 +113,11 @@ bool JpegComplete(const QByteArray& data) {
   return scan >= 0 && data.indexOf(QByteArray("\xFF\xD9", 2), scan + 2) >= 0;
 }
 
-int ReadWholeFile(const std::string& path, QByteArray& out) {
-  int fd = -1;
-  struct stat st {};
-  if (int e = OpenForReading(path, &fd, &st)) return e;
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return kErrInvalidPicture;
-  }
-  if (st.st_size > kMaxFileBytes) {
-    ::close(fd);
-    return kErrInvalidPicture;
-  }
-  int e = kErrNone;
-  try {
-    out.resize(static_cast<qsizetype>(st.st_size));
-    qsizetype done = 0;
-    while (done < out.size()) {
-      ssize_t n = ::read(fd, out.data() + done, static_cast<std::size_t>(out.size() - done));
-      if (n == 0) break;
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        e = ErrorFromErrno(errno);
-        break;
-      }
-      done += n;
-    }
-    out.resize(done);
-  } catch (const std::bad_alloc&) {
-    e = kErrOutOfMemory;
-  }
-  ::close(fd);
-  return e;
+// The file's bytes, bounded by the budget before a byte is read; a file too large for any admitted
+// picture is no picture.
+int ReadPictureFile(const std::string& path, std::string& out) {
+  const int e = ReadWholeFile(path, out, static_cast<std::size_t>(kMaxFileBytes));
+  return e == kErrOutOfMemory && out.empty() ? kErrInvalidPicture : e;
 }
 
 // Qt's 0xAARRGGBB words, decoded into a surface's pixels, turned into the surface's 0xFFBBGGRR; an
@@ -232,8 +205,10 @@ int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels) {
 }
 
 int LoadPicture(const std::string& path, Surface& out) {
-  QByteArray data;
-  if (int e = ReadWholeFile(path, data)) return e;
+  std::string bytes;
+  if (int e = ReadPictureFile(path, bytes)) return e;
+  // The decoders read the bytes where they are; one that changes them works on its own copy.
+  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   switch (Sniff(data)) {
     case Kind::Bmp:
       return DecodeBmp(data, out);

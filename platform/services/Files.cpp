@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -191,6 +192,34 @@ int CopyFile(const std::string& from, const std::string& to) {
   ::close(in);
   if (::close(out) != 0 && !result) result = ErrorFromErrno(errno);
   return result;
+}
+
+int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+  int fd = -1;
+  struct stat st {};
+  if (int e = OpenForReading(path, &fd, &st)) return e;
+  int e = kErrNone;
+  if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) e = kErrOutOfMemory;
+  try {
+    out.clear();
+    if (!e && S_ISREG(st.st_mode)) out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[1 << 16];
+    while (!e) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno != EINTR) e = ErrorFromErrno(errno);
+        continue;
+      }
+      if (out.size() + static_cast<std::size_t>(n) > maxBytes) e = kErrOutOfMemory;  // it grew meanwhile
+      else out.append(buf, static_cast<std::size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    e = kErrOutOfMemory;
+  }
+  ::close(fd);
+  if (e) out.clear();
+  return e;
 }
 
 int DeleteFile(const std::string& path) {

@@ -17,6 +17,10 @@ int MakeFolder(const std::string& path);  // an existing folder is error kErrPat
 int CopyFile(const std::string& from, const std::string& to);
 // Opens a file for reading into *fd (closed by the caller); a folder is refused with kErrPathFileAccess.
 int OpenForReading(const std::string& path, int* fd, struct stat* st = nullptr);
+// Reads a whole file into `out`: a folder is refused like OpenForReading refuses it, and a file of
+// more than `maxBytes` gives kErrOutOfMemory without a byte read (what a damaged or hostile file
+// would cost is bounded before it is read).
+int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes);
 int DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
 // The mount points of a mounts table in the format of /proc/self/mounts, in table order; none when

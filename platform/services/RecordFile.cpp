@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -311,28 +312,14 @@ int RecordReader::open(const std::string& path) {
   content_.clear();
   pos_ = 0;
   afterComma_ = false;
-  int fd = -1;
-  if (int e = OpenForReading(path, &fd)) return e;
   std::string bytes;
-  int e = kErrNone;
+  if (int e = ReadWholeFile(path, bytes, std::numeric_limits<std::size_t>::max())) return e;
   try {
-    char buf[1 << 16];
-    for (;;) {
-      ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n == 0) break;
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        e = ErrorFromErrno(errno);
-        break;
-      }
-      bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    if (!e) openText(bytes);
+    openText(bytes);
   } catch (const std::bad_alloc&) {
-    e = kErrOutOfMemory;
+    return kErrOutOfMemory;
   }
-  ::close(fd);
-  return e;
+  return kErrNone;
 }
 
 void RecordReader::openText(std::string_view bytes) {
