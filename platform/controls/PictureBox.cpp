@@ -1,10 +1,10 @@
 // Picture boxes: a canvas painted straight from its buffer, with border, pointer and handlers.
-#include <algorithm>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "platform/controls/Controls.h"
