@@ -182,8 +182,8 @@ void PictureBox::paintEvent(QPaintEvent* e) {
             *out++ = (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
           }
         }
-        p.drawImage(QPoint(target.left(), top),
-                    QImage(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32));
+        const QImage part(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32);
+        p.drawImage(QPoint(target.left(), top), part);
       }
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
