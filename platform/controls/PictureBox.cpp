@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "platform/controls/Controls.h"
@@ -161,16 +162,31 @@ void PictureBox::paintEvent(QPaintEvent* e) {
   const int cw = canvas_.width(), ch = canvas_.height();
   const QRect inside(b, b, cw, ch);
   if (cw > 0 && ch > 0) {
-    // The canvas stores RGBX8888 already: paint it as it is, only where asked. Each rectangle is
-    // wrapped on its own, as the painter would otherwise prepare the whole image for a part of it.
+    // Only where asked, in bands of few rows: Qt hands a taller image to helper threads, whose
+    // wake-ups cost more than they save. Each band is turned from the canvas's RGBX8888 into the
+    // window's own RGB32 here, so that Qt copies it as it is instead of converting it.
+    constexpr int kBand = 32;
+    static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : e->region()) {
       const QRect target = r & inside;
-      if (target.isEmpty()) continue;
-      const std::uint32_t* first = canvas_.row(target.top() - b) + (target.left() - b);
-      const QImage part(reinterpret_cast<const uchar*>(first), target.width(), target.height(), cw * 4,
-                        QImage::Format_RGBX8888);
-      p.drawImage(target.topLeft(), part);
+      const int w = target.width();
+      for (int top = target.top(); top <= target.bottom(); top += kBand) {
+        const int rows = std::min(kBand, target.bottom() + 1 - top);
+        band.resize(std::max(band.size(), static_cast<std::size_t>(w) * rows));
+        std::uint32_t* out = band.data();
+        for (int y = 0; y < rows; ++y) {
+          const std::uint32_t* in = canvas_.row(top + y - b) + (target.left() - b);
+          for (int x = 0; x < w; ++x) {
+            const std::uint32_t px = in[x];
+            *out++ = (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
+          }
+        }
+        const QImage part(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32);
+        p.drawImage(QPoint(target.left(), top), part);
+      }
     }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   if (b > 0 && !e->region().subtracted(QRegion(inside)).isEmpty()) {
     const int w = width(), h = height();

@@ -21,8 +21,8 @@ class SurfaceObserver {
 };
 
 // Pixels are stored as 0xFF000000 | colour, that is bytes R, G, B, 0xFF in memory (Qt's RGBX8888),
-// so a visible control can paint the buffer without converting it. Every operation works on the
-// 24 colour bits and keeps the top byte 0xFF. All coordinates are pixels; every operation is
+// which a visible control turns into the window's own order as it paints. Every operation works on
+// the 24 colour bits and keeps the top byte 0xFF. All coordinates are pixels; every operation is
 // clipped to the surface (and the source surface) and to the selected clip region.
 class Surface {
  public:
