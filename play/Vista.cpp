@@ -50,6 +50,8 @@ void DisponeVista(Volderix& v) {
 
   const int anchoVisible = ver.left();
   const int altoVisible = hor.top();
+  v.Vista_Trabajo->moveTo(0, 0);
+  v.Vista_Trabajo->setSize(anchoVisible, altoVisible);
   const int necesarioX = G.AnchoPuzzle + kHolgura;
   const int necesarioY = G.AltoPuzzle + kHolgura;
   AjustaRecorrido(hor, necesarioX, anchoVisible);
