@@ -86,18 +86,17 @@ struct PaintedPixels : QObject {
 };
 
 // A scroll step of the game's layout: a 1208 x 952 work area, the scroll bars and the corner at the
-// right and bottom edges. Arg 0: the work area straight on the form, under the bars; 1: inside a
-// view beside the bars; 2: as 1 with the button bar over the view's top right.
+// right and bottom edges, the button bar over the view's top right. Arg 0: the work area straight on
+// the form, under the bars; 1: inside a view beside the bars, no button bar; 2: as the game has it.
 void BM_ScrollStep(benchmark::State& state) {
   Screen s;
-  QWidget* parent = &s.form;
+  vx::Viewport* view = nullptr;
   if (state.range(0) > 0) {
-    auto* view = new vx::Viewport(&s.form, 0xC0C0C0);
+    view = new vx::Viewport(&s.form, 0xC0C0C0);
     view->setSize(1008, 752);
     view->show();
-    parent = view;
   }
-  s.box->setParent(parent);
+  s.box->setParent(view ? static_cast<QWidget*>(view) : &s.form);
   s.box->setSize(1208, 952);
   s.box->canvas().fillRect({0, 0, 1208, 952}, 0x336699);
   s.box->show();
@@ -124,7 +123,12 @@ void BM_ScrollStep(benchmark::State& state) {
   int x = 0;
   for (auto _ : state) {
     x = (x + 1) % 200;
-    s.box->moveTo(-x, 0);
+    if (view) {
+      const vx::Viewport::Shift shift(*view, *s.box);
+      s.box->moveTo(-x, 0);
+    } else {
+      s.box->moveTo(-x, 0);
+    }
     vx::FlushDrawing();
   }
   state.counters["painted_px"] = benchmark::Counter(painted.pixels / double(state.iterations()));

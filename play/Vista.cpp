@@ -72,9 +72,15 @@ void DisponeVista(Volderix& v) {
   v.Pic_Trabajo->moveTo(0, 0);
 }
 
-void BarraHor_Change(Volderix& v) { v.Pic_Trabajo->moveTo(-v.BarraHor->value(), v.Pic_Trabajo->top()); }
+void BarraHor_Change(Volderix& v) {
+  const Viewport::Shift desplazamiento(*v.Vista_Trabajo, *v.Pic_Trabajo);
+  v.Pic_Trabajo->moveTo(-v.BarraHor->value(), v.Pic_Trabajo->top());
+}
 
-void BarraVer_Change(Volderix& v) { v.Pic_Trabajo->moveTo(v.Pic_Trabajo->left(), -v.BarraVer->value()); }
+void BarraVer_Change(Volderix& v) {
+  const Viewport::Shift desplazamiento(*v.Vista_Trabajo, *v.Pic_Trabajo);
+  v.Pic_Trabajo->moveTo(v.Pic_Trabajo->left(), -v.BarraVer->value());
+}
 
 void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y) {
   if (button != kLeftButton) return;
