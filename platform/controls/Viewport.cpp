@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "platform/controls/EventMapping.h"
@@ -39,8 +40,10 @@ Viewport::Shift::~Shift() {
     w->setAttribute(Qt::WA_WState_Visible, true);
     const QRect covered = w->geometry() & frame;
     w->update(covered.translated(-w->pos()));
-    // The shift carried the bar's pixels along with the framed control's.
-    if (!d.isNull()) child_.update((covered.translated(d) & frame).translated(-frame.topLeft() - child_.pos()));
+    // The shift carried the bar's pixels along with the framed control's; under the bar it paints itself.
+    if (d.isNull()) continue;
+    const QRegion carried = QRegion(covered.translated(d) & frame) - covered;
+    child_.update(carried.translated(-frame.topLeft() - child_.pos()));
   }
 }
 

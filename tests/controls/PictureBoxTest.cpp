@@ -281,9 +281,9 @@ TEST_F(PictureBoxTest, AViewWithABarOverItShiftsInPlaceAndKeepsTheBarWhole) {
       work->moveTo(step.x(), step.y());
     }
     FlushDrawing();
-    // Only the strip newly in view and what the bar's pixels were carried over, never the whole view.
+    // Only the strip newly in view and the band beside the bar its pixels were carried over.
     const long long strip = dx * 150 + dy * 200 - dx * dy;
-    EXPECT_LE(painted.area, strip + 30 * 100) << "moving to " << step.x() << "," << step.y();
+    EXPECT_LE(painted.area, strip + dx * 100 + dy * 30) << "moving to " << step.x() << "," << step.y();
     const QImage screen = OnScreen(form);
     int wrong = 0;
     for (int y = 0; y < 150; ++y)
