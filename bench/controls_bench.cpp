@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QWindow>
 #include <cstring>
 #include <vector>
@@ -74,24 +75,64 @@ BENCHMARK(BM_DrawOnHiddenBox);
 
 // One scroll step of a work area larger than the window. With a control lying over the work area
 // (argument 1, as the scroll bar does in the game) Qt repaints all of it; without (0) only the strip.
+// Pixels the work area is asked to paint, to tell a shift in place from a whole repaint.
+struct PaintedPixels : QObject {
+  double pixels = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint)
+      for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += double(r.width()) * r.height();
+    return false;
+  }
+};
+
+// A scroll step of the game's layout: a 1208 x 952 work area, the scroll bars and the corner at the
+// right and bottom edges, the button bar over the view's top right. Arg 0: the work area straight on
+// the form, under the bars; 1: inside a view beside the bars, no button bar; 2: as the game has it.
 void BM_ScrollStep(benchmark::State& state) {
   Screen s;
+  vx::Viewport* view = nullptr;
+  if (state.range(0) > 0) {
+    view = new vx::Viewport(&s.form, 0xC0C0C0);
+    view->setSize(1008, 752);
+    view->show();
+  }
+  s.box->setParent(view ? static_cast<QWidget*>(view) : &s.form);
   s.box->setSize(1208, 952);
   s.box->canvas().fillRect({0, 0, 1208, 952}, 0x336699);
-  if (state.range(0)) {
-    auto* bar = new vx::ScrollBar(Qt::Vertical, &s.form);
-    bar->moveTo(1008, 0);
-    bar->setSize(16, 752);
-    bar->show();
+  s.box->show();
+  auto* ver = new vx::ScrollBar(Qt::Vertical, &s.form);
+  ver->moveTo(1008, 0);
+  ver->setSize(16, 752);
+  auto* hor = new vx::ScrollBar(Qt::Horizontal, &s.form);
+  hor->moveTo(0, 752);
+  hor->setSize(1008, 16);
+  auto* corner = new vx::PictureBox(&s.form);
+  corner->moveTo(1008, 752);
+  corner->setSize(16, 16);
+  for (QWidget* w : {static_cast<QWidget*>(ver), static_cast<QWidget*>(hor), static_cast<QWidget*>(corner)}) w->show();
+  if (state.range(0) != 1) {
+    auto* botones = new vx::PictureBox(&s.form);
+    botones->moveTo(954, 0);
+    botones->setSize(54, 560);
+    botones->show();
   }
   s.box->refresh();
+  QCoreApplication::processEvents();
+  PaintedPixels painted;
+  s.box->installEventFilter(&painted);
   int x = 0;
   for (auto _ : state) {
     x = (x + 1) % 200;
-    s.box->moveTo(-x, 0);
+    if (view) {
+      const vx::Viewport::Shift shift(*view, *s.box);
+      s.box->moveTo(-x, 0);
+    } else {
+      s.box->moveTo(-x, 0);
+    }
     vx::FlushDrawing();
   }
+  state.counters["painted_px"] = benchmark::Counter(painted.pixels / double(state.iterations()));
 }
-BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

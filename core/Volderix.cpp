@@ -20,7 +20,9 @@ Volderix::Volderix() {
   setWindowTitle("Volderix");
   setBackColor(kLightGrey);
 
-  Pic_Trabajo = new PictureBox(this);
+  Vista_Trabajo = new Viewport(this, kLightGrey);
+  Vista_Trabajo->setSize(ScreenWidth() - kScrollBarThickness, ScreenHeight() - kScrollBarThickness);
+  Pic_Trabajo = new PictureBox(Vista_Trabajo);
   Pic_Muestra = new PictureBox(Pic_Trabajo);
   Pic_Muestra->hide();
   BarraHor = new ScrollBar(Qt::Horizontal, this);

@@ -23,7 +23,8 @@ class Volderix : public vx::Form {
   vx::Canvas Pic_BmpBoton;      // the button icon strip
 
   // Controls on the screen.
-  vx::PictureBox* Pic_Trabajo;         // the work area, moved by the scroll bars
+  vx::Viewport* Vista_Trabajo;         // the visible part of the work area, beside the scroll bars
+  vx::PictureBox* Pic_Trabajo;         // the work area, moved by the scroll bars inside Vista_Trabajo
   vx::PictureBox* Pic_Muestra;         // the model window, a child of the work area
   vx::ScrollBar* BarraHor;
   vx::ScrollBar* BarraVer;

@@ -50,6 +50,8 @@ void DisponeVista(Volderix& v) {
 
   const int anchoVisible = ver.left();
   const int altoVisible = hor.top();
+  v.Vista_Trabajo->moveTo(0, 0);
+  v.Vista_Trabajo->setSize(anchoVisible, altoVisible);
   const int necesarioX = G.AnchoPuzzle + kHolgura;
   const int necesarioY = G.AltoPuzzle + kHolgura;
   AjustaRecorrido(hor, necesarioX, anchoVisible);
@@ -70,9 +72,15 @@ void DisponeVista(Volderix& v) {
   v.Pic_Trabajo->moveTo(0, 0);
 }
 
-void BarraHor_Change(Volderix& v) { v.Pic_Trabajo->moveTo(-v.BarraHor->value(), v.Pic_Trabajo->top()); }
+void BarraHor_Change(Volderix& v) {
+  const Viewport::Shift desplazamiento(*v.Vista_Trabajo, *v.Pic_Trabajo);
+  v.Pic_Trabajo->moveTo(-v.BarraHor->value(), v.Pic_Trabajo->top());
+}
 
-void BarraVer_Change(Volderix& v) { v.Pic_Trabajo->moveTo(v.Pic_Trabajo->left(), -v.BarraVer->value()); }
+void BarraVer_Change(Volderix& v) {
+  const Viewport::Shift desplazamiento(*v.Vista_Trabajo, *v.Pic_Trabajo);
+  v.Pic_Trabajo->moveTo(v.Pic_Trabajo->left(), -v.BarraVer->value());
+}
 
 void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y) {
   if (button != kLeftButton) return;

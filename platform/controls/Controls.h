@@ -201,3 +201,4 @@ int ScreenHeight();
 #include "platform/controls/Pointers.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/Timer.h"
+#include "platform/controls/Viewport.h"

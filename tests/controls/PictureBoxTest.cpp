@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QTimer>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/controls/Controls.h"
@@ -247,3 +248,50 @@ TEST_F(PictureBoxTest, KeysReachTheBoxWithTheFocusAndOtherwiseTheForm) {
 }
 
 }  // namespace
+
+TEST_F(PictureBoxTest, AViewWithABarOverItShiftsInPlaceAndKeepsTheBarWhole) {
+  // The game's layout: the work area in a view, a button bar over the view's right edge.
+  auto* view = new Viewport(&form, kGrey);
+  view->moveTo(50, 40);
+  view->setSize(200, 150);
+  auto* work = new PictureBox(view);
+  work->setSize(600, 400);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 600; ++x)
+      work->canvas().row(y)[x] = Surface::kOpaque | static_cast<Color>(x * 0x10101 / 3 + y * 0x100 / 2);
+  auto* bar = new PictureBox(&form);
+  bar->moveTo(50 + 170, 40);
+  bar->setSize(30, 100);
+  bar->canvas().backColor = kRed;
+  bar->canvas().cls();
+  view->show();
+  work->show();
+  bar->show();
+  work->refresh();
+  bar->refresh();
+  PaintedArea painted(*work);
+  const QPoint steps[] = {{-10, 0}, {-10, -7}, {-3, -20}, {0, 0}, {-60, -40}};
+  QPoint from(0, 0);
+  for (const QPoint& step : steps) {
+    painted.area = 0;
+    const int dx = std::abs(step.x() - from.x()), dy = std::abs(step.y() - from.y());
+    from = step;
+    {
+      const Viewport::Shift shift(*view, *work);
+      work->moveTo(step.x(), step.y());
+    }
+    FlushDrawing();
+    // Only the strip newly in view and the band beside the bar its pixels were carried over.
+    const long long strip = dx * 150 + dy * 200 - dx * dy;
+    EXPECT_LE(painted.area, strip + dx * 100 + dy * 30) << "moving to " << step.x() << "," << step.y();
+    const QImage screen = OnScreen(form);
+    int wrong = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const bool underBar = x >= 170 && y < 100;
+        const Color expected = underBar ? kRed : work->canvas().pixel(x - step.x(), y - step.y());
+        if (PixelAt(screen, 50 + x, 40 + y) != expected) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "view pixels wrong after moving to " << step.x() << "," << step.y();
+  }
+}
