@@ -1,7 +1,6 @@
 // The help viewer: a Markdown help file shown one page at a time, its contents page or a numbered
 // topic, in a window of its own that never blocks the game.
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
