@@ -1,4 +1,4 @@
 // Anchor of the resource library: the sounds, cursors, artwork and font are compiled in beside it.
 namespace vx {
 int assetsLinked() { return 1; }
-}
+}  // namespace vx

@@ -141,7 +141,8 @@ void Animacion(benchmark::State& state, Integer c, CuentaCuadros cuadros) {
     std::memcpy(to.data(), from.data(), caja);
     benchmark::DoNotOptimize(to.data());
   }
-  state.counters["memcpy_box_us"] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / 1000;
+  state.counters["memcpy_box_us"] =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / 1000;
   vx::FixRandomSeedForTesting(false);
 }
 

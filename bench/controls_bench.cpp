@@ -109,7 +109,8 @@ void BM_ScrollStep(benchmark::State& state) {
   auto* corner = new vx::PictureBox(&s.form);
   corner->moveTo(1008, 752);
   corner->setSize(16, 16);
-  for (QWidget* w : {static_cast<QWidget*>(ver), static_cast<QWidget*>(hor), static_cast<QWidget*>(corner)}) w->show();
+  for (QWidget* w : {static_cast<QWidget*>(ver), static_cast<QWidget*>(hor), static_cast<QWidget*>(corner)})
+    w->show();
   if (state.range(0) != 1) {
     auto* botones = new vx::PictureBox(&s.form);
     botones->moveTo(954, 0);

@@ -54,7 +54,8 @@ void Muestra(QWidget& ventana) {
 void Contadores(benchmark::State& state) {
   state.counters["records"] = G.NroHistoricos;
   state.counters["memcpy_window_us"] = MemcpyMicros(kBytesVentana);
-  state.counters["memcpy_records_us"] = MemcpyMicros(static_cast<std::size_t>(G.NroHistoricos) * sizeof(DatosHistorico));
+  state.counters["memcpy_records_us"] =
+      MemcpyMicros(static_cast<std::size_t>(G.NroHistoricos) * sizeof(DatosHistorico));
 }
 
 // From nothing to the first double page of section 4: the window built and shown, the notebook

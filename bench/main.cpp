@@ -1,6 +1,7 @@
 // Benchmark entry: a headless Qt application, so that game code with controls can be timed too.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <cstdlib>
 
 int main(int argc, char** argv) {

@@ -15,7 +15,8 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 Surface patterned() {
   Surface s(kScreenW, kScreenH);
   for (int y = 0; y < kScreenH; ++y)
-    for (int x = 0; x < kScreenW; ++x) s.row(y)[x] = Surface::kOpaque | ((x * 2654435761u + y * 40503u) & 0xFFFFFF);
+    for (int x = 0; x < kScreenW; ++x)
+      s.row(y)[x] = Surface::kOpaque | ((x * 2654435761u + y * 40503u) & 0xFFFFFF);
   return s;
 }
 
@@ -42,7 +43,8 @@ void BM_MemcpyBox(benchmark::State& state) {
   Surface dst = patterned();
   const Surface src = patterned();
   for (auto _ : state) {
-    for (int y = 0; y < h; ++y) std::memcpy(dst.row(67 + y) + 101, src.row(131 + y) + 203, std::size_t(w) * 4);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(dst.row(67 + y) + 101, src.row(131 + y) + 203, std::size_t(w) * 4);
     benchmark::ClobberMemory();
   }
   setBytes(state, std::int64_t{w} * h * 4);
@@ -73,7 +75,8 @@ void BM_MemcpyHalfScreen(benchmark::State& state) {
   const Surface src = patterned();
   Surface dst(kScreenW / 2, kScreenH / 2);
   for (auto _ : state) {
-    for (int y = 0; y < kScreenH / 2; ++y) std::memcpy(dst.row(y), src.row(2 * y), std::size_t(kScreenW / 2) * 4);
+    for (int y = 0; y < kScreenH / 2; ++y)
+      std::memcpy(dst.row(y), src.row(2 * y), std::size_t(kScreenW / 2) * 4);
     benchmark::ClobberMemory();
   }
   setBytes(state, std::int64_t{kScreenW / 2} * (kScreenH / 2) * 4);

@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kMuestras[] = {"123.BMP", "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG", "CATEDRAL.JPG",
-                                 "FUENTE.JPG", "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG"};
+const char* const kMuestras[] = {"123.BMP",    "FORMAS.BMP",   "CAMPANA.JPG", "CASA.JPG",   "CATEDRAL.JPG",
+                                 "FUENTE.JPG", "PALMERAS.JPG", "PUERTA.JPG",  "TRANVIA.JPG"};
 
 struct Carpeta {
   std::string ruta;

@@ -23,7 +23,7 @@ constexpr vx::Color kGris = 0x808080;
 constexpr vx::Color kMarino = 0x800000;  // RGB (0, 0, 128): the icons' shadows, and nothing else
 constexpr vx::Color kAzul = 0xFF0000;    // RGB (0, 0, 255)
 constexpr int kLadoBoton = 56;
-constexpr int kPaso = 58;         // a button and the gap to the next one
+constexpr int kPaso = 58;  // a button and the gap to the next one
 constexpr int kLadoIcono = 48;
 constexpr int kAltoInfo = 23;
 
@@ -84,8 +84,8 @@ PictureBox* NuevaBarra(QWidget* padre) {
 // Shows and draws the assigned buttons of a bar from (3, 3) down and hides the others; the first
 // button for which `segundaColumna` holds at its place starts the second column.
 template <typename Rompe>
-void ColocaBotones(Volderix& v, const std::array<PictureBox*, 12>& botones, const std::array<bool, 12>& asignado,
-                   Rompe segundaColumna) {
+void ColocaBotones(Volderix& v, const std::array<PictureBox*, 12>& botones,
+                   const std::array<bool, 12>& asignado, Rompe segundaColumna) {
   int cx = 3, cy = 3;
   for (int i = 1; i <= 11; ++i) {
     PictureBox& boton = *botones[i];
@@ -212,7 +212,8 @@ void ActualizaBSInfo(Volderix& v) {
   PictureBox& info = *v.Pic_BSInfo;
   vx::Canvas& c = info.canvas();
   c.cls();
-  const std::string texto = vx::FormatNumber(G.PiezasColocadas, "##0") + " / " + vx::FormatNumber(G.NroPiezas, "##0");
+  const std::string texto =
+      vx::FormatNumber(G.PiezasColocadas, "##0") + " / " + vx::FormatNumber(G.NroPiezas, "##0");
   c.currentY = 3;
   c.currentX = (info.width() - 4 - c.textWidth(texto)) / 2;
   c.print(texto);

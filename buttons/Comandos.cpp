@@ -200,18 +200,41 @@ void PulsaBoton(Volderix& v, Integer c) {
   const bool rehusado = c >= 5 && c <= 9 && G.ImagenRestaurada != 0;
   if (rehusado) return;
   switch (c) {
-    case 1: Ayuda(v); break;
-    case 2: Personalizar(v); break;
-    case 3: Modelo(v); break;
-    case 4: Baraja(v); break;
-    case 5: MuestraOcultas(v); break;
-    case 6: MuestraColocadas(v); break;
-    case 7: Ordena(v); break;
-    case 8: Tutor(v); break;
-    case 9: Resuelve(v); break;
-    case 10: Historico(v); break;
-    case 11: Salir(v); return;
-    default: return;
+    case 1:
+      Ayuda(v);
+      break;
+    case 2:
+      Personalizar(v);
+      break;
+    case 3:
+      Modelo(v);
+      break;
+    case 4:
+      Baraja(v);
+      break;
+    case 5:
+      MuestraOcultas(v);
+      break;
+    case 6:
+      MuestraColocadas(v);
+      break;
+    case 7:
+      Ordena(v);
+      break;
+    case 8:
+      Tutor(v);
+      break;
+    case 9:
+      Resuelve(v);
+      break;
+    case 10:
+      Historico(v);
+      break;
+    case 11:
+      Salir(v);
+      return;
+    default:
+      return;
   }
   // Help and the history change nothing the session file keeps; everything else may have.
   if (c != 1 && c != 10) AnotaCambio();

@@ -3,6 +3,9 @@
 // the event loop reads it, so the session file is never written in the middle of a drawing step.
 #include "buttons/Salida.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,8 +15,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <utility>
 
 #include "buttons/Comandos.h"

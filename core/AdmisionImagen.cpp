@@ -32,9 +32,7 @@ void AvisaJugador(const std::string& titulo, const std::string& texto) {
 
 }  // namespace
 
-int LadoConZoom(int lado, int zoom) {
-  return static_cast<int>(static_cast<std::int64_t>(lado) * zoom / 100);
-}
+int LadoConZoom(int lado, int zoom) { return static_cast<int>(static_cast<std::int64_t>(lado) * zoom / 100); }
 
 bool TamanoAdmitido(int ancho, int alto) {
   return ancho >= kAnchoMinimo && ancho <= kAnchoMaximo && alto >= kAltoMinimo && alto <= kAltoMaximo;

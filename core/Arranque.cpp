@@ -23,8 +23,8 @@ constexpr const char* kMarcador = "CSCD.WRK";
 
 // What a player of a read-only copy needs in the working folder, in the order they are copied.
 constexpr const char* kFicherosCopiados[] = {
-    "VOLDRIX.INI", "VOLDRIX.HIS", "123.BMP",  "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG",
-    "CATEDRAL.JPG", "FUENTE.JPG", "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG",
+    "VOLDRIX.INI",  "VOLDRIX.HIS", "123.BMP",      "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG",
+    "CATEDRAL.JPG", "FUENTE.JPG",  "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG",
 };
 
 // Start-up goes on past a step that fails.

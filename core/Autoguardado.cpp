@@ -44,21 +44,24 @@ void Autoguardado::vence() {
   // A failed write is tried again after the same interval; the notice is for the exit's write only.
   haEscrito_ = true;
   ultima_ = ahora;
-  if (escribe_() == 0) pendiente_ = false;
-  else timer_.start(static_cast<int>(kEntreEscriturasS * 1000));
+  if (escribe_() == 0)
+    pendiente_ = false;
+  else
+    timer_.start(static_cast<int>(kEntreEscriturasS * 1000));
 }
 
 namespace {
 // Inside a handler that lets events run (a sound, an animation step) the game is mid-way: not a
 // moment to save. So only the event loop's own dispatch, with no window open over the game, is quiet.
 bool JuegoOcupado() {
-  return G.Arrastrando || G.Soltando || G.ModoOrdenar || G.ModoResolver || QApplication::activeModalWidget() ||
-         vx::EventDepth() > 1;
+  return G.Arrastrando || G.Soltando || G.ModoOrdenar || G.ModoResolver ||
+         QApplication::activeModalWidget() || vx::EventDepth() > 1;
 }
 }  // namespace
 
 Autoguardado& AutoguardadoJuego() {
-  static Autoguardado a([] { return vx::MonotonicSeconds(); }, [] { return EscribeFicheroIni(); }, JuegoOcupado);
+  static Autoguardado a([] { return vx::MonotonicSeconds(); }, [] { return EscribeFicheroIni(); },
+                        JuegoOcupado);
   return a;
 }
 

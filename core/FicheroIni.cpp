@@ -19,8 +19,8 @@
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
 #include "platform/services/RecordFile.h"
-#include "settings/AbrirFic.h"
 #include "play/Barajar.h"
+#include "settings/AbrirFic.h"
 
 namespace {
 
@@ -167,8 +167,10 @@ bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto) {
     if (e != 0) return false;
     const DatosPieza& casa = G.Pieza[i];
     if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !TraeDentro(p, ancho, alto)) valido = false;
-    if (orden < 1 || orden > n || usado[orden]) valido = false;
-    else usado[orden] = true;
+    if (orden < 1 || orden > n || usado[orden])
+      valido = false;
+    else
+      usado[orden] = true;
     G.Pieza[i] = p;
     G.Orden[i] = orden;
   }

@@ -7,7 +7,7 @@ namespace vx {
 class RecordReader;
 }
 
-void GrabaFicheroIni();  // writes the session file; a failure is told in a notice
+void GrabaFicheroIni();   // writes the session file; a failure is told in a notice
 int EscribeFicheroIni();  // the same write without the notice: the error number, 0 when done
 void CargaFicheroIni(Volderix& v);
 

@@ -23,9 +23,9 @@ class Volderix : public vx::Form {
   vx::Canvas Pic_BmpBoton;      // the button icon strip
 
   // Controls on the screen.
-  vx::Viewport* Vista_Trabajo;         // the visible part of the work area, beside the scroll bars
-  vx::PictureBox* Pic_Trabajo;         // the work area, moved by the scroll bars inside Vista_Trabajo
-  vx::PictureBox* Pic_Muestra;         // the model window, a child of the work area
+  vx::Viewport* Vista_Trabajo;  // the visible part of the work area, beside the scroll bars
+  vx::PictureBox* Pic_Trabajo;  // the work area, moved by the scroll bars inside Vista_Trabajo
+  vx::PictureBox* Pic_Muestra;  // the model window, a child of the work area
   vx::ScrollBar* BarraHor;
   vx::ScrollBar* BarraVer;
   vx::PictureBox* Pic_Cuadrito;        // the corner between the scroll bars
@@ -34,7 +34,7 @@ class Volderix : public vx::Form {
   vx::PictureBox* Pic_BotonesDerecho = nullptr;        // the pop-up bar, on the work area
   std::array<vx::PictureBox*, 12> Pic_BotonDerecho{};  // its buttons, by command 1..11
   vx::PictureBox* Pic_BSInfo = nullptr;                // the information strip of the always-visible bar
-  vx::PictureBox* Pic_Cronome;         // the chronometer display
+  vx::PictureBox* Pic_Cronome;                         // the chronometer display
 
   bool MoviendoMuestra = false;  // the model window was pressed and is being dragged
 
@@ -42,7 +42,7 @@ class Volderix : public vx::Form {
   Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
   DatosPieza PiezaAux;             // the record being examined or lifted
   Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
-  Integer CursorTrabajo = 9;       // pointer last given to the work area: 0 arrow, 1 green, 2 red, 9 none
+  Integer CursorTrabajo = 9;  // pointer last given to the work area: 0 arrow, 1 green, 2 red, 9 none
   Integer CursorNuevo = 0;
 
   // The chronometer window and its one-second tick, running for the whole life of the window.

@@ -61,8 +61,10 @@ int IndiceDeClave(const std::string& clave) {
   int i = 0;
   for (std::size_t k = clave.size() - kAnchoIndice; k < clave.size(); ++k) {
     const char c = clave[k];
-    if (c >= '0' && c <= '9') i = i * 10 + (c - '0');
-    else if (c != ' ') return 0;
+    if (c >= '0' && c <= '9')
+      i = i * 10 + (c - '0');
+    else if (c != ' ')
+      return 0;
   }
   return i;
 }

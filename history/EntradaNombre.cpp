@@ -20,4 +20,6 @@ std::string LimpiaNombre(const std::string& texto) {
   return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-void GuardaNombreJugador(const std::string& texto) { G.NombreJugador = vx::FixedText(LimpiaNombre(texto), 9); }
+void GuardaNombreJugador(const std::string& texto) {
+  G.NombreJugador = vx::FixedText(LimpiaNombre(texto), 9);
+}

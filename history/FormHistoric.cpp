@@ -232,16 +232,25 @@ void Historic::MuestraPorDificultad() { MuestraDoblePagina(4); }
 
 void Historic::MuestraSeccion(Integer seccion) {
   switch (seccion) {
-    case 1: MuestraPorFecha(); break;
-    case 2: MuestraPorNombre(); break;
-    case 3: MuestraPorImagen(); break;
-    case 4: MuestraPorDificultad(); break;
+    case 1:
+      MuestraPorFecha();
+      break;
+    case 2:
+      MuestraPorNombre();
+      break;
+    case 3:
+      MuestraPorImagen();
+      break;
+    case 4:
+      MuestraPorDificultad();
+      break;
   }
 }
 
 void Historic::MuestraFicha() {
   // A list that does not name a record of the history prints nothing.
-  if (FichaActual < 1 || FichaActual > G.NroHistoricos || FichaActual >= static_cast<int>(G.Historico.size())) return;
+  if (FichaActual < 1 || FichaActual > G.NroHistoricos || FichaActual >= static_cast<int>(G.Historico.size()))
+    return;
   const int x = ColumnaPagina + 170;
   const int derecha = ColumnaPagina == 0 ? kDerechaIzquierda : kDerechaDerecha;
   for (const FilaPagina& f : FilasFicha(G.Historico[FichaActual], static_cast<Integer>(ContadorHistorico)))
@@ -310,7 +319,8 @@ void Historic::Form_MouseDown(int, int, int x, int y) {
 
 void Historic::Form_MouseMove(int, int, int x, int y) {
   vx::PictureBox& fondo = surface();
-  const bool activa = kSalida.contiene(x, y) || kAtras.contiene(x, y) || kAdelante.contiene(x, y) || PestanaEn(x, y);
+  const bool activa =
+      kSalida.contiene(x, y) || kAtras.contiene(x, y) || kAdelante.contiene(x, y) || PestanaEn(x, y);
   if (!activa) {
     if (fondo.pointer() != vx::kPointerDefault) fondo.setPointer(vx::kPointerDefault);
   } else if (fondo.pointer() == vx::kPointerDefault) {

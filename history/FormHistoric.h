@@ -22,10 +22,10 @@ class Historic : public vx::Form {
   vx::ListBox* Lis_Orden3;
   vx::ListBox* Lis_Orden4;
 
-  Integer ModoHistorico = 0;      // 0 current puzzle, 1 date, 2 name, 3 image, 4 difficulty
-  Long ContadorHistorico = 0;     // records of the section shown up to the current double page (up to 32768)
-  Integer ColumnaPagina = 0;      // 0 left page, 251 right page
-  Integer FichaActual = 0;        // the record being printed
+  Integer ModoHistorico = 0;   // 0 current puzzle, 1 date, 2 name, 3 image, 4 difficulty
+  Long ContadorHistorico = 0;  // records of the section shown up to the current double page (up to 32768)
+  Integer ColumnaPagina = 0;   // 0 left page, 251 right page
+  Integer FichaActual = 0;     // the record being printed
   std::array<bool, 3> OrdenHecho{};  // the lists of sections 2, 3 and 4 are filled
 
   // Turns one double page (the bottom corners).

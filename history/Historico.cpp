@@ -72,9 +72,12 @@ Linea LeeRegistro(std::string_view linea, DatosHistorico& h) {
   r.openText(linea);
   bool completo = true, danada = false;
   auto paso = [&](int e) {
-    if (e == vx::kErrInputPastEnd) completo = false;
-    else if (e == vx::kErrOverflow) G.ErrorFichero = vx::kErrOverflow;
-    else if (e != 0) danada = true;
+    if (e == vx::kErrInputPastEnd)
+      completo = false;
+    else if (e == vx::kErrOverflow)
+      G.ErrorFichero = vx::kErrOverflow;
+    else if (e != 0)
+      danada = true;
   };
   paso(r.readString(h.Fecha));
   paso(r.readString(h.Hora));

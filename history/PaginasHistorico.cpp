@@ -6,12 +6,14 @@
 
 namespace {
 
-const char* const kFormas[6] = {"Rectángulos",    "Irregulares",    "Círculos/Rect.",
-                                "Rectáng./Rect.", "Elipses/Rect.",  "Estrellas/Rect."};
+const char* const kFormas[6] = {"Rectángulos",    "Irregulares",   "Círculos/Rect.",
+                                "Rectáng./Rect.", "Elipses/Rect.", "Estrellas/Rect."};
 
 std::string Numero(double v, const char* patron) { return vx::FormatNumber(v, patron); }
 
-std::string Tamano(Integer ancho, Integer alto) { return Numero(ancho, "###0") + " x " + Numero(alto, "###0"); }
+std::string Tamano(Integer ancho, Integer alto) {
+  return Numero(ancho, "###0") + " x " + Numero(alto, "###0");
+}
 
 std::string Pixeles(Integer v) { return Numero(v, "##0") + " pixeles"; }
 

@@ -5,10 +5,11 @@
 #include "platform/services/ErrorCodes.h"
 
 std::string TextoErrorHistorico(int error) {
-  return TextoErrorFichero("HIS", error,
-                           "No se encuentra el fichero Histórico. Se creará de nuevo la próxima vez que termine "
-                           "de resolver un puzzle.",
-                           "Histórico");
+  return TextoErrorFichero(
+      "HIS", error,
+      "No se encuentra el fichero Histórico. Se creará de nuevo la próxima vez que termine "
+      "de resolver un puzzle.",
+      "Histórico");
 }
 
 Integer LineasErrorHistorico(int error) { return error == vx::kErrFileNotFound ? 2 : 1; }

@@ -76,7 +76,8 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -90,11 +91,13 @@ void DibujaContornos(vx::Surface& bitmap, vx::Surface& mascara, Color contraste)
   const int n = G.PiezasLado, W = G.AnchoPieza, H = G.AltoPieza;
   // Every cell is the same figure moved by whole pixels: it is rasterised once and stamped.
   const auto caja = Calca([&](vx::Surface& s, double x0, double y0) {
-    s.box(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + W - 1, static_cast<int>(y0) + H - 1, kBlack);
+    s.box(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + W - 1,
+          static_cast<int>(y0) + H - 1, kBlack);
     if (G.TipoPieza >= 2) FiguraInterior(s, x0, y0, false);
   });
   std::vector<vx::Rect> figura;
-  if (G.TipoPieza >= 2) figura = Calca([&](vx::Surface& s, double x0, double y0) { FiguraInterior(s, x0, y0, true); });
+  if (G.TipoPieza >= 2)
+    figura = Calca([&](vx::Surface& s, double x0, double y0) { FiguraInterior(s, x0, y0, true); });
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       Estampa(mascara, figura, W * c, H * r, kBlack);

@@ -64,7 +64,8 @@ void PreparaBitmap(Volderix& v) {
 }
 
 void ColocaPiezasEnCasa() {
-  if (static_cast<int>(G.Pieza.size()) <= G.NroPiezas || static_cast<int>(G.Orden.size()) <= G.NroPiezas) return;
+  if (static_cast<int>(G.Pieza.size()) <= G.NroPiezas || static_cast<int>(G.Orden.size()) <= G.NroPiezas)
+    return;
   const int n = G.PiezasLado;
   const int mitad = Redondea(G.NroPiezas / 2.0);
   for (int r = 0; r < n; ++r) {

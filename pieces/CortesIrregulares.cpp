@@ -20,7 +20,8 @@ void DibujaCortesIrregulares(vx::Surface& bitmap, vx::Color contraste) {
       const double ini = 89 * s + 90, fin = 89 * s + 270;
       for (int d = 0; d <= 1; ++d) {
         TrazaArco(b, {x0 + 0.22 * W, y0 - d, 0.22 * W, ini, fin, 0.35}, vx::kBlack);
-        TrazaArco(b, {x0 + 0.5 * W, y0 - 0.09 * W * s - d, 0.115 * W, 90.0 * s + 210, 95.0 * s + 150, 1}, vx::kBlack);
+        TrazaArco(b, {x0 + 0.5 * W, y0 - 0.09 * W * s - d, 0.115 * W, 90.0 * s + 210, 95.0 * s + 150, 1},
+                  vx::kBlack);
         TrazaArco(b, {x0 + 0.78 * W - G.CorreccionX, y0 - d, 0.22 * W, ini, fin, 0.35}, vx::kBlack);
       }
     });
@@ -28,7 +29,8 @@ void DibujaCortesIrregulares(vx::Surface& bitmap, vx::Color contraste) {
       const double ini = 180 - 90 * s, fin = 90 * s + 180;
       for (int d = 0; d <= 1; ++d) {
         TrazaArco(b, {x0 - d, y0 + 0.22 * H, 0.22 * H, ini, fin, 2.85}, vx::kBlack);
-        TrazaArco(b, {x0 + 0.09 * H * s - d, y0 + 0.5 * H, 0.115 * H, 90.0 * s + 130, 240.0 - 90 * s, 1}, vx::kBlack);
+        TrazaArco(b, {x0 + 0.09 * H * s - d, y0 + 0.5 * H, 0.115 * H, 90.0 * s + 130, 240.0 - 90 * s, 1},
+                  vx::kBlack);
         TrazaArco(b, {x0 - d, y0 + 0.78 * H - G.CorreccionY, 0.22 * H, ini, fin, 2.85}, vx::kBlack);
       }
     });

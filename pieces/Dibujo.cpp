@@ -82,8 +82,10 @@ void TapaBolsas(vx::Surface& m, bool plantillaB, bool izq, bool der, bool arr, b
     std::uint32_t* fila = m.row(y);
     for (int x = 0; x < AT; ++x) {
       const std::uint32_t c = fila[x] & 0xFFFFFF;
-      if (c == vx::kWhite) fila[x] = vx::Surface::kOpaque | vx::kBlack;
-      else if (c == kMarca) fila[x] = vx::Surface::kOpaque | vx::kWhite;
+      if (c == vx::kWhite)
+        fila[x] = vx::Surface::kOpaque | vx::kBlack;
+      else if (c == kMarca)
+        fila[x] = vx::Surface::kOpaque | vx::kWhite;
     }
   }
 }
@@ -103,7 +105,8 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
     m.bitBlt(0, 0, AT, HT, v.Pic_Temporal, t, 0);
   } else {
     // A border piece's mask depends only on its template and its border sides: made once per cut.
-    vx::Surface& guardada = MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
+    vx::Surface& guardada =
+        MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
     if (guardada.width() != AT || guardada.height() != HT) {
       guardada = vx::Surface(AT, HT, vx::kWhite);
       // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
@@ -133,7 +136,8 @@ void EnmascaraPieza(Volderix& v, Integer n) {
   const int W = G.AnchoPieza, H = G.AltoPieza;
   // Pic_Mascara is white with the inner shapes black: a frame's mask is its inverse.
   const bool interior = G.Orden[n] > G.NroPiezas / 2;
-  v.Pic_PiezaMascara.bitBlt(0, 0, W, H, v.Pic_Mascara, p->XOrigen, p->YOrigen, interior ? Rop::Copy : Rop::NotCopy);
+  v.Pic_PiezaMascara.bitBlt(0, 0, W, H, v.Pic_Mascara, p->XOrigen, p->YOrigen,
+                            interior ? Rop::Copy : Rop::NotCopy);
   v.Pic_PiezaImagen.bitBlt(0, 0, W, H, Fuente(v), p->XOrigen, p->YOrigen);
   v.Pic_PiezaImagen.bitBlt(0, 0, W, H, v.Pic_PiezaMascara, 0, 0, Rop::AndNot);
 }

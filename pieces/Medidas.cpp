@@ -16,14 +16,25 @@ void CalculaDificultad() {
   const Single d3 = 100.0f - static_cast<Single>(G.FactorPegado);
   Single d = (d2 + d1 + d3) / 3.0f;
   switch (G.TipoPieza) {
-    case 0: d -= 1.0f; break;
-    case 1: d -= 2.0f; break;
-    case 3: d += 1.0f; break;
-    case 5: d += 2.0f; break;
-    default: break;
+    case 0:
+      d -= 1.0f;
+      break;
+    case 1:
+      d -= 2.0f;
+      break;
+    case 3:
+      d += 1.0f;
+      break;
+    case 5:
+      d += 2.0f;
+      break;
+    default:
+      break;
   }
-  if (d < 0.0f) d = 0.1f;
-  else if (d > 100.0f) d = 99.9f;
+  if (d < 0.0f)
+    d = 0.1f;
+  else if (d > 100.0f)
+    d = 99.9f;
   G.Dificultad = d;
 }
 

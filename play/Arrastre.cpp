@@ -72,9 +72,15 @@ void DesplazaVista(Volderix& v, Single X, Single Y) {
 void PonCursorTrabajo(Volderix& v) {
   if (v.CursorNuevo == v.CursorTrabajo) return;
   switch (v.CursorNuevo) {
-    case 1: PonCursor(*v.Pic_Trabajo, "ManoVerde"); break;
-    case 2: PonCursor(*v.Pic_Trabajo, "ManoRoja"); break;
-    default: v.Pic_Trabajo->setPointer(kPointerDefault); break;
+    case 1:
+      PonCursor(*v.Pic_Trabajo, "ManoVerde");
+      break;
+    case 2:
+      PonCursor(*v.Pic_Trabajo, "ManoRoja");
+      break;
+    default:
+      v.Pic_Trabajo->setPointer(kPointerDefault);
+      break;
   }
   v.CursorTrabajo = v.CursorNuevo;
 }
@@ -144,8 +150,10 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
       continue;
     }
     EnmascaraPieza(v, k);
-    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0, Rop::And);
-    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
+    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0,
+                  Rop::And);
+    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0,
+                  Rop::Xor);
   }
   imagen.selectClip(nullptr);
   // The pieces redrawn above used the one-piece buffers.

@@ -57,7 +57,8 @@ void EligeSitio(Volderix& v, DatosPieza& p) {
     }
     x = static_cast<Long>(vx::Rnd() * (trabajo.width() - G.AnchoPieza) + 1);
     y = static_cast<Long>(vx::Rnd() * (trabajo.height() - G.AltoPieza) + 1);
-    if (BajoBotones(v, x, y)) x = Redondea(v.BarraHor->value() + v.Pic_BotonesSiempre->left() - G.AnchoPieza / 2.0);
+    if (BajoBotones(v, x, y))
+      x = Redondea(v.BarraHor->value() + v.Pic_BotonesSiempre->left() - G.AnchoPieza / 2.0);
   }
   p.X = x;
   p.Y = y;
@@ -84,7 +85,8 @@ void Barajar(Volderix& v) {
     G.ImagenRestaurada = kFalse;
     vx::Randomize();
     for (int pasada = 0; pasada < 4; ++pasada)
-      for (int i = 0; i < G.NroPiezas; ++i) PiezaPrioritaria(static_cast<Integer>(G.NroPiezas * vx::Rnd()) + 1);
+      for (int i = 0; i < G.NroPiezas; ++i)
+        PiezaPrioritaria(static_cast<Integer>(G.NroPiezas * vx::Rnd()) + 1);
   }
 
   // Bottom of the stack first, so that each piece lands over the ones below it.

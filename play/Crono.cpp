@@ -134,9 +134,15 @@ void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Sin
   if (SobreParada(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? 2 : 0;
   if (v.ZonaCrono == v.CursorCrono) return;
   switch (v.ZonaCrono) {
-    case 0: crono.setPointer(kPointerDefault); break;
-    case 1: PonCursor(crono, "ManoBlanca"); break;
-    default: PonCursor(crono, "ManoIndice"); break;
+    case 0:
+      crono.setPointer(kPointerDefault);
+      break;
+    case 1:
+      PonCursor(crono, "ManoBlanca");
+      break;
+    default:
+      PonCursor(crono, "ManoIndice");
+      break;
   }
   v.CursorCrono = v.ZonaCrono;
 }
@@ -151,7 +157,8 @@ void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*
   const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
   G.LimiteX = CInt(v.BarraVer->left() - ancho + hv);
   // In the band of the always-visible bar the window is kept left of the bar.
-  if (vv + v.Pic_BotonesSiempre->height() > G.MarcoY) G.LimiteX = CInt(G.LimiteX - v.Pic_BotonesSiempre->width());
+  if (vv + v.Pic_BotonesSiempre->height() > G.MarcoY)
+    G.LimiteX = CInt(G.LimiteX - v.Pic_BotonesSiempre->width());
   if (G.MarcoX > G.LimiteX) G.MarcoX = G.LimiteX;
   crono.moveTo(G.MarcoX - hv, G.MarcoY - vv);
   v.CursorCrono = 9;

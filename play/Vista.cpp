@@ -14,7 +14,7 @@ using namespace vx;
 
 namespace {
 
-constexpr int kHolgura = 200;      // free room right of and below the puzzle, where the pieces lie
+constexpr int kHolgura = 200;  // free room right of and below the puzzle, where the pieces lie
 constexpr int kRecorridoMinimo = 10;
 
 // Range of one bar: none when the work area fits, else the overshoot, at least 10, value back to 0.

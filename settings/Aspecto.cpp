@@ -5,7 +5,8 @@
 
 const vx::Font& FuenteDialogo(bool negrita) { return vx::EmbeddedFont(11, negrita); }
 
-vx::PictureBox* NuevoPanel(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto, vx::Color fondo) {
+vx::PictureBox* NuevoPanel(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto,
+                           vx::Color fondo) {
   auto* p = new vx::PictureBox(padre);
   p->setObjectName(nombre);
   p->moveTo(x, y);

@@ -15,7 +15,8 @@ constexpr vx::Color kAmarilloClaro = 0x80FFFF;
 constexpr int kAnchoBmpVario = 318, kAltoBmpVario = 24;
 constexpr int kAnchoForma = 26, kAltoForma = 22;
 constexpr int FormaX(int i) { return 1 + kAnchoForma * i; }  // shape icon i = 0..5
-constexpr int kFlechaArribaX = 158, kFlechaAbajoX = 183, kFlechaArribaPulsadaX = 208, kFlechaAbajoPulsadaX = 233;
+constexpr int kFlechaArribaX = 158, kFlechaAbajoX = 183, kFlechaArribaPulsadaX = 208,
+              kFlechaAbajoPulsadaX = 233;
 constexpr int kAnchoFlecha = 24, kAltoFlecha = 14;
 constexpr int kSelectorX = 258, kSelectorPulsadoX = 288;
 constexpr int kAnchoSelector = 29, kAltoSelector = 20;

@@ -89,9 +89,10 @@ void AbrirFic::ImprimeVelocidad() { ImprimeValor(ContadorVelocidad); }
 void AbrirFic::ImprimeZoom() { ImprimeValor(ContadorZoom); }
 
 void AbrirFic::CopiaFlecha(Contador& c, bool arriba, bool pulsada) {
-  const int x = arriba ? (pulsada ? kFlechaArribaPulsadaX : kFlechaArribaX) : (pulsada ? kFlechaAbajoPulsadaX : kFlechaAbajoX);
-  c.panel->canvas().bitBlt(arriba ? c.arribaX : c.abajoX, arriba ? c.arribaY : c.abajoY, kAnchoFlecha, kAltoFlecha,
-                           Pic_BmpVario, x, 1);
+  const int x = arriba ? (pulsada ? kFlechaArribaPulsadaX : kFlechaArribaX)
+                       : (pulsada ? kFlechaAbajoPulsadaX : kFlechaAbajoX);
+  c.panel->canvas().bitBlt(arriba ? c.arribaX : c.abajoX, arriba ? c.arribaY : c.abajoY, kAnchoFlecha,
+                           kAltoFlecha, Pic_BmpVario, x, 1);
   c.panel->refresh();
 }
 
@@ -138,8 +139,10 @@ void AbrirFic::Contador_MouseDown(Contador& c, int x, int y) {
 }
 
 void AbrirFic::Contador_MouseMove(Contador& c, int x, int y) {
-  if (c.repiteArriba && !EnRectangulo(x, y, c.arribaX, c.arribaY, kAnchoFlecha, kAltoFlecha)) c.repiteArriba = kFalse;
-  if (c.repiteAbajo && !EnRectangulo(x, y, c.abajoX, c.abajoY, kAnchoFlecha, kAltoFlecha)) c.repiteAbajo = kFalse;
+  if (c.repiteArriba && !EnRectangulo(x, y, c.arribaX, c.arribaY, kAnchoFlecha, kAltoFlecha))
+    c.repiteArriba = kFalse;
+  if (c.repiteAbajo && !EnRectangulo(x, y, c.abajoX, c.abajoY, kAnchoFlecha, kAltoFlecha))
+    c.repiteAbajo = kFalse;
   if (EnRectangulo(x, y, c.arribaX, c.arribaY, kAnchoFlecha, c.abajoY + kAltoFlecha - c.arribaY))
     PonManitaSi(*c.panel, true);
   else

@@ -2,8 +2,8 @@
 #include "settings/FormAbrirFic.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
 
@@ -131,7 +131,8 @@ void AbrirFic::Form_Load() {
   if (G.ImagenValida) {
     vx::Surface enUso;
     // A name without a folder (the shipped session's) is a picture of the working folder.
-    const std::string ruta = G.FicheroImagen.rfind('/', 0) == 0 ? G.FicheroImagen : EnDirTrabajo(G.FicheroImagen);
+    const std::string ruta =
+        G.FicheroImagen.rfind('/', 0) == 0 ? G.FicheroImagen : EnDirTrabajo(G.FicheroImagen);
     if (vx::LoadPicture(ruta, enUso) == 0) PonEnComprobar(enUso);
   }
   int encontrado = -1;

@@ -26,7 +26,8 @@ void AbrirFic::CreaLugarBotones() {
   Pic_LugarBotones->hide();
   for (int i = 1; i <= 11; ++i) {
     const std::string n = std::to_string(i);
-    vx::PictureBox* marco = NuevoPanel(Pic_LugarBotones, ("Picture2_" + n).c_str(), kMarcoX[i], kMarcoY[i], 171, 90);
+    vx::PictureBox* marco =
+        NuevoPanel(Pic_LugarBotones, ("Picture2_" + n).c_str(), kMarcoX[i], kMarcoY[i], 171, 90);
     vx::Canvas& c = marco->canvas();
     c.box(0, 0, 170, 89, kGris);
     c.line(0, 0, 170, 0, vx::kWhite);

@@ -25,22 +25,28 @@ void AbrirFic::CreaOpciones() {
   Lis_NroPiezas->setSize(156, 121);
   Lis_NroPiezas->setFontPixels(12);
   Lis_NroPiezas->Click = [this] { Lis_NroPiezas_Click(); };
-  Lis_NroPiezas->MouseMove = [this](int, int, int, int) { PonManitaSi(*Lis_NroPiezas, Lis_NroPiezas->listCount() > 0); };
+  Lis_NroPiezas->MouseMove = [this](int, int, int, int) {
+    PonManitaSi(*Lis_NroPiezas, Lis_NroPiezas->listCount() > 0);
+  };
 
   Pic_TiposPuz = NuevoPanel(this, "Pic_TiposPuz", 282, 6, 152, 124);
   Pic_Colorfon = NuevoPanel(this, "Pic_Colorfon", 282, 145, 152, 124);
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i);
-    Pic_TipPuz[i] = NuevoPanel(Pic_TiposPuz, ("Pic_TipPuz" + n).c_str(), kCeldaX[i], kCeldaY[i], 32, 32, kAmarillo);
+    Pic_TipPuz[i] =
+        NuevoPanel(Pic_TiposPuz, ("Pic_TipPuz" + n).c_str(), kCeldaX[i], kCeldaY[i], 32, 32, kAmarillo);
     Pic_TipPuz[i]->setBorder(vx::PictureBox::Border::Sunken);
-    Pic_ColFon[i] = NuevoPanel(Pic_Colorfon, ("Pic_ColFon" + n).c_str(), kCeldaX[i], kCeldaY[i], 32, 32, kColorMuestra[i]);
+    Pic_ColFon[i] = NuevoPanel(Pic_Colorfon, ("Pic_ColFon" + n).c_str(), kCeldaX[i], kCeldaY[i], 32, 32,
+                               kColorMuestra[i]);
     Pic_ColFon[i]->setBorder(vx::PictureBox::Border::Sunken);
     Pic_TipPuz[i]->MouseDown = [this, i](int, int, int, int) { Pic_TipPuz_Click(i); };
     Pic_ColFon[i]->MouseDown = [this, i](int, int, int, int) { Pic_ColFon_Click(i); };
     Pic_TipPuz[i]->MouseMove = [this, i](int, int, int, int) {
       PonManitaSi(*Pic_TipPuz[i], Pic_TipPuz[i]->isEnabled() && i != G.TipoPieza);
     };
-    Pic_ColFon[i]->MouseMove = [this, i](int, int, int, int) { PonManitaSi(*Pic_ColFon[i], i != G.ColorFondo); };
+    Pic_ColFon[i]->MouseMove = [this, i](int, int, int, int) {
+      PonManitaSi(*Pic_ColFon[i], i != G.ColorFondo);
+    };
   }
 
   Pic_Cronometro = NuevoPanel(this, "Pic_Cronometro", 449, 196, 178, 42);
@@ -105,7 +111,8 @@ void AbrirFic::Lis_NroPiezas_Click() {
 
 void AbrirFic::MarcaEn(vx::PictureBox& panel, vx::PictureBox& elegido, vx::PictureBox*& marcado) {
   vx::Canvas& c = panel.canvas();
-  if (marcado) c.box(marcado->left() - 2, marcado->top() - 2, marcado->left() + 34, marcado->top() + 33, kGrisClaro);
+  if (marcado)
+    c.box(marcado->left() - 2, marcado->top() - 2, marcado->left() + 34, marcado->top() + 33, kGrisClaro);
   c.box(elegido.left() - 2, elegido.top() - 2, elegido.left() + 34, elegido.top() + 33, kRojo);
   marcado = &elegido;
   panel.refresh();

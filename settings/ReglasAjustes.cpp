@@ -20,7 +20,8 @@ std::string ConSigno(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 std::string LineasLimites() {
   const std::string& s = G.SaltoLinea;
-  return "               Entre 320 y 1.024 pixels de anchura." + s + "               Entre 240 y 768 pixels de altura.";
+  return "               Entre 320 y 1.024 pixels de anchura." + s +
+         "               Entre 240 y 768 pixels de altura.";
 }
 
 }  // namespace
@@ -89,8 +90,10 @@ int DistanciaAtraccion(int factor) { return (100 - factor) * 26 / 100; }
 
 std::string TextoImagenRechazada(int ancho, int alto) {
   const std::string& s = G.SaltoLinea;
-  return "La  imagen  que  acaba  de  seleccionar  (" + ConSigno(ancho) + " x" + ConSigno(alto) + " pixels)" + s +
-         "no puede ser utilizada en Volderix.  Aunque se le aplique el máximo   valor   del   Zoom   no  entra  "
+  return "La  imagen  que  acaba  de  seleccionar  (" + ConSigno(ancho) + " x" + ConSigno(alto) + " pixels)" +
+         s +
+         "no puede ser utilizada en Volderix.  Aunque se le aplique el máximo   valor   del   Zoom   no  "
+         "entra  "
          "dentro  de  los  límites permitidos:" +
          s + s + LineasLimites() + s + s + "Seleccione otra imagen que sirva de fondo para el puzzle.";
 }
@@ -98,15 +101,15 @@ std::string TextoImagenRechazada(int ancho, int alto) {
 std::string TextoImagenAdaptada(int ancho, int alto) {
   const std::string& s = G.SaltoLinea;
   return "El   tamaño   de   la   imagen   que   acaba  de   seleccionar" + s + "(" + ConSigno(ancho) + " x" +
-         ConSigno(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s + LineasLimites() + s + s +
-         "Se ha modificado el Zoom para adaptar la imagen a dichos límites.";
+         ConSigno(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s + LineasLimites() +
+         s + s + "Se ha modificado el Zoom para adaptar la imagen a dichos límites.";
 }
 
 std::string TextoZoomFueraDeLimites() {
   const std::string& s = G.SaltoLinea;
-  return "Si se aplica este zoom a la imagen que ha seleccionado" + s + "se superan los límites permitidos:" + s + s +
-         "               Entre 320 y 1.024 pixels de anchura" + s + "               Entre 240 y 768 pixels de altura" +
-         s;
+  return "Si se aplica este zoom a la imagen que ha seleccionado" + s +
+         "se superan los límites permitidos:" + s + s + "               Entre 320 y 1.024 pixels de anchura" +
+         s + "               Entre 240 y 768 pixels de altura" + s;
 }
 
 std::string TextoImagenIlegible(const std::string& nombre) {
@@ -118,6 +121,7 @@ std::string TextoImagenIlegible(const std::string& nombre) {
 
 std::string TextoPortapapelesNoGuardado(const std::string& carpeta) {
   const std::string& s = G.SaltoLinea;
-  return "No  se  ha  podido  guardar  la  imagen  del  Portapapeles  como" + s + "\"vxportap.bmp\" en la carpeta:" +
-         s + s + carpeta + s + s + "Elija una carpeta en la que se pueda escribir, o bien otra imagen.";
+  return "No  se  ha  podido  guardar  la  imagen  del  Portapapeles  como" + s +
+         "\"vxportap.bmp\" en la carpeta:" + s + s + carpeta + s + s +
+         "Elija una carpeta en la que se pueda escribir, o bien otra imagen.";
 }

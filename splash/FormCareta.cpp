@@ -9,7 +9,7 @@ namespace {
 
 constexpr vx::Color kGrisOscuro = 0x808080;
 constexpr vx::Color kGrisClaro = 0xC0C0C0;
-constexpr int kAncho = 287, kAlto = 150;  // the scrolling window
+constexpr int kAncho = 287, kAlto = 150;     // the scrolling window
 constexpr int kArriba = 150, kFinal = -200;  // first and last logo top of a pass
 constexpr int kPasadas = 2;
 

@@ -10,16 +10,16 @@
 namespace vx {
 class PictureBox;
 class Control;
-}
+}  // namespace vx
 
 inline std::vector<std::uint8_t> DatosSonido;  // the wave of the sound most recently started
 
 void TocaSonido(Integer id);
 void PonCursor(vx::PictureBox& control, const std::string& name);
 void PonCursor(vx::Control& control, const std::string& name);  // buttons, lists, labels
-void Espera(double h);             // hundredths of a second at speed 0
-void RetardoVelocidad(double u);   // pause of u units scaled by the game speed
-void CalibraVelocidad();           // fills G.CiclosPorSegundo from a sample of 1/256 s
+void Espera(double h);                                          // hundredths of a second at speed 0
+void RetardoVelocidad(double u);                                // pause of u units scaled by the game speed
+void CalibraVelocidad();  // fills G.CiclosPorSegundo from a sample of 1/256 s
 
 // Real time of one RetardoVelocidad unit at speed 50: a 64-piece shuffle (640 units) takes 1.5 s.
 inline constexpr double kSegundosPorUnidad = 1.5 / 640;

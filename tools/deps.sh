@@ -11,7 +11,7 @@ packages=(
   tesseract-ocr tesseract-ocr-spa
   desktop-file-utils appstream pulseaudio pulseaudio-utils python3
   qt6-image-formats-plugins xclip
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

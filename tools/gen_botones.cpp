@@ -89,7 +89,8 @@ std::vector<Capa> Icono(int k) {
                }},
               {3, [](QPainter& p) {
                  QPolygon lapiz;
-                 lapiz << QPoint(40, 2) << QPoint(44, 6) << QPoint(24, 26) << QPoint(19, 28) << QPoint(21, 22);
+                 lapiz << QPoint(40, 2) << QPoint(44, 6) << QPoint(24, 26) << QPoint(19, 28)
+                       << QPoint(21, 22);
                  Pinta(p, kAmarillo, kNegro);
                  p.drawPolygon(lapiz);
                  Pinta(p, kMarronClaro, kNegro);
@@ -106,8 +107,8 @@ std::vector<Capa> Icono(int k) {
                  Pinta(p, kAmarillo, QColor());
                  p.drawEllipse(QPoint(29, 15), 4, 4);
                  Pinta(p, kVerdeOscuro, QColor());
-                 p.drawPolygon(QPolygon({QPoint(9, 30), QPoint(18, 19), QPoint(26, 27), QPoint(30, 24), QPoint(37, 31),
-                                         QPoint(37, 37), QPoint(9, 37)}));
+                 p.drawPolygon(QPolygon({QPoint(9, 30), QPoint(18, 19), QPoint(26, 27), QPoint(30, 24),
+                                         QPoint(37, 31), QPoint(37, 37), QPoint(9, 37)}));
                  Pinta(p, kVerde, QColor());
                  p.drawRect(9, 32, 28, 5);
                }}};
@@ -237,25 +238,26 @@ std::vector<Capa> Icono(int k) {
                  Pinta(p, kAmarillo, QColor());
                  p.drawRect(36, 17, 1, 2);
                  Pinta(p, kVerde, kNegro);
-                 p.drawPolygon(QPolygon({QPoint(3, 22), QPoint(24, 22), QPoint(24, 17), QPoint(35, 24), QPoint(24, 31),
-                                         QPoint(24, 28), QPoint(3, 28)}));
+                 p.drawPolygon(QPolygon({QPoint(3, 22), QPoint(24, 22), QPoint(24, 17), QPoint(35, 24),
+                                         QPoint(24, 31), QPoint(24, 28), QPoint(3, 28)}));
                  p.setPen(QPen(kNegro, 1));
                  p.drawLine(3, 29, 23, 29);
                }}};
     case 12:  // reject: a red cross
       return {{3, [](QPainter& p) {
                  QPainterPath cruz;
-                 cruz.addPolygon(QPolygonF({QPointF(6, 12), QPointF(12, 6), QPointF(24, 18), QPointF(36, 6), QPointF(42, 12),
-                                            QPointF(30, 24), QPointF(42, 36), QPointF(36, 42), QPointF(24, 30),
-                                            QPointF(12, 42), QPointF(6, 36), QPointF(18, 24)}));
+                 cruz.addPolygon(
+                     QPolygonF({QPointF(6, 12), QPointF(12, 6), QPointF(24, 18), QPointF(36, 6),
+                                QPointF(42, 12), QPointF(30, 24), QPointF(42, 36), QPointF(36, 42),
+                                QPointF(24, 30), QPointF(12, 42), QPointF(6, 36), QPointF(18, 24)}));
                  Pinta(p, kRojo, kRojoOscuro);
                  p.drawPath(cruz);
                }}};
     default:  // accept: a green tick
       return {{3, [](QPainter& p) {
                  Pinta(p, kVerde, kVerdeOscuro);
-                 p.drawPolygon(QPolygon({QPoint(4, 26), QPoint(10, 20), QPoint(18, 28), QPoint(38, 6), QPoint(44, 12),
-                                         QPoint(18, 40)}));
+                 p.drawPolygon(QPolygon({QPoint(4, 26), QPoint(10, 20), QPoint(18, 28), QPoint(38, 6),
+                                         QPoint(44, 12), QPoint(18, 40)}));
                }}};
   }
 }
@@ -328,7 +330,8 @@ bool RevisaSombras(int k, QImage& icono, const QImage& sinSombra) {
       if (vista[y * kLado + x] || !EsMarino(icono.pixel(x, y))) continue;
       const std::vector<QPoint> zona = ZonaMarina(icono, x, y, vista);
       if (zona.size() > 8) {
-        std::fprintf(stderr, "icon %d: shadow area of %zu pixels at (%d, %d) has no seed\n", k, zona.size(), x, y);
+        std::fprintf(stderr, "icon %d: shadow area of %zu pixels at (%d, %d) has no seed\n", k, zona.size(),
+                     x, y);
         bien = false;
       }
       for (const QPoint& q : zona) icono.setPixel(q, sinSombra.pixel(q));

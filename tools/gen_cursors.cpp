@@ -38,10 +38,10 @@ QPainterPath PointingHand() {
 
 // Open hand: four fingers spread upwards, the middle one's tip on the hot spot, thumb to the left.
 QPainterPath OpenHand() {
-  QPainterPath hand = Finger(9.8, 1.5, 5, 15);  // middle
-  hand = hand.united(Finger(4.6, 4.5, 4.4, 15));   // index
-  hand = hand.united(Finger(15.6, 3, 4.4, 15));    // ring
-  hand = hand.united(Finger(20.8, 7, 3.8, 16));    // little
+  QPainterPath hand = Finger(9.8, 1.5, 5, 15);    // middle
+  hand = hand.united(Finger(4.6, 4.5, 4.4, 15));  // index
+  hand = hand.united(Finger(15.6, 3, 4.4, 15));   // ring
+  hand = hand.united(Finger(20.8, 7, 3.8, 16));   // little
   QPainterPath palm;
   palm.addRoundedRect(QRectF(4.6, 12.5, 20, 13.5), 5, 5);
   hand = hand.united(palm);

@@ -43,16 +43,16 @@ struct Rotulo {
   const char* texto;
 };
 const Rotulo kRotulosActual[] = {
-    {42, "Archivo imagen"}, {63, "Tamaño imagen"}, {84, "Piezas por lado"}, {106, "Clase de piezas"},
+    {42, "Archivo imagen"},  {63, "Tamaño imagen"}, {84, "Piezas por lado"}, {106, "Clase de piezas"},
     {127, "Tipo de piezas"}, {148, "Total piezas"}, {169, "Anchura piezas"}, {190, "Altura piezas"},
-    {212, "Dificultad"},     {233, "Tiempo"},      {254, "Histórico"},       {275, "Resuelto"},
+    {212, "Dificultad"},     {233, "Tiempo"},       {254, "Histórico"},      {275, "Resuelto"},
     {295, "Nombre"},
 };
 // Row labels of a record page, in window rows (the label image is placed at y 14).
-const char* const kRotulosFicha[] = {"Fecha",          "Hora",           "Archivo imagen", "Tamaño imagen",
-                                     "Piezas por lado", "Clase de piezas", "Tipo de piezas", "Total piezas",
-                                     "Anchura piezas", "Altura piezas",  "Dificultad",     "Tiempo",
-                                     "Factor atracción", "Nombre",       "Orden"};
+const char* const kRotulosFicha[] = {
+    "Fecha",           "Hora",           "Archivo imagen",   "Tamaño imagen",  "Piezas por lado",
+    "Clase de piezas", "Tipo de piezas", "Total piezas",     "Anchura piezas", "Altura piezas",
+    "Dificultad",      "Tiempo",         "Factor atracción", "Nombre",         "Orden"};
 const int kFilasFicha[] = {17, 37, 57, 77, 97, 118, 138, 158, 178, 198, 219, 239, 259, 279, 299};
 
 QFont Fuente(const QString& familia, int pixeles) {

@@ -18,10 +18,14 @@ constexpr int kTamanos[] = {16, 24, 32, 48, 64, 128, 256};
 // The piece path: a square with knobs on the right and at the top and a hole on the left.
 QByteArray Pieza(int x, int y, const char* claro, const char* oscuro, const char* id) {
   const QByteArray gx = QByteArray::number(x), gy = QByteArray::number(y);
-  return "<linearGradient id=\"" + QByteArray(id) + "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
-         "<stop offset=\"0\" stop-color=\"" + claro + "\"/><stop offset=\"1\" stop-color=\"" + oscuro +
+  return "<linearGradient id=\"" + QByteArray(id) +
+         "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
+         "<stop offset=\"0\" stop-color=\"" +
+         claro + "\"/><stop offset=\"1\" stop-color=\"" + oscuro +
          "\"/></linearGradient>\n"
-         "<path transform=\"translate(" + gx + " " + gy + ")\" fill=\"url(#" + id + ")\" "
+         "<path transform=\"translate(" +
+         gx + " " + gy + ")\" fill=\"url(#" + id +
+         ")\" "
          "stroke=\"#141414\" stroke-width=\"3\" stroke-linejoin=\"round\" "
          "d=\"M0 0 H28 A14 14 0 1 1 52 0 H80 V28 A14 14 0 1 1 80 52 V80 H0 V52 A14 14 0 1 0 0 28 Z\"/>\n";
 }

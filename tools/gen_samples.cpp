@@ -88,7 +88,8 @@ bool SaveRle8(const QImage& src, const QString& path) {
   palette.resize(256, 0xFF000000u);
   std::vector<std::uint8_t> data, row(static_cast<size_t>(img.width()));
   for (int y = img.height() - 1; y >= 0; --y) {  // bottom row first
-    for (int x = 0; x < img.width(); ++x) row[static_cast<size_t>(x)] = static_cast<std::uint8_t>(index[img.pixel(x, y) | 0xFF000000u]);
+    for (int x = 0; x < img.width(); ++x)
+      row[static_cast<size_t>(x)] = static_cast<std::uint8_t>(index[img.pixel(x, y) | 0xFF000000u]);
     EncodeRow(row.data(), img.width(), data);
   }
   data[data.size() - 1] = 1;  // the last end of line becomes the end of the picture
@@ -268,7 +269,8 @@ bool Figura(QPainter& p, const QString& path, QRectF caja) {
     const QSizeF s = svg.defaultSize();
     const double k = std::min(caja.width() / s.width(), caja.height() / s.height());
     const QSizeF t = s * k;
-    svg.render(&p, QRectF(caja.center().x() - t.width() / 2, caja.bottom() - t.height(), t.width(), t.height()));
+    svg.render(&p,
+               QRectF(caja.center().x() - t.width() / 2, caja.bottom() - t.height(), t.width(), t.height()));
     return true;
   }
   const QImage img = Foto(path);
@@ -320,7 +322,8 @@ int main(int argc, char** argv) {
   const QString app_dir = QString::fromLocal8Bit(argv[1]) + "/";
   QImageReader::setAllocationLimit(0);
 
-  const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
+  const int id =
+      QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
   const QString family = id >= 0 ? QFontDatabase::applicationFontFamilies(id).value(0) : QString("Sans");
   bool ok = SaveRle8(Numeros(family), app_dir + "123.BMP");
   ok = Formas().convertToFormat(QImage::Format_RGB888).save(app_dir + "FORMAS.BMP", "BMP") && ok;
@@ -333,51 +336,68 @@ int main(int argc, char** argv) {
   // The kite of this photograph sits right of centre; the scenes use its left half only.
   const QImage cielo = Foto(plasma + "Kite/contents/images/1280x1024.jpg");
 
-  ok = Escena(app_dir + "CAMPANA.JPG", [&](QPainter& p) {
-         return Fondo(p, cielo, 0, 0, 2) &&
-                Figura(p, clip + "recreation/holiday/christmas/jingle_bells_01.svg", QRectF(110, 60, 580, 480));
-       }) && ok;
-  ok = Escena(app_dir + "CASA.JPG", [&](QPainter& p) {
-         QSvgRenderer casa(clip + "buildings/homes/casa_in_campagna_archite_01.svg");
-         if (!casa.isValid()) return false;
-         // The drawing is a framed scene: show its inside, slightly cropped past the frame.
-         const QSizeF s = casa.defaultSize();
-         const double k = std::max(kAncho / s.width(), kAlto / s.height()) * 1.04;
-         casa.render(&p, QRectF((kAncho - s.width() * k) / 2, (kAlto - s.height() * k) / 2, s.width() * k,
-                                s.height() * k));
-         return true;
-       }) && ok;
-  ok = Escena(app_dir + "CATEDRAL.JPG", [&](QPainter& p) {
-         const bool cielo_ok = Fondo(p, cielo, 0, 1, 2);
-         Suelo(p, 470, QColor(120, 170, 80), QColor(70, 120, 50));
-         return cielo_ok && Figura(p, stamps + "town/houses/cartoon/cathedral.png", QRectF(120, 30, 560, 520));
-       }) && ok;
-  ok = Escena(app_dir + "FUENTE.JPG", [&](QPainter& p) {
-         const bool cielo_ok = Fondo(p, cielo, 0, 0, 2);
-         Suelo(p, 330, QColor(205, 190, 160), QColor(160, 140, 110));
-         return cielo_ok && Figura(p, stamps + "town/cartoon/fountain.png", QRectF(60, 120, 680, 450));
-       }) && ok;
-  ok = Escena(app_dir + "PALMERAS.JPG", [&](QPainter& p) {
-         const QString palma = stamps + "plants/trees/liberia-palm.png";
-         return Fondo(p, Foto(plasma + "summer_1am/contents/images/1280x1024.jpg"), 0.5, 0.5) &&
-                Figura(p, palma, QRectF(-40, 80, 420, 540)) && Figura(p, palma, QRectF(470, 180, 300, 430)) &&
-                Figura(p, palma, QRectF(250, 20, 380, 600));
-       }) && ok;
-  ok = Escena(app_dir + "PUERTA.JPG", [&](QPainter& p) {
-         const bool cielo_ok = Fondo(p, cielo, 0, 1, 2);
-         Suelo(p, 440, QColor(150, 180, 90), QColor(90, 130, 60));
-         return cielo_ok && Figura(p, stamps + "town/cartoon/gate.png", QRectF(20, 60, 760, 500));
-       }) && ok;
-  ok = Escena(app_dir + "TRANVIA.JPG", [&](QPainter& p) {
-         const bool cielo_ok = Fondo(p, cielo, 0, 0.2, 2);
-         Suelo(p, 470, QColor(110, 110, 115), QColor(70, 70, 75));
-         p.setPen(QPen(QColor(190, 190, 195), 6));
-         p.drawLine(QPointF(0, 540), QPointF(kAncho, 540));
-         p.drawLine(QPointF(0, 575), QPointF(kAncho, 575));
-         p.setPen(QPen(QColor(40, 40, 40), 2));
-         p.drawLine(QPointF(0, 58), QPointF(kAncho, 58));  // overhead wire
-         return cielo_ok &&
-                Figura(p, clip + "transportation/tramway_lumen_design_stu_01.svg", QRectF(150, 58, 500, 500));
-       }) && ok;
+  ok = Escena(app_dir + "CAMPANA.JPG",
+              [&](QPainter& p) {
+                return Fondo(p, cielo, 0, 0, 2) &&
+                       Figura(p, clip + "recreation/holiday/christmas/jingle_bells_01.svg",
+                              QRectF(110, 60, 580, 480));
+              }) &&
+       ok;
+  ok = Escena(app_dir + "CASA.JPG",
+              [&](QPainter& p) {
+                QSvgRenderer casa(clip + "buildings/homes/casa_in_campagna_archite_01.svg");
+                if (!casa.isValid()) return false;
+                // The drawing is a framed scene: show its inside, slightly cropped past the frame.
+                const QSizeF s = casa.defaultSize();
+                const double k = std::max(kAncho / s.width(), kAlto / s.height()) * 1.04;
+                casa.render(&p, QRectF((kAncho - s.width() * k) / 2, (kAlto - s.height() * k) / 2,
+                                       s.width() * k, s.height() * k));
+                return true;
+              }) &&
+       ok;
+  ok = Escena(app_dir + "CATEDRAL.JPG",
+              [&](QPainter& p) {
+                const bool cielo_ok = Fondo(p, cielo, 0, 1, 2);
+                Suelo(p, 470, QColor(120, 170, 80), QColor(70, 120, 50));
+                return cielo_ok &&
+                       Figura(p, stamps + "town/houses/cartoon/cathedral.png", QRectF(120, 30, 560, 520));
+              }) &&
+       ok;
+  ok = Escena(app_dir + "FUENTE.JPG",
+              [&](QPainter& p) {
+                const bool cielo_ok = Fondo(p, cielo, 0, 0, 2);
+                Suelo(p, 330, QColor(205, 190, 160), QColor(160, 140, 110));
+                return cielo_ok && Figura(p, stamps + "town/cartoon/fountain.png", QRectF(60, 120, 680, 450));
+              }) &&
+       ok;
+  ok = Escena(app_dir + "PALMERAS.JPG",
+              [&](QPainter& p) {
+                const QString palma = stamps + "plants/trees/liberia-palm.png";
+                return Fondo(p, Foto(plasma + "summer_1am/contents/images/1280x1024.jpg"), 0.5, 0.5) &&
+                       Figura(p, palma, QRectF(-40, 80, 420, 540)) &&
+                       Figura(p, palma, QRectF(470, 180, 300, 430)) &&
+                       Figura(p, palma, QRectF(250, 20, 380, 600));
+              }) &&
+       ok;
+  ok = Escena(app_dir + "PUERTA.JPG",
+              [&](QPainter& p) {
+                const bool cielo_ok = Fondo(p, cielo, 0, 1, 2);
+                Suelo(p, 440, QColor(150, 180, 90), QColor(90, 130, 60));
+                return cielo_ok && Figura(p, stamps + "town/cartoon/gate.png", QRectF(20, 60, 760, 500));
+              }) &&
+       ok;
+  ok = Escena(app_dir + "TRANVIA.JPG",
+              [&](QPainter& p) {
+                const bool cielo_ok = Fondo(p, cielo, 0, 0.2, 2);
+                Suelo(p, 470, QColor(110, 110, 115), QColor(70, 70, 75));
+                p.setPen(QPen(QColor(190, 190, 195), 6));
+                p.drawLine(QPointF(0, 540), QPointF(kAncho, 540));
+                p.drawLine(QPointF(0, 575), QPointF(kAncho, 575));
+                p.setPen(QPen(QColor(40, 40, 40), 2));
+                p.drawLine(QPointF(0, 58), QPointF(kAncho, 58));  // overhead wire
+                return cielo_ok && Figura(p, clip + "transportation/tramway_lumen_design_stu_01.svg",
+                                          QRectF(150, 58, 500, 500));
+              }) &&
+       ok;
   return ok ? 0 : 1;
 }

@@ -113,8 +113,7 @@ Sound Build(int id) {
     }
     case 5: {  // piece picked up: a rising glide
       Sound s(11025, 148);
-      AddNote(s, 0, s.seconds(), Note(-5), Note(7), 0.12, {{1, 1.0}, {2, 0.4}, {3, 0.15}}, 1.0, 0.012,
-              0.07);
+      AddNote(s, 0, s.seconds(), Note(-5), Note(7), 0.12, {{1, 1.0}, {2, 0.4}, {3, 0.15}}, 1.0, 0.012, 0.07);
       Normalize(s, 0.7);
       return s;
     }

@@ -18,7 +18,7 @@ class Control : public QWidget {
   int top() const { return y(); }
 
   void setToolTipText(const std::string& text);  // empty removes the tool tip
-  void setPointer(int kind);                      // a Pointer kind
+  void setPointer(int kind);                     // a Pointer kind
   int pointer() const;
   void setCustomPointer(const std::string& cursorName);
 

@@ -192,12 +192,12 @@ int ScreenHeight();
 
 }  // namespace vx
 
+#include "platform/controls/Buttons.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/FileControls.h"
 #include "platform/controls/Help.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
-#include "platform/controls/Buttons.h"
 #include "platform/controls/Pointers.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/Timer.h"

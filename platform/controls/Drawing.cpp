@@ -16,9 +16,7 @@ std::vector<PictureBox*>& Queue() {
 }
 }  // namespace
 
-void QueueDrawing(PictureBox* box) {
-  Queue().push_back(box);
-}
+void QueueDrawing(PictureBox* box) { Queue().push_back(box); }
 
 void ForgetDrawing(PictureBox* box) {
   auto& q = Queue();

@@ -15,7 +15,8 @@ int DriveIndexOf(const QComboBox& combo, const std::string& path) {
   std::size_t bestLength = 0;
   for (int i = 0; i < combo.count(); ++i) {
     const std::string d = FromQt(combo.itemText(i));
-    const bool holds = d == "/" || path == d || (path.rfind(d, 0) == 0 && path.size() > d.size() && path[d.size()] == '/');
+    const bool holds =
+        d == "/" || path == d || (path.rfind(d, 0) == 0 && path.size() > d.size() && path[d.size()] == '/');
     if (holds && (best < 0 || d.size() > bestLength)) {
       best = i;
       bestLength = d.size();

@@ -15,13 +15,15 @@ class QListWidget;
 
 namespace vx {
 
-int ButtonOf(Qt::MouseButton b);          // 1 left, 2 right, 4 middle, 0 others
-int ButtonsHeld(Qt::MouseButtons bs);     // the same bits, for moves
-int ShiftOf(Qt::KeyboardModifiers m);     // 1 shift, 2 ctrl, 4 alt
-int KeyCodeOf(const QKeyEvent& e);        // the original platform's key code, 0 when unknown
-int KeyAsciiOf(const QKeyEvent& e);       // the character code, 0 when the key gives none
+int ButtonOf(Qt::MouseButton b);       // 1 left, 2 right, 4 middle, 0 others
+int ButtonsHeld(Qt::MouseButtons bs);  // the same bits, for moves
+int ShiftOf(Qt::KeyboardModifiers m);  // 1 shift, 2 ctrl, 4 alt
+int KeyCodeOf(const QKeyEvent& e);     // the original platform's key code, 0 when unknown
+int KeyAsciiOf(const QKeyEvent& e);    // the character code, 0 when the key gives none
 
-inline QString ToQt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString ToQt(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 inline std::string FromQt(const QString& s) { return s.toUtf8().toStdString(); }
 inline QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

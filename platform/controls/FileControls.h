@@ -32,8 +32,8 @@ class DriveList : public Control {
   Q_OBJECT
  public:
   explicit DriveList(QWidget* parent = nullptr);
-  void refresh();                    // reads the drives again
-  std::string drive() const;         // the selected drive
+  void refresh();             // reads the drives again
+  std::string drive() const;  // the selected drive
   // Selects the drive that holds the path; a drive that is not ready gives error 68 and changes
   // nothing. Change runs when the selection changes.
   int setDrive(const std::string& path);

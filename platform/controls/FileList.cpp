@@ -59,8 +59,8 @@ void FileList::refresh() {
   const PatternSet patterns(pattern_);
   std::vector<std::string> names;
   std::error_code e;
-  for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, e), end; !e && it != end;
-       it.increment(e)) {
+  for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, e), end;
+       !e && it != end; it.increment(e)) {
     std::error_code f;
     if (!it->is_regular_file(f)) continue;
     std::string name = it->path().filename().native();

@@ -17,7 +17,8 @@ class Form::Loop : public QEventLoop {
   bool closed = false;
 };
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(new PictureBox(this)) {
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(new PictureBox(this)) {
   ApplyClassicLook(*this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -84,9 +85,7 @@ void Form::closeForm() {
   }
 }
 
-void Form::centreOnScreen() {
-  move((ScreenWidth() - width()) / 2, (ScreenHeight() - height()) / 2);
-}
+void Form::centreOnScreen() { move((ScreenWidth() - width()) / 2, (ScreenHeight() - height()) / 2); }
 
 void Form::setBackColor(Color c) {
   SetWidgetColor(*this, QPalette::Window, c);

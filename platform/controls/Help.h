@@ -20,7 +20,6 @@ void RequestHelpTopic(int topic);
 // Gives the keyboard focus to a widget and its window.
 void SetFocusTo(QWidget& w);
 
-
 // A help file: Markdown text, a title line "# ..." and a contents page first, then one section per
 // topic, each started by a line "## NNNN · Title".
 struct HelpDocument {

@@ -50,7 +50,8 @@ HelpDocument Damaged(const std::string& why) {
 
 HelpDocument ParseHelpText(const std::string& raw) {
   QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString decoded = utf8.decode(QByteArray::fromRawData(raw.data(), static_cast<qsizetype>(raw.size())));
+  const QString decoded =
+      utf8.decode(QByteArray::fromRawData(raw.data(), static_cast<qsizetype>(raw.size())));
   if (utf8.hasError()) return Damaged("no es texto UTF-8");
   std::string text = decoded.toStdString();
   if (StartsWith(text, "\xEF\xBB\xBF")) text.erase(0, 3);
@@ -74,7 +75,8 @@ HelpDocument ParseHelpText(const std::string& raw) {
       int number = 0;
       std::string title;
       if (!ParseTopicLine(line, number, title))
-        return Damaged("el encabezado de la línea " + std::to_string(i + 1) + " no tiene la forma «## NNNN · Título»");
+        return Damaged("el encabezado de la línea " + std::to_string(i + 1) +
+                       " no tiene la forma «## NNNN · Título»");
       if (d.topics.count(number)) return Damaged("el tema " + std::to_string(number) + " aparece dos veces");
       HelpDocument::Topic& t = d.topics[number];
       t.title = title;
@@ -169,12 +171,13 @@ class HelpViewer : public QWidget {
               "**.\n\nLa ayuda se lee del fichero VOLDRIX.HLP de la carpeta del programa; "
               "vuelva a instalar el juego para recuperarlo.\n";
     } else if (!doc_.error.empty()) {
-      page_ = "# Ayuda de Volderix\n\nEl fichero de ayuda **" + path_ + "** está dañado y no se puede mostrar: " +
-              doc_.error + ".\n";
+      page_ = "# Ayuda de Volderix\n\nEl fichero de ayuda **" + path_ +
+              "** está dañado y no se puede mostrar: " + doc_.error + ".\n";
     } else if (auto t = doc_.topics.find(topic); t != doc_.topics.end()) {
       page_ = t->second.text;
     } else if (topic != 0) {
-      page_ = "*El tema " + std::to_string(topic) + " no figura en la ayuda; se muestra el contenido.*\n\n" + doc_.contents;
+      page_ = "*El tema " + std::to_string(topic) + " no figura en la ayuda; se muestra el contenido.*\n\n" +
+              doc_.contents;
     } else {
       page_ = doc_.contents;
     }

@@ -36,18 +36,16 @@ std::string Label::caption() const {
 
 void Label::setWordWrap(bool on) { label_->setWordWrap(on); }
 
-void Label::setForeColor(Color c) {
-  SetWidgetColor(*label_, QPalette::WindowText, c);
-}
+void Label::setForeColor(Color c) { SetWidgetColor(*label_, QPalette::WindowText, c); }
 
-void Label::setBackColor(Color c) {
-  SetWidgetColor(*label_, QPalette::Window, c);
-}
+void Label::setBackColor(Color c) { SetWidgetColor(*label_, QPalette::Window, c); }
 
 void Label::setFontPixels(int pixelSize, bool bold) { label_->setFont(WidgetFont(pixelSize, bold)); }
 
 void Label::setAlignment(Align a) {
-  const Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+  const Qt::Alignment h = a == Align::Left    ? Qt::AlignLeft
+                          : a == Align::Right ? Qt::AlignRight
+                                              : Qt::AlignHCenter;
   label_->setAlignment(h | Qt::AlignTop);
 }
 

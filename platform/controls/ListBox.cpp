@@ -118,13 +118,9 @@ void ListBox::setListIndex(int index) {
 
 std::string ListBox::text() const { return list(listIndex()); }
 
-void ListBox::setForeColor(Color c) {
-  SetWidgetColor(*list_, QPalette::Text, c);
-}
+void ListBox::setForeColor(Color c) { SetWidgetColor(*list_, QPalette::Text, c); }
 
-void ListBox::setBackColor(Color c) {
-  SetWidgetColor(*list_, QPalette::Base, c);
-}
+void ListBox::setBackColor(Color c) { SetWidgetColor(*list_, QPalette::Base, c); }
 
 void ListBox::setFontPixels(int pixelSize, bool bold) { list_->setFont(WidgetFont(pixelSize, bold)); }
 

@@ -33,7 +33,7 @@ class ListBox : public Control {
   void setFontPixels(int pixelSize, bool bold = false);
   QListWidget* widget() const { return list_; }
 
-  std::function<void()> Click;     // the selection changed, by the player or from code
+  std::function<void()> Click;  // the selection changed, by the player or from code
   std::function<void()> DblClick;
 
  private:

@@ -48,6 +48,8 @@ bool PatternSet::matches(const std::string& name) const {
   return false;
 }
 
-bool MatchesPattern(const std::string& name, const std::string& patterns) { return PatternSet(patterns).matches(name); }
+bool MatchesPattern(const std::string& name, const std::string& patterns) {
+  return PatternSet(patterns).matches(name);
+}
 
 }  // namespace vx

@@ -95,9 +95,12 @@ PictureBox::~PictureBox() {
 
 int PictureBox::borderWidth() const {
   switch (border_) {
-    case Border::None: return 0;
-    case Border::Single: return 1;
-    case Border::Sunken: return 2;
+    case Border::None:
+      return 0;
+    case Border::Single:
+      return 1;
+    case Border::Sunken:
+      return 2;
   }
   return 0;
 }
@@ -128,7 +131,9 @@ void PictureBox::setBorder(Border b) {
 
 void PictureBox::setPointer(int kind) { SetWidgetPointer(*this, kind); }
 int PictureBox::pointer() const { return WidgetPointer(*this); }
-void PictureBox::setCustomPointer(const std::string& cursorName) { SetWidgetCustomPointer(*this, cursorName); }
+void PictureBox::setCustomPointer(const std::string& cursorName) {
+  SetWidgetCustomPointer(*this, cursorName);
+}
 
 void PictureBox::setToolTipText(const std::string& text) { setToolTip(ToQt(text)); }
 
@@ -229,7 +234,9 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
   Dispatch(MouseDown, button, e, borderWidth());
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* e) { Dispatch(MouseMove, ButtonsHeld(e->buttons()), e, borderWidth()); }
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+  Dispatch(MouseMove, ButtonsHeld(e->buttons()), e, borderWidth());
+}
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   const int button = ButtonOf(e->button());

@@ -14,11 +14,16 @@ constexpr char kKindProperty[] = "vxPointer";
 
 std::optional<QCursor> CursorForKind(int kind) {
   switch (kind) {
-    case kPointerArrow: return QCursor(Qt::ArrowCursor);
-    case kPointerHourglass: return QCursor(Qt::WaitCursor);
-    case kPointerNoDrop: return QCursor(Qt::ForbiddenCursor);
-    case kPointerMove: return QCursor(Qt::SizeAllCursor);
-    default: return std::nullopt;
+    case kPointerArrow:
+      return QCursor(Qt::ArrowCursor);
+    case kPointerHourglass:
+      return QCursor(Qt::WaitCursor);
+    case kPointerNoDrop:
+      return QCursor(Qt::ForbiddenCursor);
+    case kPointerMove:
+      return QCursor(Qt::SizeAllCursor);
+    default:
+      return std::nullopt;
   }
 }
 

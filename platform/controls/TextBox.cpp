@@ -24,13 +24,9 @@ void TextBox::setText(const std::string& text) { edit_->setText(ToQt(text)); }
 std::string TextBox::text() const { return FromQt(edit_->text()); }
 void TextBox::setMaxLength(int n) { edit_->setMaxLength(n > 0 ? n : 32767); }
 
-void TextBox::setForeColor(Color c) {
-  SetWidgetColor(*edit_, QPalette::Text, c);
-}
+void TextBox::setForeColor(Color c) { SetWidgetColor(*edit_, QPalette::Text, c); }
 
-void TextBox::setBackColor(Color c) {
-  SetWidgetColor(*edit_, QPalette::Base, c);
-}
+void TextBox::setBackColor(Color c) { SetWidgetColor(*edit_, QPalette::Base, c); }
 
 void TextBox::setFontPixels(int pixelSize, bool bold) { edit_->setFont(WidgetFont(pixelSize, bold)); }
 

@@ -3,9 +3,9 @@
 #include "platform/media/Metafile.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -256,7 +256,8 @@ int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels)
   QImage image;
   if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
   if (!PictureSizeAllowed(image.width(), image.height(), maxPixels)) return kErrInvalidPicture;
-  out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                      : QImage::Format_RGB32);
   return out.isNull() ? kErrOutOfMemory : kErrNone;
 }
 

@@ -130,7 +130,11 @@ bool Arranca(MetafileKind kind, const QByteArray& data, Hijo& h) {
   static char argument[64];
   std::strncpy(argument, kMetafileChildArgument, sizeof argument - 1);
   char wmf[] = "wmf", emf[] = "emf", other[] = "other";
-  char* argv[] = {self, argument, kind == MetafileKind::Wmf ? wmf : kind == MetafileKind::Emf ? emf : other, nullptr};
+  char* argv[] = {self, argument,
+                  kind == MetafileKind::Wmf   ? wmf
+                  : kind == MetafileKind::Emf ? emf
+                                              : other,
+                  nullptr};
   const int e = ::posix_spawn(&h.pid, self, &acciones, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&acciones);
   ::close(entrada);
@@ -148,7 +152,8 @@ bool Arranca(MetafileKind kind, const QByteArray& data, Hijo& h) {
 bool LeeAntesDe(int fd, void* data, std::size_t size, std::chrono::steady_clock::time_point limite) {
   auto* p = static_cast<char*>(data);
   while (size > 0) {
-    const auto quedan = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+    const auto quedan =
+        std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
     if (quedan.count() <= 0) return false;
     pollfd pfd{fd, POLLIN, 0};
     const int r = ::poll(&pfd, 1, static_cast<int>(quedan.count()));

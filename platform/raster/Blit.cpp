@@ -66,7 +66,8 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
   if (srcArea.empty()) return;
   const std::int64_t wdx = std::int64_t{x} - sx, wdy = std::int64_t{y} - sy;
   const Rect target =
-      wideRect(srcArea.left + wdx, srcArea.top + wdy, srcArea.right + wdx, srcArea.bottom + wdy).intersected(bounds());
+      wideRect(srcArea.left + wdx, srcArea.top + wdy, srcArea.right + wdx, srcArea.bottom + wdy)
+          .intersected(bounds());
   if (target.empty()) return;
   // Both offsets are now small: the target lies on this surface and its source on src.
   const int dx = static_cast<int>(wdx), dy = static_cast<int>(wdy);

@@ -50,7 +50,9 @@ Rect fillArea(Surface& s, int x, int y, Inside inside, std::uint32_t value, std:
 
 void Surface::floodFill(int x, int y, Color border, Color fill) { scanFill(x, y, true, border, fill); }
 
-void Surface::floodFillSurface(int x, int y, Color surface, Color fill) { scanFill(x, y, false, surface, fill); }
+void Surface::floodFillSurface(int x, int y, Color surface, Color fill) {
+  scanFill(x, y, false, surface, fill);
+}
 
 // byBorder: the area is every pixel that is not `key`; otherwise every pixel that is `key`.
 // Pixels outside the clip region bound the area like a border.
@@ -73,7 +75,9 @@ void Surface::scanFill(int x, int y, bool byBorder, Color key, Color fill) {
     };
     if (inside(x, y)) painted = fillArea(*this, x, y, inside, value, &done);
   } else if (clip_) {
-    auto inside = [&](int px, int py) { return (colour(px, py) == key) != byBorder && clip_->contains(px, py); };
+    auto inside = [&](int px, int py) {
+      return (colour(px, py) == key) != byBorder && clip_->contains(px, py);
+    };
     if (inside(x, y)) painted = fillArea(*this, x, y, inside, value, nullptr);
   } else if (byBorder) {
     auto inside = [&](int px, int py) { return colour(px, py) != key; };

@@ -8,9 +8,9 @@ namespace vx {
 
 class Region {
  public:
-  Region() = default;                       // empty
+  Region() = default;                         // empty
   explicit Region(const Rect& r) { set(r); }  // CreateRectRgn
-  void set(const Rect& r);                  // SetRectRgn: the region becomes this one rectangle
+  void set(const Rect& r);                    // SetRectRgn: the region becomes this one rectangle
   void setEmpty() { rects_.clear(); }
 
   enum class Op { And, Or, Diff };

@@ -106,7 +106,8 @@ std::vector<Pt> arcPath(double cx, double cy, double rx, double ry, double t0, d
   }
   if (n > 1) thin.push_back(raw.back());
   // A whole ellipse closes on its first point, which may itself be such a corner.
-  if (whole && thin.size() >= 4 && thin.front() == thin.back() && chebyshev(thin[1], thin[thin.size() - 2]) == 1) {
+  if (whole && thin.size() >= 4 && thin.front() == thin.back() &&
+      chebyshev(thin[1], thin[thin.size() - 2]) == 1) {
     thin.erase(thin.begin());
     thin.back() = thin.front();
   }
@@ -185,8 +186,8 @@ void Surface::arc(double cx, double cy, double r, double startDeg, double endDeg
   paintSpans(toSpans(pts), c, mode);
 }
 
-void Surface::ellipse(double cx, double cy, double r, double aspect, Color outline, bool filled, Color fillColor,
-                      DrawMode mode) {
+void Surface::ellipse(double cx, double cy, double r, double aspect, Color outline, bool filled,
+                      Color fillColor, DrawMode mode) {
   double rx, ry;
   if (!radii(r, aspect, rx, ry)) return;
   std::vector<Pt> pts = arcPath(cx, cy, rx, ry, 0.0, kTwoPi, true);

@@ -26,7 +26,9 @@ Surface::Surface(int width, int height, Color fill)
 }
 
 Surface::Surface(const Surface& o)
-    : width_(o.width_), height_(o.height_), pixels_(o.pixels_),
+    : width_(o.width_),
+      height_(o.height_),
+      pixels_(o.pixels_),
       clip_(o.clip_ ? std::make_unique<Region>(*o.clip_) : nullptr) {}
 
 // The observer belongs to this object, not to the pixels: it stays and is told of the new content.

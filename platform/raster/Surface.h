@@ -84,7 +84,8 @@ class Surface {
 
   // Text through a font (see Font.h). drawMask is what fonts draw with: every non-zero byte of the
   // w × h mask (rows `stride` bytes apart) sets the pixel at (x + i, y + j).
-  void drawText(int x, int y, std::string_view text, const Font& font, Color c, DrawMode mode = DrawMode::Copy);
+  void drawText(int x, int y, std::string_view text, const Font& font, Color c,
+                DrawMode mode = DrawMode::Copy);
   void drawMask(int x, int y, const std::uint8_t* mask, int w, int h, int stride, Color c,
                 DrawMode mode = DrawMode::Copy);
 

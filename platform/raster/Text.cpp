@@ -14,7 +14,8 @@ void Surface::drawText(int x, int y, std::string_view text, const Font& font, Co
   textMode_ = previous;
 }
 
-void Surface::drawMask(int x, int y, const std::uint8_t* mask, int w, int h, int stride, Color c, DrawMode mode) {
+void Surface::drawMask(int x, int y, const std::uint8_t* mask, int w, int h, int stride, Color c,
+                       DrawMode mode) {
   if (!mask || w <= 0 || h <= 0) return;
   if (textMode_ == DrawMode::Invert) mode = DrawMode::Invert;
   std::vector<Span> spans;

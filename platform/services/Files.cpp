@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -211,8 +211,10 @@ int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxByte
         if (errno != EINTR) e = ErrorFromErrno(errno);
         continue;
       }
-      if (out.size() + static_cast<std::size_t>(n) > maxBytes) e = kErrOutOfMemory;  // it grew meanwhile
-      else out.append(buf, static_cast<std::size_t>(n));
+      if (out.size() + static_cast<std::size_t>(n) > maxBytes)
+        e = kErrOutOfMemory;  // it grew meanwhile
+      else
+        out.append(buf, static_cast<std::size_t>(n));
     }
   } catch (const std::bad_alloc&) {
     e = kErrOutOfMemory;

@@ -58,7 +58,8 @@ void RoundDigits(std::string& intDigits, std::string& fracDigits, std::size_t de
 template <typename T>
 T ToWhole(double v, bool* overflow) {
   const double r = std::nearbyint(v);
-  const bool out = !(r >= double(std::numeric_limits<T>::min()) && r <= double(std::numeric_limits<T>::max()));
+  const bool out =
+      !(r >= double(std::numeric_limits<T>::min()) && r <= double(std::numeric_limits<T>::max()));
   if (overflow) *overflow = out;
   if (!out) return static_cast<T>(r);
   if (std::isnan(r)) return 0;

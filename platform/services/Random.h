@@ -4,9 +4,9 @@
 
 namespace vx {
 
-void Randomize();                      // seeds from the clock
+void Randomize();  // seeds from the clock
 void RandomizeWith(std::uint64_t seed);
-double Rnd();                          // uniform in [0, 1)
+double Rnd();  // uniform in [0, 1)
 // Test seam: while set, Randomize() seeds with this value instead of the clock.
 void FixRandomSeedForTesting(bool fixed, std::uint64_t seed = 0);
 

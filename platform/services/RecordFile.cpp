@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "platform/services/ErrorCodes.h"

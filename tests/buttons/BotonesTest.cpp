@@ -100,15 +100,15 @@ TEST_P(BarraSiempre, LaysOutColumnsStripAndFrame) {
   EXPECT_EQ(v->Pic_Cronome->left(), std::min(800, barra.left() - 62));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, BarraSiempre,
-    ::testing::Values(CasoBarra{"all_one_column", Todos(), 768, 62, 667, 56, 11},
-                      CasoBarra{"all_exactly_667_usable", Todos(), 683, 62, 667, 56, 11},
-                      CasoBarra{"all_two_columns", Todos(), 682, 120, 377, 114, 6},
-                      CasoBarra{"none_strip_only", Solo({}), 768, 62, 29, 56, 0},
-                      CasoBarra{"two_of_them", Solo({4, 11}), 768, 62, 145, 56, 2},
-                      CasoBarra{"seven_on_a_low_screen", Solo({1, 3, 5, 7, 8, 9, 11}), 300, 120, 261, 114, 4}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, BarraSiempre,
+                         ::testing::Values(CasoBarra{"all_one_column", Todos(), 768, 62, 667, 56, 11},
+                                           CasoBarra{"all_exactly_667_usable", Todos(), 683, 62, 667, 56, 11},
+                                           CasoBarra{"all_two_columns", Todos(), 682, 120, 377, 114, 6},
+                                           CasoBarra{"none_strip_only", Solo({}), 768, 62, 29, 56, 0},
+                                           CasoBarra{"two_of_them", Solo({4, 11}), 768, 62, 145, 56, 2},
+                                           CasoBarra{"seven_on_a_low_screen", Solo({1, 3, 5, 7, 8, 9, 11}),
+                                                     300, 120, 261, 114, 4}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Botones, ChronometerIsNeverMovedBackRight) {
   G.BotonSiempre = {};
@@ -158,7 +158,8 @@ TEST_F(Botones, PopUpBarFitsTheVisibleWorkArea) {
     EXPECT_EQ(barra.top(), c.yFinal);
     EXPECT_EQ(barra.width(), c.ancho);
     EXPECT_EQ(barra.height(), c.alto);
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(!v->Pic_BotonDerecho[i]->isHidden(), static_cast<bool>(c.botones[i])) << i;
+    for (int i = 1; i <= 11; ++i)
+      EXPECT_EQ(!v->Pic_BotonDerecho[i]->isHidden(), static_cast<bool>(c.botones[i])) << i;
   }
 }
 
@@ -191,7 +192,8 @@ TEST_F(Botones, PressedButtonLosesItsShadowRaisedKeepsIt) {
     DibuBot(*v, c, b);
     EXPECT_GT(Contar(b.canvas(), kMarino), 20);
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 48; ++x) ASSERT_EQ(b.canvas().pixel(3 + x, 3 + y), v->Pic_BmpBoton.pixel(sx + x, 1 + y));
+      for (int x = 0; x < 48; ++x)
+        ASSERT_EQ(b.canvas().pixel(3 + x, 3 + y), v->Pic_BmpBoton.pixel(sx + x, 1 + y));
     EXPECT_EQ(b.canvas().pixel(52, 52), kGrisClaro);
   }
 }

@@ -191,8 +191,9 @@ TEST_F(Comandos, TutorFlashesPlaceAndHome) {
   });
   const Canvas antes = t;
   PulsaBoton(*v, 8);
-  const std::vector<std::pair<bool, bool>> alterna = {{true, true}, {false, false}, {true, true}, {false, false},
-                                                      {true, true}, {false, false}, {true, true}, {false, false}};
+  const std::vector<std::pair<bool, bool>> alterna = {{true, true},   {false, false}, {true, true},
+                                                      {false, false}, {true, true},   {false, false},
+                                                      {true, true},   {false, false}};
   EXPECT_EQ(vistos, alterna);
   EXPECT_TRUE(Iguales(t, antes));
   EXPECT_EQ(t.drawMode, DrawMode::Copy);
@@ -254,8 +255,10 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
         rojos += c == kRojo;
         fondos += c == fondo;
       }
-    if (tipo == 0) EXPECT_EQ(fondos, 0);
-    else EXPECT_GT(fondos, 0);
+    if (tipo == 0)
+      EXPECT_EQ(fondos, 0);
+    else
+      EXPECT_GT(fondos, 0);
     EXPECT_GT(rojos, G.AnchoPieza * G.AltoPieza / 10);
     // The puzzle area, where every other piece lies at home, is green but for the loose piece's gap.
     int verdes = 0;
@@ -373,8 +376,9 @@ TEST_F(Comandos, ExitAcceptedSavesAndEndsTheLoop) {
   const std::string ini = carpeta.read("VOLDRIX.INI");
   for (int k = 1; k <= G.NroPiezas; ++k) {
     const DatosPieza& p = G.Pieza[k];
-    const std::string linea = std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.XOrigen) +
-                              "," + std::to_string(p.YOrigen) + "," + std::to_string(G.Orden[k]) + "\r\n";
+    const std::string linea = std::to_string(p.X) + "," + std::to_string(p.Y) + "," +
+                              std::to_string(p.XOrigen) + "," + std::to_string(p.YOrigen) + "," +
+                              std::to_string(G.Orden[k]) + "\r\n";
     EXPECT_NE(ini.find(linea), std::string::npos) << linea;
   }
   EXPECT_TRUE(v->isHidden());

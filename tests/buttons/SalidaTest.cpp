@@ -46,7 +46,8 @@ class Salida : public Puzzle {
 
   bool EsperaFin() {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fin && std::chrono::steady_clock::now() < limite) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (!fin && std::chrono::steady_clock::now() < limite)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return fin.has_value();
   }
 
@@ -109,7 +110,8 @@ TEST_F(Salida, SignalDuringTheSettingsDialogSavesTheSettingsInPlay) {
   EXPECT_EQ(G.PiezasLado, lado);
   EXPECT_EQ(G.ColorFondo, fondo);
   const std::string ini = carpeta.read("VOLDRIX.INI");
-  EXPECT_NE(ini.find("," + std::to_string(piezas) + "," + std::to_string(lado) + ","), std::string::npos) << ini;
+  EXPECT_NE(ini.find("," + std::to_string(piezas) + "," + std::to_string(lado) + ","), std::string::npos)
+      << ini;
 }
 
 // The window system's close request is the exit command: declined, the window stays.

@@ -36,7 +36,8 @@ TEST(PatternTest, PatternsSeparatedBySemicolonsMatchWithoutRegardToCase) {
       {"x.jpg", " *.bmp ; *.jpg ", true},
       {"x.jpg", "", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesPattern(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;
 }
 
 TEST(DriveListTest, TheRootIsAlwaysListedAndSelectingItIsReady) {

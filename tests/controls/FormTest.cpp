@@ -65,7 +65,8 @@ TEST(FormTest, NestedModalFormsReturnInOrder) {
   };
   outer.showModal();
   steps.push_back("outer returned");
-  EXPECT_EQ(steps, (std::vector<std::string>{"outer open", "inner open", "inner returned", "outer returned"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"outer open", "inner open", "inner returned", "outer returned"}));
 }
 
 TEST(FormTest, AFormClosedByTheWindowSystemEndsItsModalLoop) {

@@ -55,9 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDanado{"three_digits", "# Ayuda\n\n\n## 111 \xC2\xB7 Uno\n", "línea 4"},
                       CasoDanado{"hyphen_for_dot", "# Ayuda\n## 1110 - Uno\n", "línea 2"},
                       CasoDanado{"no_title_after_dot", "# Ayuda\n## 1110 \xC2\xB7 \n", "línea 2"},
-                      CasoDanado{"twice", "# Ayuda\n## 1110 \xC2\xB7 Uno\n## 1110 \xC2\xB7 Otro\n", "dos veces"},
+                      CasoDanado{"twice", "# Ayuda\n## 1110 \xC2\xB7 Uno\n## 1110 \xC2\xB7 Otro\n",
+                                 "dos veces"},
                       CasoDanado{"latin1_bytes", "# Ayuda\n## 1110 \xB7 C\xF3mo\n", "UTF-8"},
-                      CasoDanado{"binary", std::string("\x7F" "ELF\0\0\x01", 7), "título"}),
+                      CasoDanado{"binary",
+                                 std::string("\x7F"
+                                             "ELF\0\0\x01",
+                                             7),
+                                 "título"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(AyudaFichero, ReadsContentsAndTopics) {

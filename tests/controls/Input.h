@@ -32,7 +32,8 @@ inline void Click(QWidget& window, QPoint pos) {
 }
 
 // A key pressed and released on the widget (the one with the focus).
-inline void Key(QWidget& target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+inline void Key(QWidget& target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
   QCoreApplication::sendEvent(&target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);

@@ -36,16 +36,17 @@ TEST(ListBoxTest, HistoryKeysSortByNameThenFixedWidthNumbers) {
   list.addItem("LUIS     012.500   3");
   list.addItem("ana      090.000  10");
   list.addItem("Anabel   001.000   4");
-  EXPECT_EQ(Entries(list), (std::vector<std::string>{"Ana      090.000   2", "ana      090.000  10",
-                                                     "Anabel   001.000   4", "LUIS     012.500   3",
-                                                     "luis     054.877   1"}));
+  EXPECT_EQ(Entries(list),
+            (std::vector<std::string>{"Ana      090.000   2", "ana      090.000  10", "Anabel   001.000   4",
+                                      "LUIS     012.500   3", "luis     054.877   1"}));
 }
 
 // Many entries at once land where one addItem after another would put them, also among entries
 // already in the list, for sorted and unsorted lists.
 TEST(ListBoxTest, AddingManyAtOncePlacesThemAsOneByOne) {
   const std::vector<std::string> antes = {"pedro", "Ana", "\xC3\x81lvaro", "zoe"};
-  const std::vector<std::string> nuevas = {"ana", "MARTA", "PEDRO", "b", "\xC3\xA1lvaro", "Ana", "", "Zo\xC3\xAB"};
+  const std::vector<std::string> nuevas = {"ana",           "MARTA", "PEDRO", "b",
+                                           "\xC3\xA1lvaro", "Ana",   "",      "Zo\xC3\xAB"};
   for (bool ordenada : {true, false}) {
     ListBox uno, varios;
     uno.setSorted(ordenada);
@@ -108,7 +109,8 @@ class OptionGroupTest : public ::testing::Test {
       options.push_back(a);
       options.push_back(b);
     }
-    for (std::size_t i = 0; i < options.size(); ++i) options[i]->Click = [this, i] { clicks.push_back(int(i)); };
+    for (std::size_t i = 0; i < options.size(); ++i)
+      options[i]->Click = [this, i] { clicks.push_back(int(i)); };
   }
   std::vector<bool> values() const {
     std::vector<bool> v;

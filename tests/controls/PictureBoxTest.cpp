@@ -64,14 +64,16 @@ TEST_F(PictureBoxTest, ButtonsAndShiftMaskReachTheHandlersInTheBoxsPixels) {
       {Qt::RightButton, Qt::ShiftModifier, kRightButton, kShift},
       {Qt::MiddleButton, Qt::ControlModifier, kMiddleButton, kCtrl},
       {Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, kLeftButton, kShift | kAlt},
-      {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, kRightButton, kShift | kCtrl | kAlt},
+      {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, kRightButton,
+       kShift | kCtrl | kAlt},
   };
   for (const Case& c : cases) {
     calls.clear();
     // Window pixel (60, 55) is box pixel (10, 15).
     Press(form, c.qtButton, c.modifiers, QPoint(60, 55));
     Release(form, c.qtButton, c.modifiers, QPoint(60, 55));
-    const std::vector<MouseCall> expected = {{'d', c.button, c.shift, 10, 15}, {'u', c.button, c.shift, 10, 15}};
+    const std::vector<MouseCall> expected = {{'d', c.button, c.shift, 10, 15},
+                                             {'u', c.button, c.shift, 10, 15}};
     EXPECT_EQ(calls, expected) << "button " << c.button << " shift " << c.shift;
   }
 }
@@ -170,7 +172,8 @@ TEST_F(PictureBoxTest, ScrollingAChildLargerThanItsParentRepaintsOnlyTheUncovere
   auto* work = new PictureBox(box);
   work->setSize(600, 400);
   for (int y = 0; y < 400; ++y)
-    for (int x = 0; x < 600; ++x) work->canvas().row(y)[x] = Surface::kOpaque | static_cast<Color>(x * 0x10101 / 3);
+    for (int x = 0; x < 600; ++x)
+      work->canvas().row(y)[x] = Surface::kOpaque | static_cast<Color>(x * 0x10101 / 3);
   work->show();
   work->refresh();
   PaintedArea painted(*work);

@@ -46,9 +46,9 @@ TEST_F(AutoguardadoTest, NeverWritesWhileBusyAndTriesAgainAfterAnotherQuietPerio
 
 TEST_F(AutoguardadoTest, WritesAtMostOncePerThirtySeconds) {
   const struct {
-    double tras;      // seconds after the first write when the next change's quiet period ends
-    bool escribe;     // written at once
-    int esperaMs;     // otherwise the timer is set for what is left of the 30 s
+    double tras;   // seconds after the first write when the next change's quiet period ends
+    bool escribe;  // written at once
+    int esperaMs;  // otherwise the timer is set for what is left of the 30 s
   } casos[] = {{5, false, 25000}, {29.5, false, 500}, {30, true, -1}, {45, true, -1}};
   for (const auto& c : casos) {
     Autoguardado b{[this] { return ahora; }, [this] { return ++escrituras, 0; }, [] { return false; }};

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/FicheroIni.h"
 #include "core/Arranque.h"
 #include "core/Constantes.h"
+#include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "dialogs/Mensajes.h"
 #include "platform/controls/Controls.h"
@@ -89,7 +89,8 @@ void SoloLectura(const std::string& carpeta) { ::chmod(carpeta.c_str(), 0555); }
 void Escribible(const std::string& carpeta) { ::chmod(carpeta.c_str(), 0755); }
 
 int AtiendeAyudante(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--ayudante-compruebacd") return ModoCompruebaSiCD(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--ayudante-compruebacd")
+    return ModoCompruebaSiCD(argv[2], argv[3]);
   if (argc == 3 && std::string(argv[1]) == "--ayudante-grabaini") return ModoGrabaIni(argv[2]);
   return -1;
 }

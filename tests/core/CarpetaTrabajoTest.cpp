@@ -13,9 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kCopiados[] = {"VOLDRIX.INI", "VOLDRIX.HIS", "123.BMP",  "FORMAS.BMP",
-                                 "CAMPANA.JPG", "CASA.JPG",    "CATEDRAL.JPG", "FUENTE.JPG",
-                                 "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG"};
+const char* const kCopiados[] = {"VOLDRIX.INI",  "VOLDRIX.HIS", "123.BMP",      "FORMAS.BMP",
+                                 "CAMPANA.JPG",  "CASA.JPG",    "CATEDRAL.JPG", "FUENTE.JPG",
+                                 "PALMERAS.JPG", "PUERTA.JPG",  "TRANVIA.JPG"};
 
 class CarpetaTrabajoTest : public ::testing::Test {
  protected:
@@ -74,8 +74,8 @@ TEST_F(CarpetaTrabajoTest, ReadOnlyFolderWithoutSomeSamplesCopiesTheOthers) {
   const std::string trabajo = ArrancaSoloLectura();
   ASSERT_EQ(trabajo, windows.ruta + "/Temp/Vqz/");
   for (const char* n : kCopiados) {
-    const bool falta = std::string(n) == "CASA.JPG" || std::string(n) == "TRANVIA.JPG" ||
-                       std::string(n) == "VOLDRIX.HIS";
+    const bool falta =
+        std::string(n) == "CASA.JPG" || std::string(n) == "TRANVIA.JPG" || std::string(n) == "VOLDRIX.HIS";
     EXPECT_EQ(fs::exists(trabajo + n), !falta) << n;
   }
 }

@@ -27,8 +27,8 @@ TEST_F(EstadoTest, PieceCountEntriesAreRightAlignedAndEighteenWide) {
     int indice;
     const char* texto;
   } casos[] = {
-      {3, " 3 x  3 ->   9"},       {8, " 8 x  8 ->  64"},       {10, "10 x 10 -> 100"},
-      {20, "20 x 20 -> 400"},      {23, " 3 x  3 x 2 ->  18"},  {28, " 8 x  8 x 2 -> 128"},
+      {3, " 3 x  3 ->   9"},      {8, " 8 x  8 ->  64"},      {10, "10 x 10 -> 100"},
+      {20, "20 x 20 -> 400"},     {23, " 3 x  3 x 2 ->  18"}, {28, " 8 x  8 x 2 -> 128"},
       {40, "20 x 20 x 2 -> 800"},
   };
   for (const auto& c : casos) {

@@ -250,7 +250,8 @@ TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
   const struct {
     const char* enFichero;
     const char* leido;
-  } casos[] = {{"Ana", "Ana      "}, {"", "         "}, {"Maximiliano", "Maximilia"}, {"José Núñez", "José Núñe"}};
+  } casos[] = {
+      {"Ana", "Ana      "}, {"", "         "}, {"Maximiliano", "Maximilia"}, {"José Núñez", "José Núñe"}};
   for (const auto& c : casos) {
     sesion.linea1Resto = std::string("50,3,1,#FALSE#,\"") + c.enFichero + "\",100,1,1";
     Carga(sesion.Texto());
@@ -317,11 +318,13 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
       {"a stacking position of 0", [](Sesion& s) { s.piezas[0].orden = 0; }},
       {"a stacking position beyond the pieces", [](Sesion& s) { s.piezas[0].orden = 65; }},
       {"a piece with another cell's home", [](Sesion& s) { s.piezas[5].xOrigen += kAnchoPieza; }},
-      {"text in a number", [](Sesion& s) {
+      {"text in a number",
+       [](Sesion& s) {
          s.piezasTexto = s.TextoPiezas();
          s.piezasTexto.replace(s.piezasTexto.find(",560,420,"), 4, ",abc");
        }},
-      {"a last line cut short", [](Sesion& s) {
+      {"a last line cut short",
+       [](Sesion& s) {
          s.piezas.pop_back();
          s.piezasTexto = s.TextoPiezas() + "412,96";
        }},

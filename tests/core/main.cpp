@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/Application.h"
-
 #include "tests/core/Ayudante.h"
 
 int main(int argc, char** argv) {

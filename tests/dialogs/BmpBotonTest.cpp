@@ -79,7 +79,8 @@ TEST_F(BmpBotonTest, ThirteenIconsBetweenSeparatorLines) {
 TEST_F(BmpBotonTest, EverySeedLiesOnNavy) {
   for (const auto& [k, semillas] : kSemillas)
     for (const auto& [sx, sy] : semillas)
-      EXPECT_EQ(tira.pixel(IconoX(k) + sx - 5, 1 + sy - 5), kMarino) << "icon " << k << " seed " << sx << "," << sy;
+      EXPECT_EQ(tira.pixel(IconoX(k) + sx - 5, 1 + sy - 5), kMarino)
+          << "icon " << k << " seed " << sx << "," << sy;
 }
 
 // A pressed button (icon at offset 5, shadows flood-filled from the seeds) keeps no navy at all.

@@ -40,7 +40,8 @@ class MensajesTest : public ::testing::Test {
   // Opens the dialog and lets `accion` act on it as the player would; a dialog the action does not
   // close is closed afterwards, so that a fault fails the test instead of hanging it.
   Visto Abre(Integer lineas, Integer botones, const std::function<void(Mensajes&)>& accion,
-             const std::string& titulo = "VOLDERIX", const std::string& texto = "Ha conseguido resolver el puzzle") {
+             const std::string& titulo = "VOLDERIX",
+             const std::string& texto = "Ha conseguido resolver el puzzle") {
     Visto v;
     AlMostrarMensaje = [&](const std::string& t, const std::string& x, vx::Form& f) {
       ++v.llamadas;
@@ -66,9 +67,7 @@ class MensajesTest : public ::testing::Test {
     QWidget* foco = dialogo_->focusWidget();
     vxtest::Key(foco ? *foco : *dialogo_, key, Qt::NoModifier, text);
   }
-  static void Pulsa(Mensajes& m, vx::PictureBox& boton) {
-    vxtest::Click(m, boton.geometry().center());
-  }
+  static void Pulsa(Mensajes& m, vx::PictureBox& boton) { vxtest::Click(m, boton.geometry().center()); }
 };
 
 struct Medidas {
@@ -117,12 +116,12 @@ TEST_F(MensajesTest, FramesAroundTheDialogAndBothLabels) {
         int x, y;
         vx::Color color;
       } puntos[] = {
-          {0, 0, vx::kWhite},       {200, 1, vx::kWhite},       {1, 80, vx::kWhite},
-          {sw - 1, 80, kGris},      {sw - 2, 80, kGris},        {200, sh - 1, kGris},
-          {200, sh - 2, kGris},     {200, 14, kGris},           {14, 20, kGris},
-          {385, 20, vx::kWhite},    {200, 37, vx::kWhite},      {200, 49, kGris},
-          {14, 60, kGris},          {385, 60, vx::kWhite},      {200, abajo, vx::kWhite},
-          {13, 60, 0xC0C0C0},       {200, abajo + 1, 0xC0C0C0}, {386, 60, 0xC0C0C0},
+          {0, 0, vx::kWhite},    {200, 1, vx::kWhite},       {1, 80, vx::kWhite},
+          {sw - 1, 80, kGris},   {sw - 2, 80, kGris},        {200, sh - 1, kGris},
+          {200, sh - 2, kGris},  {200, 14, kGris},           {14, 20, kGris},
+          {385, 20, vx::kWhite}, {200, 37, vx::kWhite},      {200, 49, kGris},
+          {14, 60, kGris},       {385, 60, vx::kWhite},      {200, abajo, vx::kWhite},
+          {13, 60, 0xC0C0C0},    {200, abajo + 1, 0xC0C0C0}, {386, 60, 0xC0C0C0},
       };
       for (const Punto& p : puntos)
         EXPECT_EQ(c.pixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
@@ -149,11 +148,14 @@ TEST_F(MensajesTest, ButtonsShowTheirIconsOfTheStrip) {
 TEST_F(MensajesTest, SeamSeesTextsOnceWithFocusAndNormalPointer) {
   vx::SetScreenPointer(vx::kPointerHourglass);
   const std::string texto = "Primera línea\r\nSegunda línea";
-  Visto v = Abre(2, 1, [this](Mensajes& m) {
-    EXPECT_EQ(m.Tex_Titulo->caption(), "Error leyendo el fichero histórico");
-    EXPECT_EQ(m.Tex_Mensaje->caption(), "Primera línea\r\nSegunda línea");
-    Tecla(Qt::Key_A, "a");
-  }, "Error leyendo el fichero histórico", texto);
+  Visto v = Abre(
+      2, 1,
+      [this](Mensajes& m) {
+        EXPECT_EQ(m.Tex_Titulo->caption(), "Error leyendo el fichero histórico");
+        EXPECT_EQ(m.Tex_Mensaje->caption(), "Primera línea\r\nSegunda línea");
+        Tecla(Qt::Key_A, "a");
+      },
+      "Error leyendo el fichero histórico", texto);
   EXPECT_EQ(v.llamadas, 1);
   EXPECT_EQ(v.titulo, "Error leyendo el fichero histórico");
   EXPECT_EQ(v.texto, texto);
@@ -164,17 +166,23 @@ TEST_F(MensajesTest, SeamSeesTextsOnceWithFocusAndNormalPointer) {
 
 // Any key answers a question with "yes", with the dialog sound; the answer is reset when it opens.
 TEST_F(MensajesTest, AnyKeyAcceptsAQuestion) {
-  const std::pair<int, QString> teclas[] = {
-      {Qt::Key_Escape, QString(QChar(27))}, {Qt::Key_Return, "\r"}, {Qt::Key_N, "n"}, {Qt::Key_Space, " "},
-      {Qt::Key_Left, ""}, {Qt::Key_F5, ""}, {Qt::Key_Shift, ""}, {Qt::Key_CapsLock, ""}};
+  const std::pair<int, QString> teclas[] = {{Qt::Key_Escape, QString(QChar(27))},
+                                            {Qt::Key_Return, "\r"},
+                                            {Qt::Key_N, "n"},
+                                            {Qt::Key_Space, " "},
+                                            {Qt::Key_Left, ""},
+                                            {Qt::Key_F5, ""},
+                                            {Qt::Key_Shift, ""},
+                                            {Qt::Key_CapsLock, ""}};
   for (const auto& par : teclas) {
     const int tecla = par.first;  // named copies: clang cannot capture a structured binding
     const QString texto = par.second;
     SCOPED_TRACE(testing::Message() << "tecla " << tecla);
     RespuestaMensaje = true;
     const int sonidos = vx::SoundsStartedForTesting();
-    Visto v = Abre(1, 2, [&, this](Mensajes&) { Tecla(tecla, texto); }, "SALIR DE VOLDERIX",
-                   "¿Desea abandonar el programa?");
+    Visto v = Abre(
+        1, 2, [&, this](Mensajes&) { Tecla(tecla, texto); }, "SALIR DE VOLDERIX",
+        "¿Desea abandonar el programa?");
     EXPECT_FALSE(v.respuestaAlAbrir);
     EXPECT_TRUE(v.cerradoPorLaAccion);
     EXPECT_TRUE(RespuestaMensaje);
@@ -224,7 +232,8 @@ TEST_F(MensajesTest, NoticeClosesByKeySilentlyAndByButtonWithSound) {
 // Only the left button presses a button, and hidden buttons of the other kind do nothing.
 // Keys that give no character, and one the game has no code for, close a notice as any other key.
 TEST_F(MensajesTest, NoticeClosesWithKeysThatGiveNoCharacter) {
-  for (int tecla : {Qt::Key_Down, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta, Qt::Key_VolumeUp}) {
+  for (int tecla :
+       {Qt::Key_Down, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta, Qt::Key_VolumeUp}) {
     SCOPED_TRACE(testing::Message() << "tecla " << tecla);
     const int sonidos = vx::SoundsStartedForTesting();
     Visto v = Abre(1, 1, [&, this](Mensajes&) { Tecla(tecla, ""); });

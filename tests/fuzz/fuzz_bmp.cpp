@@ -3,5 +3,7 @@
 #include "tests/fuzz/fuzz_imagen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return vxfuzz::Decode(data, size, [](const QByteArray& b, vx::Surface& s) { return vx::DecodeBmp(b, s, vxfuzz::kMaxPixels); });
+  return vxfuzz::Decode(data, size, [](const QByteArray& b, vx::Surface& s) {
+    return vx::DecodeBmp(b, s, vxfuzz::kMaxPixels);
+  });
 }

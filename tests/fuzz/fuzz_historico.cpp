@@ -23,11 +23,12 @@ std::string Escrito(std::string s) {
 }
 
 bool Igual(const DatosHistorico& a, const DatosHistorico& b) {
-  return Escrito(a.Fecha) == b.Fecha && Escrito(a.Hora) == b.Hora && Escrito(a.ArchivoImagen) == b.ArchivoImagen &&
-         a.AnchoPuzzle == b.AnchoPuzzle && a.AltoPuzzle == b.AltoPuzzle && a.PiezasLado == b.PiezasLado &&
-         a.TipoPieza == b.TipoPieza && a.NroPiezas == b.NroPiezas && a.AnchoPieza == b.AnchoPieza &&
-         a.AltoPieza == b.AltoPieza && a.Dificultad == b.Dificultad && a.Tiempo == b.Tiempo &&
-         a.FactorPegado == b.FactorPegado && Escrito(a.Nombre) == b.Nombre;
+  return Escrito(a.Fecha) == b.Fecha && Escrito(a.Hora) == b.Hora &&
+         Escrito(a.ArchivoImagen) == b.ArchivoImagen && a.AnchoPuzzle == b.AnchoPuzzle &&
+         a.AltoPuzzle == b.AltoPuzzle && a.PiezasLado == b.PiezasLado && a.TipoPieza == b.TipoPieza &&
+         a.NroPiezas == b.NroPiezas && a.AnchoPieza == b.AnchoPieza && a.AltoPieza == b.AltoPieza &&
+         a.Dificultad == b.Dificultad && a.Tiempo == b.Tiempo && a.FactorPegado == b.FactorPegado &&
+         Escrito(a.Nombre) == b.Nombre;
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size));
   if (fuera < 0 || G.NroHistoricos < 0 || G.NroHistoricos + 20 >= static_cast<int>(G.Historico.size()))
     __builtin_trap();
-  const std::vector<DatosHistorico> leidos(G.Historico.begin() + 1, G.Historico.begin() + 1 + G.NroHistoricos);
+  const std::vector<DatosHistorico> leidos(G.Historico.begin() + 1,
+                                           G.Historico.begin() + 1 + G.NroHistoricos);
 
   std::remove(ruta.c_str());
   for (const DatosHistorico& h : leidos)

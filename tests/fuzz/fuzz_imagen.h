@@ -16,7 +16,8 @@ constexpr long long kMaxPixels = 1024 * 1024;
 
 template <typename Decoder>
 int Decode(const std::uint8_t* data, std::size_t size, Decoder decode) {
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   vx::Surface s;
   const int e = decode(bytes, s);
   if (e != vx::kErrNone && e != vx::kErrInvalidPicture && e != vx::kErrOutOfMemory) __builtin_trap();

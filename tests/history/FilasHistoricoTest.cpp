@@ -10,7 +10,8 @@
 
 namespace {
 
-DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad, Long tiempo) {
+DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad,
+                        Long tiempo) {
   DatosHistorico h;
   h.Fecha = "18/12/2026";
   h.Hora = "11:42:07";
@@ -36,9 +37,9 @@ TEST(PuzzleActual, RowsOfAKnownGame) {
   G.PartidaValida = kTrue;
   G.ImagenRestaurada = kFalse;
   const std::vector<FilaPagina> esperadas = {
-      {42, "PALMERAS.JPG"}, {63, "640 x 480"},     {84, "8"},            {106, "Simples"},
-      {127, "Irregulares"}, {148, "64"},           {169, "80 pixeles"},  {190, "60 pixeles"},
-      {212, "43.527"},      {233, "1:02:05"},      {254, "Si"},          {275, "No"},
+      {42, "PALMERAS.JPG"}, {63, "640 x 480"}, {84, "8"},           {106, "Simples"},
+      {127, "Irregulares"}, {148, "64"},       {169, "80 pixeles"}, {190, "60 pixeles"},
+      {212, "43.527"},      {233, "1:02:05"},  {254, "Si"},         {275, "No"},
   };
   const std::vector<FilaPagina> filas = FilasPuzzleActual();
   ASSERT_EQ(filas.size(), esperadas.size());
@@ -74,8 +75,9 @@ TEST(Ficha, RowsOfARecordAndTheirFormats) {
   h.AltoPieza = 12;
   h.FactorPegado = 5;
   const std::vector<std::string> esperadas = {
-      "18/12/2026", "11:42:07",    "CASA.JPG    ", "320 x 240", "20",   "Dobles",    "Rectáng./Rect.",
-      "800",        "16 pixeles", "12 pixeles",  "54.877",   "0:02:05", "5 %",     "Ana      ", "3"};
+      "18/12/2026", "11:42:07",       "CASA.JPG    ", "320 x 240",  "20",
+      "Dobles",     "Rectáng./Rect.", "800",          "16 pixeles", "12 pixeles",
+      "54.877",     "0:02:05",        "5 %",          "Ana      ",  "3"};
   const int filasY[] = {17, 37, 57, 77, 97, 118, 138, 158, 178, 198, 219, 239, 259, 279, 299};
   const std::vector<FilaPagina> filas = FilasFicha(h, 3);
   ASSERT_EQ(filas.size(), esperadas.size());
@@ -116,18 +118,18 @@ TEST_P(FichaExtrema, ShowsAShortText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FichaExtrema,
-    ::testing::Values(CasoExtremo{"family6", 6, 50, 0, 1, "Dobles", "Dobles", "50.000", "0:00:00", "1"},
-                      CasoExtremo{"familyMinus1", -1, 50, 0, 1, "Simples", "Simples", "50.000", "0:00:00", "1"},
-                      CasoExtremo{"family0", 0, 50, 0, 1, "Simples", "Rectángulos", "50.000", "0:00:00", "1"},
-                      CasoExtremo{"family2", 2, 50, 0, 1, "Dobles", "Círculos/Rect.", "50.000", "0:00:00", "1"},
-                      CasoExtremo{"family4", 4, 50, 0, 1, "Dobles", "Elipses/Rect.", "50.000", "0:00:00", "1"},
-                      CasoExtremo{"difficulty0", 1, 0, 59, 1, "Simples", "Irregulares", "0.000", "0:00:59", "1"},
-                      CasoExtremo{"difficulty100", 1, 100, 3600, 1, "Simples", "Irregulares", "100.000", "1:00:00",
-                                  "1"},
-                      CasoExtremo{"moreThanADay", 1, 99.9f, 90061, 9999, "Simples", "Irregulares", "99.900",
-                                  "1d 1:01:01", "9999"},
-                      CasoExtremo{"lastRecord", 1, 12.3456f, 0, 32767, "Simples", "Irregulares", "12.346", "0:00:00",
-                                  "32767"}),
+    ::testing::Values(
+        CasoExtremo{"family6", 6, 50, 0, 1, "Dobles", "Dobles", "50.000", "0:00:00", "1"},
+        CasoExtremo{"familyMinus1", -1, 50, 0, 1, "Simples", "Simples", "50.000", "0:00:00", "1"},
+        CasoExtremo{"family0", 0, 50, 0, 1, "Simples", "Rectángulos", "50.000", "0:00:00", "1"},
+        CasoExtremo{"family2", 2, 50, 0, 1, "Dobles", "Círculos/Rect.", "50.000", "0:00:00", "1"},
+        CasoExtremo{"family4", 4, 50, 0, 1, "Dobles", "Elipses/Rect.", "50.000", "0:00:00", "1"},
+        CasoExtremo{"difficulty0", 1, 0, 59, 1, "Simples", "Irregulares", "0.000", "0:00:59", "1"},
+        CasoExtremo{"difficulty100", 1, 100, 3600, 1, "Simples", "Irregulares", "100.000", "1:00:00", "1"},
+        CasoExtremo{"moreThanADay", 1, 99.9f, 90061, 9999, "Simples", "Irregulares", "99.900", "1d 1:01:01",
+                    "9999"},
+        CasoExtremo{"lastRecord", 1, 12.3456f, 0, 32767, "Simples", "Irregulares", "12.346", "0:00:00",
+                    "32767"}),
     [](const ::testing::TestParamInfo<CasoExtremo>& i) { return std::string(i.param.nombre); });
 
 TEST(ClaveOrden, FixedWidthsAndTheRecordNumberAtTheEnd) {

@@ -7,22 +7,23 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Volderix.h"
 #include "core/Autoguardado.h"
 #include "core/FicheroIni.h"
+#include "core/Volderix.h"
 #include "history/FormHistoric.h"
 #include "history/Historico.h"
-#include "tests/core/Apoyo.h"
 #include "platform/media/Resources.h"
 #include "tests/controls/Input.h"
 #include "tests/controls/ScreenGrab.h"
+#include "tests/core/Apoyo.h"
 
 namespace {
 
 constexpr vx::Color kGranate = 0x000080;
 const QPoint kAdelante{498, 326}, kAtras{42, 326}, kSalida{15, 16};
 
-DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad, Long tiempo) {
+DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad,
+                        Long tiempo) {
   DatosHistorico h;
   h.Fecha = "18/12/2026";
   h.Hora = "11:42:07";
@@ -50,7 +51,8 @@ void PonHistorial(const std::vector<DatosHistorico>& registros) {
 
 std::vector<DatosHistorico> Varios(int n) {
   std::vector<DatosHistorico> r;
-  for (int i = 1; i <= n; ++i) r.push_back(Registro("Jugador" + std::to_string(i), "CASA.JPG", 10.0f * i, 60 * i));
+  for (int i = 1; i <= n; ++i)
+    r.push_back(Registro("Jugador" + std::to_string(i), "CASA.JPG", 10.0f * i, 60 * i));
   return r;
 }
 
@@ -153,8 +155,8 @@ TEST_F(HistoricTest, CurrentPuzzlePageAtOpening) {
       ASSERT_EQ(h.Pic_Parche2->canvas().pixel(x, y), rotulos.pixel(x, y));
     }
   // Values are printed from x 420 at the rows' heights; nothing on the left page.
-  EXPECT_GT(Escritos(420, 42, 510, 53), 0);   // Archivo imagen
-  EXPECT_GT(Escritos(420, 84, 510, 95), 0);   // Piezas por lado
+  EXPECT_GT(Escritos(420, 42, 510, 53), 0);  // Archivo imagen
+  EXPECT_GT(Escritos(420, 84, 510, 95), 0);  // Piezas por lado
   EXPECT_EQ(Escritos(415, 16, 419, 310), 0);
   EXPECT_EQ(Escritos(160, 16, 250, 310), 0);
 }
@@ -168,10 +170,10 @@ struct Paso {
 };
 
 void CompruebaPaso(Historic& h, const Paso& p, int n, const std::string& donde) {
-  static const QRect kTapa1[5] = {{3, 28, 26, 287}, {3, 100, 26, 215}, {3, 172, 26, 143}, {3, 244, 26, 71},
-                                  {3, 315, 26, 1}};
-  static const QRect kTapa2[5] = {{512, 27, 26, 1}, {512, 28, 26, 72}, {512, 28, 26, 144}, {512, 28, 26, 216},
-                                  {512, 28, 26, 288}};
+  static const QRect kTapa1[5] = {
+      {3, 28, 26, 287}, {3, 100, 26, 215}, {3, 172, 26, 143}, {3, 244, 26, 71}, {3, 315, 26, 1}};
+  static const QRect kTapa2[5] = {
+      {512, 27, 26, 1}, {512, 28, 26, 72}, {512, 28, 26, 144}, {512, 28, 26, 216}, {512, 28, 26, 288}};
   EXPECT_EQ(h.ModoHistorico, p.seccion) << donde;
   if (p.seccion > 0) {
     EXPECT_EQ(h.ContadorHistorico, 2 * p.pagina) << donde;
@@ -215,7 +217,9 @@ TEST_P(PaginasTest, ForwardThroughEverySectionAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registros, PaginasTest, ::testing::Values(0, 1, 2, 3, 5),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "records"; });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::to_string(i.param) + "records";
+                         });
 
 TEST_F(HistoricTest, EmptyAndHalfEmptyPagesPrintNothingThere) {
   PonHistorial({});
@@ -238,8 +242,9 @@ TEST_F(HistoricTest, EmptyAndHalfEmptyPagesPrintNothingThere) {
 
 // The order of the records through each section, for five records with ties of every kind.
 TEST_F(HistoricTest, EachSectionOrdersTheRecords) {
-  PonHistorial({Registro("bea      ", "CASA.JPG    ", 60, 100), Registro("Ana      ", "PUERTA.JPG  ", 30, 200),
-                Registro("ana      ", "casa.jpg    ", 70, 50), Registro("BEA      ", "ARBOL.JPG   ", 60, 90),
+  PonHistorial({Registro("bea      ", "CASA.JPG    ", 60, 100),
+                Registro("Ana      ", "PUERTA.JPG  ", 30, 200), Registro("ana      ", "casa.jpg    ", 70, 50),
+                Registro("BEA      ", "ARBOL.JPG   ", 60, 90),
                 Registro("Ana      ", "CASA.JPG    ", 30, 150)});
   const std::vector<int> esperados[5] = {{},
                                          {5, 4, 3, 2, 1},
@@ -257,7 +262,8 @@ TEST_F(HistoricTest, EachSectionOrdersTheRecords) {
       vistos.push_back(h.FichaActual);
       if (pagina < 3) Pulsa(kAdelante);
     }
-    EXPECT_EQ(vistos, (std::vector<int>{esperados[s][1], esperados[s][3], esperados[s][4]})) << "section " << s;
+    EXPECT_EQ(vistos, (std::vector<int>{esperados[s][1], esperados[s][3], esperados[s][4]}))
+        << "section " << s;
     if (s >= 2) {
       const vx::ListBox* lista = s == 2 ? h.Lis_Orden2 : s == 3 ? h.Lis_Orden3 : h.Lis_Orden4;
       ASSERT_EQ(lista->listCount(), 5);
@@ -370,14 +376,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoNombre{"short", "Juan", "Juan     "},
                       CasoNombre{"twelveCharacters", "José María P", "José Marí"},
                       CasoNombre{"lineBreak", "línea\r\nnueva", "líneanuev"},
-                      CasoNombre{"controls", std::string("\t\x01\x7F" "ab\x1B"), "ab       "},
+                      CasoNombre{"controls",
+                                 std::string("\t\x01\x7F"
+                                             "ab\x1B"),
+                                 "ab       "},
                       CasoNombre{"separators", "\u2028sep\u0085\u2029", "sep      "},
-                      CasoNombre{"emoji", [] { std::string s; for (int i = 0; i < 10; ++i) s += kEmoji; return s; }(),
-                                 [] { std::string s; for (int i = 0; i < 9; ++i) s += kEmoji; return s; }()},
+                      CasoNombre{"emoji",
+                                 [] {
+                                   std::string s;
+                                   for (int i = 0; i < 10; ++i) s += kEmoji;
+                                   return s;
+                                 }(),
+                                 [] {
+                                   std::string s;
+                                   for (int i = 0; i < 9; ++i) s += kEmoji;
+                                   return s;
+                                 }()},
                       CasoNombre{"twoHundred", std::string(200, 'x'), std::string(9, 'x')},
                       CasoNombre{"quotesAndCommas", "Ana, \"la\" jefa", "Ana, \"la\""},
-                      CasoNombre{"comma", "Ana, Luis", "Ana, Luis"},
-                      CasoNombre{"empty", "", "         "}),
+                      CasoNombre{"comma", "Ana, Luis", "Ana, Luis"}, CasoNombre{"empty", "", "         "}),
     [](const ::testing::TestParamInfo<CasoNombre>& i) { return std::string(i.param.caso); });
 
 TEST_F(HistoricTest, TypedNameIsStoredAtEveryChange) {
@@ -400,8 +417,8 @@ TEST_F(HistoricTest, HandPointerOverTheClickAreasOnly) {
     QPoint p;
     bool mano;
   };
-  const Punto puntos[] = {{kSalida, true},   {{300, 200}, false}, {kAdelante, true}, {{470, 326}, false},
-                          {kAtras, true},    {{525, 60}, true},   {{525, 99}, false}, {{525, 250}, true}};
+  const Punto puntos[] = {{kSalida, true}, {{300, 200}, false}, {kAdelante, true},  {{470, 326}, false},
+                          {kAtras, true},  {{525, 60}, true},   {{525, 99}, false}, {{525, 250}, true}};
   for (const Punto& p : puntos) {
     vxtest::Move(h, Qt::NoButton, p.p);
     EXPECT_EQ(h.surface().pointer(), p.mano ? vx::kPointerCustom : vx::kPointerDefault)

@@ -117,9 +117,10 @@ TEST_F(HistoricoTest, MissingFileTellsThePlayerOnTwoLines) {
   EXPECT_EQ(Capacidad(), 120);
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
-  EXPECT_EQ(avisos.lista[0].texto,
-            "No se encuentra el fichero Hist\xC3\xB3rico. Se crear\xC3\xA1 de nuevo la pr\xC3\xB3xima vez que "
-            "termine de resolver un puzzle.");
+  EXPECT_EQ(
+      avisos.lista[0].texto,
+      "No se encuentra el fichero Hist\xC3\xB3rico. Se crear\xC3\xA1 de nuevo la pr\xC3\xB3xima vez que "
+      "termine de resolver un puzzle.");
   EXPECT_EQ(avisos.lista[0].lineas, 2);
 }
 
@@ -161,7 +162,8 @@ TEST_F(HistoricoTest, DamagedLinesAreLeftOutAndToldOnceWithTheirCount) {
     std::string aviso;
   } casos[] = {
       {kRegistro + "\r\n" + danada1 + "\r\n" + kRegistro + "\r\n", 2,
-       "HIS ERROR 13: Una l\xC3\xADnea del fichero Hist\xC3\xB3rico no se ha podido leer y se ha dejado fuera. "
+       "HIS ERROR 13: Una l\xC3\xADnea del fichero Hist\xC3\xB3rico no se ha podido leer y se ha dejado "
+       "fuera. "
        "Los dem\xC3\xA1s puzzles resueltos se han cargado."},
       {kRegistro + "\r\n" + danada1 + "\r\n" + danada2 + "\r\n" + kRegistro + "\r\n", 2,
        "HIS ERROR 13: 2 l\xC3\xADneas del fichero Hist\xC3\xB3rico no se han podido leer y se han dejado "
@@ -209,7 +211,8 @@ TEST_F(HistoricoTest, DamagedLinesCountAgainstTheRecordCap) {
 }
 
 TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
-  EscribeFichero(Fichero(), "\"1/1/2027\",\"10:00:00\",\"X.BMP\",99999,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n");
+  EscribeFichero(Fichero(),
+                 "\"1/1/2027\",\"10:00:00\",\"X.BMP\",99999,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n");
   Avisos avisos;
   LeeHistorico();
   EXPECT_TRUE(avisos.lista.empty());
@@ -219,7 +222,7 @@ TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
 
 TEST_F(HistoricoTest, LineCutShortIsIgnoredSilentlyWithoutTakingTheNextRecord) {
   const std::string corta = "\"1/1/2027\",\"10:00:00\",\"X.BMP\",640,480";
-  for (const std::string& texto : {kRegistro + "\r\n" + corta,                               // last line
+  for (const std::string& texto : {kRegistro + "\r\n" + corta,                                   // last line
                                    kRegistro + "\r\n" + corta + "\r\n" + kRegistro + "\r\n"}) {  // inside
     EscribeFichero(Fichero(), texto);
     Avisos avisos;

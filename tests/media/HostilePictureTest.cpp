@@ -24,7 +24,9 @@ using namespace vx;
 
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(VX_SOURCE_DIR) + "/tests/fixtures/" + name; }
+std::string Fixture(const std::string& name) {
+  return std::string(VX_SOURCE_DIR) + "/tests/fixtures/" + name;
+}
 
 QByteArray Bytes(const std::string& name) {
   QFile f(QString::fromStdString(Fixture(name)));
@@ -170,10 +172,12 @@ TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
 // limits hold for them as for metafiles, and a declared size over the budget is refused.
 TEST(HostilePicture, OtherReadersRunInTheIsolatedChild) {
   TempFolder folder;
-  folder.write("dibujo.bmp", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
-                             "<rect width=\"400\" height=\"300\" fill=\"red\"/></svg>");
-  folder.write("enorme.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"90000\">"
-                             "<rect width=\"90000\" height=\"90000\" fill=\"red\"/></svg>");
+  folder.write("dibujo.bmp",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+               "<rect width=\"400\" height=\"300\" fill=\"red\"/></svg>");
+  folder.write("enorme.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90000\" height=\"90000\">"
+               "<rect width=\"90000\" height=\"90000\" fill=\"red\"/></svg>");
   QImage png(40, 30, QImage::Format_RGB32);
   png.fill(Qt::blue);
   ASSERT_TRUE(png.save(QString::fromStdString(folder / "foto.bmp"), "PNG"));

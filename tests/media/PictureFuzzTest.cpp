@@ -1,9 +1,9 @@
 // Damaged pictures: every fixture with bytes flipped, cut or repeated still gives a picture or an error.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "platform/media/Picture.h"
 #include "platform/services/ErrorCodes.h"

@@ -26,7 +26,8 @@ TEST_F(Puzzle, ShuffleScattersEveryPieceClearOfTheBorderLines) {
   struct Caso {
     int w, h, n, tipo;
   };
-  for (const Caso& c : {Caso{640, 480, 8, 0}, Caso{1024, 768, 20, 1}, Caso{320, 240, 20, 5}, Caso{1024, 768, 3, 1}}) {
+  for (const Caso& c :
+       {Caso{640, 480, 8, 0}, Caso{1024, 768, 20, 1}, Caso{320, 240, 20, 5}, Caso{1024, 768, 3, 1}}) {
     Corta(c.w, c.h, c.n, c.tipo);
     const std::string caso = std::to_string(c.w) + "x" + std::to_string(c.h) + " n=" + std::to_string(c.n);
     std::vector<Integer> orden(G.Orden.begin() + 1, G.Orden.end());
@@ -52,8 +53,10 @@ TEST_F(Puzzle, ShuffleScattersEveryPieceClearOfTheBorderLines) {
     // The right and bottom border lines of the puzzle area, which no piece covers, and the screen
     // shows the image.
     const Color contraste = static_cast<Color>(G.ColorContraste);
-    for (int y = 0; y <= G.AltoPuzzle; ++y) ASSERT_EQ(v->Pic_Imagen.pixel(G.AnchoPuzzle, y), contraste) << caso << " " << y;
-    for (int x = 0; x <= G.AnchoPuzzle; ++x) ASSERT_EQ(v->Pic_Imagen.pixel(x, G.AltoPuzzle), contraste) << caso << " " << x;
+    for (int y = 0; y <= G.AltoPuzzle; ++y)
+      ASSERT_EQ(v->Pic_Imagen.pixel(G.AnchoPuzzle, y), contraste) << caso << " " << y;
+    for (int x = 0; x <= G.AnchoPuzzle; ++x)
+      ASSERT_EQ(v->Pic_Imagen.pixel(x, G.AltoPuzzle), contraste) << caso << " " << x;
     EXPECT_EQ(v->Pic_Imagen.pixel(G.AnchoPuzzle, G.AltoPuzzle + 1), Fondo()) << caso;
     for (int y = 0; y < t.height(); y += 5)
       for (int x = 0; x < t.width(); x += 5) ASSERT_EQ(t.pixel(x, y), v->Pic_Imagen.pixel(x, y)) << caso;
@@ -162,7 +165,8 @@ TEST_F(Puzzle, RestoredSessionIsDrawnWhereAndAsItWasSaved) {
     }
     const DatosPieza& p1 = G.Pieza[1];
     const int dx = W * 9 / 10, dy = H / 8;
-    EXPECT_EQ(v->Pic_Imagen.pixel(p1.X + dx, p1.Y + dy), v->Pic_Bitmap.pixel(p1.XOrigen + dx, p1.YOrigen + dy))
+    EXPECT_EQ(v->Pic_Imagen.pixel(p1.X + dx, p1.Y + dy),
+              v->Pic_Bitmap.pixel(p1.XOrigen + dx, p1.YOrigen + dy))
         << caso << ": piece 1 lies over piece 2";
     const Canvas& t = v->Pic_Trabajo->canvas();
     for (int y = 0; y < t.height(); y += 3)

@@ -12,8 +12,8 @@ TEST_F(Puzzle, BuffersAndWorkAreaAreSizedForThePuzzle) {
     int w, h, n, tipo;
     int anchoTrabajo, altoTrabajo;  // the view between the bars is 1008 × 752
   };
-  for (const Caso& c : {Caso{640, 480, 8, 1, 1008, 752}, Caso{1024, 768, 20, 1, 1220, 960}, Caso{1023, 767, 20, 4, 1220, 960},
-                        Caso{900, 600, 3, 0, 1100, 800}}) {
+  for (const Caso& c : {Caso{640, 480, 8, 1, 1008, 752}, Caso{1024, 768, 20, 1, 1220, 960},
+                        Caso{1023, 767, 20, 4, 1220, 960}, Caso{900, 600, 3, 0, 1100, 800}}) {
     Corta(c.w, c.h, c.n, c.tipo);
     const std::string caso = std::to_string(c.w) + "x" + std::to_string(c.h);
     EXPECT_EQ(v->Pic_Bitmap.width(), G.AnchoPuzzle) << caso;

@@ -28,11 +28,11 @@ bool EnAnilloDeAgujero(int x, int y) {
 }
 
 struct Medida {
-  int distintos = 0;      // pixels that differ from the cut picture outside the holes' rings
-  int solapados = 0;      // pixels under two masks off the cut lines
-  int maxPorPieza = 0;    // the most of those for one piece
-  int lejos = 0;          // the most pixels of one piece under two masks and not beside a cut line
-  std::string donde;      // the first differing pixels
+  int distintos = 0;    // pixels that differ from the cut picture outside the holes' rings
+  int solapados = 0;    // pixels under two masks off the cut lines
+  int maxPorPieza = 0;  // the most of those for one piece
+  int lejos = 0;        // the most pixels of one piece under two masks and not beside a cut line
+  std::string donde;    // the first differing pixels
 };
 
 }  // namespace
@@ -64,7 +64,8 @@ class DibujoEnCasa : public Puzzle {
         for (int x = 0; x < G.AnchoPiezaTotal; ++x) {
           const int px = p.XOrigen - G.MargenX + x, py = p.YOrigen - G.MargenY + y;
           if (v->Pic_PiezaMascara.pixel(x, y) != kBlack) continue;
-          EXPECT_TRUE(px >= 0 && py >= 0 && px < AW && py < AH) << "mask outside the puzzle at " << px << "," << py;
+          EXPECT_TRUE(px >= 0 && py >= 0 && px < AW && py < AH)
+              << "mask outside the puzzle at " << px << "," << py;
           if (px < 0 || py < 0 || px >= AW || py >= AH) continue;
           if (++cubierto[py * AW + px] < 2 || cortes.pixel(px, py) == kWhite) continue;
           ++propios;
@@ -128,15 +129,21 @@ TEST_F(Puzzle, BorderSidesOfKnobbedPiecesAreStraight) {
       int fallos = 0;
       for (int y = my; y < my + H; ++y) {
         const bool medio = y > my + H / 10 && y < my + H - H / 10;
-        if (izq) fallos += m.pixel(mx, y) != kBlack || (medio && m.pixel(mx + 1, y) != kBlack) || m.pixel(mx - 1, y) != kWhite;
+        if (izq)
+          fallos += m.pixel(mx, y) != kBlack || (medio && m.pixel(mx + 1, y) != kBlack) ||
+                    m.pixel(mx - 1, y) != kWhite;
         if (der)
-          fallos += m.pixel(mx + W - 1, y) != kBlack || (medio && m.pixel(mx + W - 2, y) != kBlack) || m.pixel(mx + W, y) != kWhite;
+          fallos += m.pixel(mx + W - 1, y) != kBlack || (medio && m.pixel(mx + W - 2, y) != kBlack) ||
+                    m.pixel(mx + W, y) != kWhite;
       }
       for (int x = mx; x < mx + W; ++x) {
         const bool medio = x > mx + W / 10 && x < mx + W - W / 10;
-        if (arr) fallos += m.pixel(x, my) != kBlack || (medio && m.pixel(x, my + 1) != kBlack) || m.pixel(x, my - 1) != kWhite;
+        if (arr)
+          fallos += m.pixel(x, my) != kBlack || (medio && m.pixel(x, my + 1) != kBlack) ||
+                    m.pixel(x, my - 1) != kWhite;
         if (aba)
-          fallos += m.pixel(x, my + H - 1) != kBlack || (medio && m.pixel(x, my + H - 2) != kBlack) || m.pixel(x, my + H) != kWhite;
+          fallos += m.pixel(x, my + H - 1) != kBlack || (medio && m.pixel(x, my + H - 2) != kBlack) ||
+                    m.pixel(x, my + H) != kWhite;
       }
       EXPECT_EQ(fallos, 0) << caso;
     }
@@ -147,7 +154,9 @@ TEST_F(Puzzle, CornerPieceUsesTemplateAAndOddRowEvenColumnTemplateB) {
   Corta(640, 480, 8, 1);
   const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
   const Surface& m = v->Pic_PiezaMascara;
-  auto negro = [&](double x, double y) { return m.pixel(static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y))) == kBlack; };
+  auto negro = [&](double x, double y) {
+    return m.pixel(static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y))) == kBlack;
+  };
   // Top-left piece (n·n): knob at the bottom, hole on the right, nothing in its left and top margins.
   EnmascaraPieza(*v, Profundidad(64));
   EXPECT_TRUE(negro(mx + 0.5 * W, my + H + 0.09 * W)) << "bottom knob";
@@ -230,7 +239,8 @@ TEST_F(Puzzle, PlacedPiecesViewTakesTheColourAndKeepsTheMask) {
         if (tipo != 0) {
           ASSERT_EQ(v->Pic_PiezaMascara.pixel(mx, my), mascara.pixel(mx, my));
         }
-        ASSERT_EQ(v->Pic_Imagen.pixel(p.X + x, p.Y + y), dentro ? 0x00FF00 : Fondo()) << tipo << " " << x << "," << y;
+        ASSERT_EQ(v->Pic_Imagen.pixel(p.X + x, p.Y + y), dentro ? 0x00FF00 : Fondo())
+            << tipo << " " << x << "," << y;
       }
   }
 }
@@ -247,7 +257,8 @@ TEST_F(Puzzle, RestauraBitmapShowsTheCleanPicture) {
     }
   // The pieces lying outside the puzzle area are still there.
   for (int y = 0; y < trabajo.height(); y += 7)
-    for (int x = G.AnchoPuzzle; x < trabajo.width(); x += 7) ASSERT_EQ(trabajo.pixel(x, y), v->Pic_Imagen.pixel(x, y));
+    for (int x = G.AnchoPuzzle; x < trabajo.width(); x += 7)
+      ASSERT_EQ(trabajo.pixel(x, y), v->Pic_Imagen.pixel(x, y));
 }
 
 TEST(PiezaPrioritaria, BringsADepthToTheTopAndShiftsTheOnesAbove) {
@@ -256,10 +267,8 @@ TEST(PiezaPrioritaria, BringsADepthToTheTopAndShiftsTheOnesAbove) {
     std::vector<Integer> despues;
   };
   const Caso casos[] = {
-      {1, {0, 4, 2, 5, 1, 3}},
-      {3, {0, 5, 4, 2, 1, 3}},
-      {5, {0, 3, 4, 2, 5, 1}},
-      {0, {0, 4, 2, 5, 1, 3}},  // no such depth: nothing moves
+      {1, {0, 4, 2, 5, 1, 3}}, {3, {0, 5, 4, 2, 1, 3}},
+      {5, {0, 3, 4, 2, 5, 1}}, {0, {0, 4, 2, 5, 1, 3}},  // no such depth: nothing moves
       {6, {0, 4, 2, 5, 1, 3}},
   };
   for (const Caso& c : casos) {

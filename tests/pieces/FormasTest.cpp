@@ -38,13 +38,14 @@ Rect Extension(const Surface& s, Rect r, Color c) {
   Rect e{r.right, r.bottom, r.left, r.top};
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x)
-      if (s.pixel(x, y) == c) e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x + 1), std::max(e.bottom, y + 1)};
+      if (s.pixel(x, y) == c)
+        e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x + 1), std::max(e.bottom, y + 1)};
   return e;
 }
 
 std::string Texto(Rect r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right - 1) + "," +
-         std::to_string(r.bottom - 1) + ")";
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right - 1) +
+         "," + std::to_string(r.bottom - 1) + ")";
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ TEST(Formas, InnerShapeSizesFollowTheFamilyConstants) {
   for (const Caso& c : casos) {
     const Hoja h = Dibuja(c.tipo, c.W, c.H);
     const Rect e = Extension(h.mascara, {c.W, c.H, 2 * c.W, 2 * c.H}, kBlack);
-    const std::string t = "family " + std::to_string(c.tipo) + " got " + Texto(e) + " want " + Texto(c.esperado);
+    const std::string t =
+        "family " + std::to_string(c.tipo) + " got " + Texto(e) + " want " + Texto(c.esperado);
     EXPECT_NEAR(e.left, c.esperado.left, c.holgura) << t;
     EXPECT_NEAR(e.right, c.esperado.right, c.holgura) << t;
     EXPECT_NEAR(e.top, c.esperado.top, c.holgura) << t;
@@ -74,8 +76,8 @@ TEST(Formas, InnerShapeSizesFollowTheFamilyConstants) {
 
 TEST(Formas, StarIsTheUnionOfATallAndAWideEllipse) {
   const Hoja h = Dibuja(5, 40, 30);
-  EXPECT_EQ(h.mascara.pixel(20 + 13, 15), kBlack);  // tip of the wide ellipse
-  EXPECT_EQ(h.mascara.pixel(20, 15 - 9), kBlack);   // tip of the tall one
+  EXPECT_EQ(h.mascara.pixel(20 + 13, 15), kBlack);     // tip of the wide ellipse
+  EXPECT_EQ(h.mascara.pixel(20, 15 - 9), kBlack);      // tip of the tall one
   EXPECT_EQ(h.mascara.pixel(20 + 8, 15 - 6), kWhite);  // between two points
   EXPECT_EQ(h.mascara.pixel(20 - 8, 15 + 6), kWhite);
 }
@@ -83,9 +85,11 @@ TEST(Formas, StarIsTheUnionOfATallAndAWideEllipse) {
 TEST(Formas, RectangleCutLinesAreTwoPixelsWide) {
   const Hoja h = Dibuja(3, 52, 38);
   // Cell (0, 0): the boxes (10, 8)-(41, 29) and (9, 7)-(42, 30), and the cell box.
-  for (auto [x, y] : {std::pair{10, 8}, {41, 29}, {9, 7}, {42, 30}, {25, 8}, {25, 7}, {0, 0}, {51, 37}, {0, 20}})
+  for (auto [x, y] :
+       {std::pair{10, 8}, {41, 29}, {9, 7}, {42, 30}, {25, 8}, {25, 7}, {0, 0}, {51, 37}, {0, 20}})
     EXPECT_EQ(h.bitmap.pixel(x, y), kCorte) << x << "," << y;
-  for (auto [x, y] : {std::pair{11, 9}, {25, 6}, {25, 20}, {43, 31}}) EXPECT_EQ(h.bitmap.pixel(x, y), 0x808080u) << x << "," << y;
+  for (auto [x, y] : {std::pair{11, 9}, {25, 6}, {25, 20}, {43, 31}})
+    EXPECT_EQ(h.bitmap.pixel(x, y), 0x808080u) << x << "," << y;
   EXPECT_EQ(Extension(h.mascara, {0, 0, 52, 38}, kBlack), (Rect{10, 8, 42, 30}));
 }
 

@@ -53,7 +53,8 @@ std::string Defectos(const Surface& t) {
       const std::uint32_t* fila = t.row(y);
       for (int x = b * AT; x < (b + 1) * AT; ++x) negros += (fila[x] & 0xFFFFFF) == kBlack;
     }
-    if (negros < 0.5 * W * H || negros > 2 * W * H) d += " area" + std::to_string(b) + "=" + std::to_string(negros);
+    if (negros < 0.5 * W * H || negros > 2 * W * H)
+      d += " area" + std::to_string(b) + "=" + std::to_string(negros);
   }
   // Knobs filled through their necks (the corrections moved the lower and the right halves).
   const double rw = 0.115 * W, rh = 0.115 * H;

@@ -13,7 +13,8 @@ TEST_F(Puzzle, ShuffledGameOfEveryFamilyIsSavedForALook) {
   struct Caso {
     int tipo, n;
   };
-  for (const Caso& c : {Caso{0, 6}, Caso{1, 6}, Caso{1, 20}, Caso{2, 6}, Caso{3, 6}, Caso{4, 6}, Caso{5, 6}}) {
+  for (const Caso& c :
+       {Caso{0, 6}, Caso{1, 6}, Caso{1, 20}, Caso{2, 6}, Caso{3, 6}, Caso{4, 6}, Caso{5, 6}}) {
     Corta(640, 480, c.n, c.tipo);
     const std::string fichero =
         (carpeta / ("familia" + std::to_string(c.tipo) + "_" + std::to_string(c.n) + ".bmp")).string();

@@ -151,7 +151,8 @@ TEST_F(Arrastre, TheBackBufferAndTheScreenStayTrueThroughoutADrag) {
         x += paso(azar);
         y += paso(azar);
         Mueve(x, y);
-        ASSERT_EQ(Distintos(v->Pic_Trabajo->canvas(), ConPiezaLevantada()), 0) << "moved to " << x << "," << y;
+        ASSERT_EQ(Distintos(v->Pic_Trabajo->canvas(), ConPiezaLevantada()), 0)
+            << "moved to " << x << "," << y;
       }
       Suelta(x, y);
       ASSERT_FALSE(G.Arrastrando);

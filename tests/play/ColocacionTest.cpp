@@ -53,26 +53,27 @@ TEST_P(Atraccion, ADropNearEnoughIsPulledHome) {
   EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FactorYCelda, Atraccion,
-    ::testing::Values(CasoAtraccion{"F50_64_31right_31up", 50, 64, 31, -31, true},
-                      CasoAtraccion{"F50_64_32right", 50, 64, 32, 0, false},
-                      CasoAtraccion{"F50_64_32down", 50, 64, 0, 32, false},
-                      CasoAtraccion{"F100_64_63off", 100, 64, 63, 63, true},
-                      CasoAtraccion{"F100_64_63offUpLeft", 100, 64, -63, -63, true},
-                      CasoAtraccion{"F100_64_64right", 100, 64, 64, 0, false},
-                      CasoAtraccion{"F0_64_1right", 0, 64, 1, 0, false},
-                      CasoAtraccion{"F0_64_exact", 0, 64, 0, 0, false},
-                      CasoAtraccion{"F0_63_1down", 0, 63, 0, 1, false},
-                      CasoAtraccion{"F0_63_exact", 0, 63, 0, 0, false},
-                      CasoAtraccion{"F50_63_32right", 50, 63, 32, 0, true},
-                      CasoAtraccion{"F50_63_33right", 50, 63, 33, 0, false}),
-    [](const ::testing::TestParamInfo<CasoAtraccion>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(FactorYCelda, Atraccion,
+                         ::testing::Values(CasoAtraccion{"F50_64_31right_31up", 50, 64, 31, -31, true},
+                                           CasoAtraccion{"F50_64_32right", 50, 64, 32, 0, false},
+                                           CasoAtraccion{"F50_64_32down", 50, 64, 0, 32, false},
+                                           CasoAtraccion{"F100_64_63off", 100, 64, 63, 63, true},
+                                           CasoAtraccion{"F100_64_63offUpLeft", 100, 64, -63, -63, true},
+                                           CasoAtraccion{"F100_64_64right", 100, 64, 64, 0, false},
+                                           CasoAtraccion{"F0_64_1right", 0, 64, 1, 0, false},
+                                           CasoAtraccion{"F0_64_exact", 0, 64, 0, 0, false},
+                                           CasoAtraccion{"F0_63_1down", 0, 63, 0, 1, false},
+                                           CasoAtraccion{"F0_63_exact", 0, 63, 0, 0, false},
+                                           CasoAtraccion{"F50_63_32right", 50, 63, 32, 0, true},
+                                           CasoAtraccion{"F50_63_33right", 50, 63, 33, 0, false}),
+                         [](const ::testing::TestParamInfo<CasoAtraccion>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 struct CasoVista {
   const char* nombre;
-  Long x, y;          // where the piece is dropped, scroll (100, 100), pieces of 64 × 64
-  Long finX, finY;    // where it ends
+  Long x, y;        // where the piece is dropped, scroll (100, 100), pieces of 64 × 64
+  Long finX, finY;  // where it ends
 };
 
 void PrintTo(const CasoVista& c, std::ostream* os) { *os << c.nombre; }
@@ -100,18 +101,19 @@ TEST_P(Recupera, ADropOutOfViewIsPulledBackHalfACellIn) {
   EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bordes, Recupera,
-    ::testing::Values(CasoVista{"InView", 400, 400, 400, 400},
-                      CasoVista{"HalfAbove", 400, 68, 400, 68},
-                      CasoVista{"MoreThanHalfAbove", 400, 67, 400, 68},
-                      CasoVista{"FarAbove", 400, 10, 400, 68},
-                      CasoVista{"BelowTheView", 400, 900, 400, 100 + 752 - 32},
-                      CasoVista{"LeftOfTheView", 20, 400, 68, 400},
-                      CasoVista{"RightOfTheView", 1100, 600, 100 + 1008 - 32, 600},
-                      CasoVista{"UnderTheBar", 950, 150, 100 + 800 - 32, 150},
-                      CasoVista{"BelowTheBarsBand", 950, 400, 950, 400}),
-    [](const ::testing::TestParamInfo<CasoVista>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Bordes, Recupera,
+                         ::testing::Values(CasoVista{"InView", 400, 400, 400, 400},
+                                           CasoVista{"HalfAbove", 400, 68, 400, 68},
+                                           CasoVista{"MoreThanHalfAbove", 400, 67, 400, 68},
+                                           CasoVista{"FarAbove", 400, 10, 400, 68},
+                                           CasoVista{"BelowTheView", 400, 900, 400, 100 + 752 - 32},
+                                           CasoVista{"LeftOfTheView", 20, 400, 68, 400},
+                                           CasoVista{"RightOfTheView", 1100, 600, 100 + 1008 - 32, 600},
+                                           CasoVista{"UnderTheBar", 950, 150, 100 + 800 - 32, 150},
+                                           CasoVista{"BelowTheBarsBand", 950, 400, 950, 400}),
+                         [](const ::testing::TestParamInfo<CasoVista>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 // The last piece home: the chronometer stops before the message, the whole picture shows without cut
 // lines, and a game that counts is recorded once.

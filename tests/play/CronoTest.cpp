@@ -58,8 +58,8 @@ TEST_F(Crono, TheSegmentsShowWhetherItRuns) {
     int x, y;
     bool oscuroEnMarcha;
   } bordes[] = {
-      {10, 4, true},   {4, 9, true},    {10, 14, false}, {31, 9, false},  // green: top, left, bottom, right
-      {45, 4, false},  {31, 4, false},  {58, 9, true},   {45, 14, true},  // red: top, left, right, bottom
+      {10, 4, true},  {4, 9, true},   {10, 14, false}, {31, 9, false},  // green: top, left, bottom, right
+      {45, 4, false}, {31, 4, false}, {58, 9, true},   {45, 14, true},  // red: top, left, right, bottom
   };
   for (bool enMarcha : {true, false}) {
     enMarcha ? ArrancaCrono(*v) : ParaCrono(*v);
@@ -76,7 +76,7 @@ TEST_F(Crono, TheTimeReadsAsHoursMinutesSecondsAndDaysBeforeThem) {
   const struct {
     Long segundos;
     const char* texto;
-  } casos[] = {{0, "0:00:00"}, {59, "0:00:59"}, {125, "0:02:05"}, {3600, "1:00:00"},
+  } casos[] = {{0, "0:00:00"},      {59, "0:00:59"},       {125, "0:02:05"},      {3600, "1:00:00"},
                {86399, "23:59:59"}, {86405, "1d 0:00:05"}, {90061, "1d 1:01:01"}, {864000, "10d 0:00:00"}};
   for (const auto& c : casos) EXPECT_EQ(TextoCrono(c.segundos), c.texto) << c.segundos;
 }
@@ -159,7 +159,9 @@ TEST_F(Crono, HoverGivesTheHandOverWhatActsAndTheArrowOverWhatDoesNot) {
     Single x, y;
     Integer zona;
     int puntero;
-  } pasos[] = {{20, 25, 1, kPointerCustom}, {45, 9, 2, kPointerCustom}, {15, 9, 0, kPointerDefault},
+  } pasos[] = {{20, 25, 1, kPointerCustom},
+               {45, 9, 2, kPointerCustom},
+               {15, 9, 0, kPointerDefault},
                {30, 9, 1, kPointerCustom}};
   for (const auto& p : pasos) {
     Encima(p.x, p.y);
@@ -226,7 +228,8 @@ TEST_F(Crono, AShuffleRestartsTheCountFromZero) {
   EXPECT_EQ(G.TiempoJuego, 0);
   EXPECT_TRUE(G.CronoEnMarcha);
   for (int y = 19; y <= 34; ++y)
-    for (int x = 4; x <= 57; ++x) ASSERT_EQ(Panel().pixel(x, y), kGris) << "the old time is left at " << x << "," << y;
+    for (int x = 4; x <= 57; ++x)
+      ASSERT_EQ(Panel().pixel(x, y), kGris) << "the old time is left at " << x << "," << y;
   EXPECT_EQ(Panel().pixel(10, 4), kBlack);
 }
 

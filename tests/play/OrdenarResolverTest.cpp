@@ -129,7 +129,8 @@ TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
   EXPECT_FALSE(G.ModoResolver || G.BotonPulsado[9] || G.Arrastrando || G.Soltando);
   const vx::Canvas& t = v->Pic_Trabajo->canvas();
   for (int y = 0; y < G.AltoPuzzle; y += 7)
-    for (int x = 0; x < G.AnchoPuzzle; x += 7) ASSERT_EQ(t.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
+    for (int x = 0; x < G.AnchoPuzzle; x += 7)
+      ASSERT_EQ(t.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Animaciones, SolveWithEveryPieceHomeKeepsTheGameValid) {

@@ -115,7 +115,9 @@ class Tablero : public Puzzle {
   void Mueve(Long x, Long y, int boton = vx::kLeftButton) {
     Pic_Trabajo_MouseMove(*v, boton, 0, static_cast<Single>(x), static_cast<Single>(y));
   }
-  void Suelta(Long x, Long y) { Pic_Trabajo_MouseUp(*v, vx::kLeftButton, 0, static_cast<Single>(x), static_cast<Single>(y)); }
+  void Suelta(Long x, Long y) {
+    Pic_Trabajo_MouseUp(*v, vx::kLeftButton, 0, static_cast<Single>(x), static_cast<Single>(y));
+  }
 
   // Lifts piece `numero` at a point of its shape and drops it moved by (dx, dy).
   void Arrastra(int numero, Long dx, Long dy) {

@@ -15,7 +15,9 @@ using namespace vx;
 namespace {
 
 // A colour that differs from its neighbours and from its own inverse everywhere.
-Color Patron(int x, int y) { return static_cast<Color>(0x400000 | ((y * 13) & 0xFF) << 8 | ((x * 7) & 0xFF)); }
+Color Patron(int x, int y) {
+  return static_cast<Color>(0x400000 | ((y * 13) & 0xFF) << 8 | ((x * 7) & 0xFF));
+}
 
 void PintaPatron(Surface& s) {
   for (int y = 0; y < s.height(); ++y)
@@ -111,7 +113,9 @@ class VistaTest : public ::testing::Test {
 
   void Pulsa(QPoint p) { Raton(v->Pic_Muestra, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
   void Arrastra(QPoint p) { Raton(v->Pic_Muestra, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
-  void Suelta(QPoint p) { Raton(v->Pic_Muestra, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+  void Suelta(QPoint p) {
+    Raton(v->Pic_Muestra, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  }
 
   std::unique_ptr<Volderix> v;
 };

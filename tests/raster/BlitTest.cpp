@@ -100,8 +100,8 @@ TEST(BitBlt, ClippedToBothSurfaces) {
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 6; ++x) {
         const int sx = x - c.x + c.sx, sy = y - c.y + c.sy;
-        const bool copied = x >= c.x && y >= c.y && x < c.x + c.w && y < c.y + c.h && sx >= 0 && sy >= 0 &&
-                            sx < 4 && sy < 4;
+        const bool copied =
+            x >= c.x && y >= c.y && x < c.x + c.w && y < c.y + c.h && sx >= 0 && sy >= 0 && sx < 4 && sy < 4;
         ASSERT_EQ(dst.pixel(x, y), copied ? src.pixel(sx, sy) : kWhite) << x << "," << y;
       }
   }
@@ -140,9 +140,9 @@ TEST(BitBlt, SameSurfaceOverlappingCopies) {
     int x, y, w, h, sx, sy;
   };
   const Case cases[] = {
-      {"band one row up", 0, 3, 20, 6, 0, 4},     {"band one row down", 0, 4, 20, 6, 0, 3},
-      {"columns one left", 4, 0, 9, 12, 5, 0},    {"columns one right", 5, 0, 9, 12, 4, 0},
-      {"diagonal up-left", 2, 2, 10, 8, 3, 3},    {"diagonal down-right", 3, 3, 10, 8, 2, 2},
+      {"band one row up", 0, 3, 20, 6, 0, 4},  {"band one row down", 0, 4, 20, 6, 0, 3},
+      {"columns one left", 4, 0, 9, 12, 5, 0}, {"columns one right", 5, 0, 9, 12, 4, 0},
+      {"diagonal up-left", 2, 2, 10, 8, 3, 3}, {"diagonal down-right", 3, 3, 10, 8, 2, 2},
       {"onto itself", 2, 2, 10, 8, 2, 2},
   };
   const Rop rops[] = {Rop::Copy, Rop::NotCopy, Rop::And, Rop::Xor, Rop::AndNot};

@@ -136,7 +136,11 @@ TEST(Observer, OneClippedRectanglePerOperation) {
     Rect expected;  // empty: no report at all
   };
   const Case cases[] = {
-      {"fillRect partly outside", [](Canvas& s) { s.fillRect({-5, -5, 3, 4}, kBlack); }, {0, 0, 3, 4}},
+      {"fillRect partly outside",
+       [](Canvas& s) {
+         s.fillRect({-5, -5, 3, 4}, kBlack);
+       },
+       {0, 0, 3, 4}},
       {"bitBlt partly outside", [&](Canvas& s) { s.bitBlt(8, 9, 10, 10, src, 0, 0); }, {8, 9, 12, 12}},
       {"bitBlt short source", [&](Canvas& s) { s.bitBlt(0, 0, 10, 10, src, 25, 27); }, {0, 0, 5, 3}},
       {"stretchBlt", [&](Canvas& s) { s.stretchBlt(1, 2, 6, 4, src, 0, 0, 3, 2); }, {1, 2, 7, 6}},
@@ -148,13 +152,19 @@ TEST(Observer, OneClippedRectanglePerOperation) {
       {"flood fill", [](Canvas& s) { s.floodFillSurface(5, 5, kWhite, kRed); }, {0, 0, 12, 12}},
       {"text of several masks", [&](Canvas& s) { s.drawText(2, 3, "abc", font, kBlack); }, {2, 3, 12, 8}},
       {"cls with picture", [&](Canvas& s) { s.setPicture(src); }, {0, 0, 12, 12}},
-      {"solid box", [](Canvas& s) {
+      {"solid box",
+       [](Canvas& s) {
          s.fillStyle = FillStyle::Solid;
          s.box(1, 1, 4, 4, kBlack);
-       }, {1, 1, 5, 5}},
+       },
+       {1, 1, 5, 5}},
       {"resize", [](Canvas& s) { s.resize(14, 10); }, {0, 0, 14, 10}},
       {"assignment", [](Canvas& s) { static_cast<Surface&>(s) = Surface(5, 5, kRed); }, {0, 0, 5, 5}},
-      {"wholly outside", [](Canvas& s) { s.fillRect({20, 20, 30, 30}, kBlack); }, {}},
+      {"wholly outside",
+       [](Canvas& s) {
+         s.fillRect({20, 20, 30, 30}, kBlack);
+       },
+       {}},
       {"line of no pixels", [](Canvas& s) { s.Surface::line(3, 3, 3, 3, kBlack); }, {}},
   };
   for (const Case& c : cases) {

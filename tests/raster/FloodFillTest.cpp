@@ -54,11 +54,11 @@ TEST(FloodFill, NothingWhenStartingOnTheBorderOrOutside) {
 // The icon shadows: navy areas erased with grey, one area at a time, whatever surrounds them.
 TEST(FloodFill, SurfaceFillPaintsOnlyTheConnectedAreaOfThatColour) {
   Surface s(12, 8, kWhite);
-  s.fillBox(1, 1, 4, 5, kNavy);   // the area seeded
-  s.fillBox(6, 1, 9, 5, kNavy);   // separated by a white column
-  s.setPixel(5, 6, kNavy);        // touches the first area only diagonally
-  s.fillBox(2, 6, 3, 6, kNavy);   // joined below
-  s.setPixel(2, 2, kBlack);       // a hole in the area
+  s.fillBox(1, 1, 4, 5, kNavy);  // the area seeded
+  s.fillBox(6, 1, 9, 5, kNavy);  // separated by a white column
+  s.setPixel(5, 6, kNavy);       // touches the first area only diagonally
+  s.fillBox(2, 6, 3, 6, kNavy);  // joined below
+  s.setPixel(2, 2, kBlack);      // a hole in the area
   s.floodFillSurface(3, 3, kNavy, kGrey);
   EXPECT_EQ(count(s, kGrey), 20 - 1 + 2);
   EXPECT_EQ(s.pixel(2, 2), kBlack);
@@ -70,7 +70,7 @@ TEST(FloodFill, SurfaceFillPaintsOnlyTheConnectedAreaOfThatColour) {
 TEST(FloodFill, WindingAreaIsFilledWhole) {
   Surface s(61, 41, kWhite);
   for (int x = 2; x < 60; x += 4) {
-    s.line(x, 0, x, 38, kBlack);      // walls from the top
+    s.line(x, 0, x, 38, kBlack);          // walls from the top
     s.line(x + 2, 40, x + 2, 2, kBlack);  // walls from the bottom
   }
   const int before = count(s, kWhite);

@@ -84,28 +84,36 @@ TEST(Clip, EveryOperationHonoursTheClipRegion) {
   const Surface ink(40, 30, 0x0000FF);
   const std::pair<const char*, std::function<void(Surface&)>> ops[] = {
       {"fill", [](Surface& s) { s.fill(kBlack); }},
-      {"fillRect invert", [](Surface& s) { s.fillRect({0, 0, 40, 30}, kBlack, DrawMode::Invert); }},
+      {"fillRect invert",
+       [](Surface& s) {
+         s.fillRect({0, 0, 40, 30}, kBlack, DrawMode::Invert);
+       }},
       {"bitBlt", [&](Surface& s) { s.bitBlt(0, 0, 40, 30, ink, 0, 0, Rop::Copy); }},
       {"bitBlt xor", [&](Surface& s) { s.bitBlt(0, 0, 40, 30, ink, 0, 0, Rop::Xor); }},
       {"stretchBlt", [&](Surface& s) { s.stretchBlt(0, 0, 40, 30, ink, 0, 0, 10, 10); }},
-      {"pixels", [](Surface& s) {
+      {"pixels",
+       [](Surface& s) {
          for (int y = 0; y < 30; ++y)
            for (int x = 0; x < 40; ++x) s.setPixel(x, y, kBlack);
        }},
-      {"lines", [](Surface& s) {
+      {"lines",
+       [](Surface& s) {
          for (int y = 0; y < 30; ++y) s.line(-5, y, 45, y, kBlack);
        }},
-      {"boxes", [](Surface& s) {
+      {"boxes",
+       [](Surface& s) {
          for (int i = 0; i < 15; ++i) s.box(i, i, 39 - i, 29 - i, kBlack);
        }},
       {"fillBox", [](Surface& s) { s.fillBox(0, 0, 39, 29, kBlack); }},
       {"ellipse filled", [](Surface& s) { s.ellipse(20, 15, 30, 1.0, kBlack, true, kBlack); }},
-      {"arcs", [](Surface& s) {
+      {"arcs",
+       [](Surface& s) {
          for (int r = 1; r < 30; ++r) s.arc(20, 15, r, 0, 0, 1.0, kBlack);
        }},
       {"floodFill", [](Surface& s) { s.floodFill(1, 1, kBlack, kBlack); }},
       {"floodFillSurface", [](Surface& s) { s.floodFillSurface(1, 1, kWhite, kBlack); }},
-      {"text", [&](Surface& s) {
+      {"text",
+       [&](Surface& s) {
          for (int y = 0; y < 30; y += 5) s.drawText(0, y, "abcdefghij", font, kBlack);
        }},
   };

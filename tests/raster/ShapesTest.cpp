@@ -22,8 +22,8 @@ TEST(Line, EndPointIsNotDrawn) {
     int pixels;
   };
   const Case cases[] = {
-      {2, 5, 12, 5, 10},  {12, 5, 2, 5, 10},  {5, 1, 5, 11, 10}, {1, 1, 9, 9, 8},
-      {9, 2, 1, 6, 8},    {3, 3, 4, 12, 9},   {4, 4, 4, 4, 0},   {0.4, 1.6, 6.4, 1.6, 6},
+      {2, 5, 12, 5, 10}, {12, 5, 2, 5, 10}, {5, 1, 5, 11, 10}, {1, 1, 9, 9, 8},
+      {9, 2, 1, 6, 8},   {3, 3, 4, 12, 9},  {4, 4, 4, 4, 0},   {0.4, 1.6, 6.4, 1.6, 6},
   };
   for (const Case& c : cases) {
     Surface s(16, 16, kWhite);
@@ -153,10 +153,9 @@ struct EllipseCase {
   double cx, cy, r, aspect;
 };
 const EllipseCase kEllipses[] = {
-    {10, 10, 2, 1},       {10.5, 10.5, 3, 1}, {12.3, 11.7, 3.45, 1}, {20, 20, 5, 1},
-    {20.2, 19.6, 8, 1},   {30, 30, 15, 1},    {30, 30, 14, 0.75},    {30, 30, 10, 1.43},
-    {30, 30, 14, 0.357},  {30.5, 30, 9, 2.85}, {30, 30, 25, 0.35},   {100, 80, 70, 1},
-    {150, 150, 140, 0.8},
+    {10, 10, 2, 1},     {10.5, 10.5, 3, 1}, {12.3, 11.7, 3.45, 1}, {20, 20, 5, 1},      {20.2, 19.6, 8, 1},
+    {30, 30, 15, 1},    {30, 30, 14, 0.75}, {30, 30, 10, 1.43},    {30, 30, 14, 0.357}, {30.5, 30, 9, 2.85},
+    {30, 30, 25, 0.35}, {100, 80, 70, 1},   {150, 150, 140, 0.8},
 };
 
 Surface canvasFor(const EllipseCase& e) {
@@ -169,7 +168,8 @@ Surface canvasFor(const EllipseCase& e) {
 // and no 2 × 2 block of rim pixels thickens the stroke.
 TEST(Ellipse, OutlineIsClosedAndThin) {
   for (const EllipseCase& e : kEllipses) {
-    SCOPED_TRACE(testing::Message() << "centre " << e.cx << "," << e.cy << " r " << e.r << " aspect " << e.aspect);
+    SCOPED_TRACE(testing::Message() << "centre " << e.cx << "," << e.cy << " r " << e.r << " aspect "
+                                    << e.aspect);
     Surface s = canvasFor(e);
     s.ellipse(e.cx, e.cy, e.r, e.aspect, kBlack);
     const Rect rim = extent(s, kWhite);
@@ -186,7 +186,8 @@ TEST(Ellipse, OutlineIsClosedAndThin) {
             for (int dx = -1; dx <= 1; ++dx) neighbours += (dx || dy) && black(x + dx, y + dy);
           EXPECT_EQ(neighbours, 2) << x << "," << y;
         }
-        EXPECT_FALSE(black(x + 1, y) && black(x, y + 1) && black(x + 1, y + 1)) << "2x2 block at " << x << "," << y;
+        EXPECT_FALSE(black(x + 1, y) && black(x, y + 1) && black(x + 1, y + 1))
+            << "2x2 block at " << x << "," << y;
       }
   }
 }
@@ -195,13 +196,16 @@ TEST(Ellipse, OutlineIsClosedAndThin) {
 // encloses.
 TEST(Ellipse, FillAndOutlineCoverTheSamePixels) {
   for (const EllipseCase& e : kEllipses) {
-    SCOPED_TRACE(testing::Message() << "centre " << e.cx << "," << e.cy << " r " << e.r << " aspect " << e.aspect);
+    SCOPED_TRACE(testing::Message() << "centre " << e.cx << "," << e.cy << " r " << e.r << " aspect "
+                                    << e.aspect);
     Surface filled = canvasFor(e), outline = canvasFor(e);
     filled.ellipse(e.cx, e.cy, e.r, e.aspect, kBlack, true, kRed);
     outline.ellipse(e.cx, e.cy, e.r, e.aspect, kBlack);
-    outline.floodFillSurface(static_cast<int>(std::lrint(e.cx)), static_cast<int>(std::lrint(e.cy)), kWhite, kRed);
+    outline.floodFillSurface(static_cast<int>(std::lrint(e.cx)), static_cast<int>(std::lrint(e.cy)), kWhite,
+                             kRed);
     for (int y = 0; y < filled.height(); ++y)
-      for (int x = 0; x < filled.width(); ++x) ASSERT_EQ(filled.pixel(x, y), outline.pixel(x, y)) << x << "," << y;
+      for (int x = 0; x < filled.width(); ++x)
+        ASSERT_EQ(filled.pixel(x, y), outline.pixel(x, y)) << x << "," << y;
   }
 }
 

@@ -124,8 +124,8 @@ class Drives : public ::testing::Test {
 };
 
 TEST_F(Drives, TheRootAndTheMountPointsOfExtraVolumesInOrder) {
-  EXPECT_EQ(ListDrives(Mounts()), (std::vector<std::string>{"/", "/media/ana/FOTOS NAVIDAD", "/mnt/usb",
-                                                            "/run/media/luis/DISCO"}));
+  EXPECT_EQ(ListDrives(Mounts()),
+            (std::vector<std::string>{"/", "/media/ana/FOTOS NAVIDAD", "/mnt/usb", "/run/media/luis/DISCO"}));
   EXPECT_EQ(ListDrives(dir / "missing"), (std::vector<std::string>{"/"}));
 }
 
@@ -137,8 +137,8 @@ TEST_F(Drives, APathIsOnTheLongestListedDriveThatHoldsIt) {
       {"/", "/"},
       {"/media/ana/FOTOS NAVIDAD/playa.jpg", "/media/ana/FOTOS NAVIDAD"},
       {"/mnt/usb", "/mnt/usb"},
-      {"/mnt/usbkey/x.bmp", "/"},     // a drive holds whole folder names only
-      {"/work/fotos/x.bmp", "/"},     // mounted, but not a drive the list shows
+      {"/mnt/usbkey/x.bmp", "/"},  // a drive holds whole folder names only
+      {"/work/fotos/x.bmp", "/"},  // mounted, but not a drive the list shows
       {"/proc/self/status", "/"},
       {"/run/media/luis/DISCO/a/b.wmf", "/run/media/luis/DISCO"},
   };

@@ -34,7 +34,8 @@ TEST_F(BmpVarioTest, ShapeIconsAreDrawnOnTheButtonsYellow) {
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(tira.pixel(FormaX(i), 1), kAmarillo) << "shape " << i;
     EXPECT_EQ(tira.pixel(FormaX(i) + kAnchoForma - 1, kAltoForma), kAmarillo) << "shape " << i;
-    EXPECT_GT(Cuenta(FormaX(i), kAnchoForma, kAltoForma, vx::kBlack), 30) << "shape " << i << " has an outline";
+    EXPECT_GT(Cuenta(FormaX(i), kAnchoForma, kAltoForma, vx::kBlack), 30)
+        << "shape " << i << " has an outline";
   }
 }
 
@@ -49,7 +50,8 @@ TEST_F(BmpVarioTest, ArrowsReactOnTheirFaceAndNotOnTheirCorners) {
   // Released buttons are lit at the top, pressed ones are sunken there.
   EXPECT_EQ(tira.pixel(kFlechaArribaX + 5, 1), vx::kWhite);
   EXPECT_EQ(tira.pixel(kFlechaArribaPulsadaX + 5, 1), vx::kBlack);
-  for (int x : {kSelectorX, kSelectorPulsadoX}) EXPECT_EQ(Cuenta(x, kAnchoSelector, kAltoSelector, kGrisClaro), 4) << x;
+  for (int x : {kSelectorX, kSelectorPulsadoX})
+    EXPECT_EQ(Cuenta(x, kAnchoSelector, kAltoSelector, kGrisClaro), 4) << x;
   EXPECT_NE(tira.pixel(kSelectorX + 14, 11), tira.pixel(kSelectorPulsadoX + 15, 12));
 }
 

@@ -13,7 +13,8 @@ namespace {
 // Everything the dialog may change, and what it reports to its caller.
 struct Foto {
   std::string FicheroImagen, NombreImagen;
-  Integer PiezasLado, TipoPieza, NroPiezas, Sonido, Cronometro, Pistas, ColorFondo, FactorPegado, Velocidad, Zoom;
+  Integer PiezasLado, TipoPieza, NroPiezas, Sonido, Cronometro, Pistas, ColorFondo, FactorPegado, Velocidad,
+      Zoom;
   std::array<bool, 12> BotonSiempre, BotonDerecho;
   bool ImagenValida, RehacerPuzzle;
   Integer PartidaValida;
@@ -26,10 +27,11 @@ struct Foto {
 
 std::ostream& operator<<(std::ostream& os, const Foto& f) {
   return os << f.NombreImagen << " n=" << f.PiezasLado << " tipo=" << f.TipoPieza << " piezas=" << f.NroPiezas
-            << " sonido=" << f.Sonido << " crono=" << f.Cronometro << " pistas=" << f.Pistas << " color=" << f.ColorFondo
-            << " factor=" << f.FactorPegado << " vel=" << f.Velocidad << " zoom=" << f.Zoom
-            << " valida=" << f.ImagenValida << " rehacer=" << f.RehacerPuzzle << " partida=" << f.PartidaValida
-            << " tiempo=" << f.TiempoJuego << " dificultad=" << f.Dificultad << " origen=" << f.origenW;
+            << " sonido=" << f.Sonido << " crono=" << f.Cronometro << " pistas=" << f.Pistas
+            << " color=" << f.ColorFondo << " factor=" << f.FactorPegado << " vel=" << f.Velocidad
+            << " zoom=" << f.Zoom << " valida=" << f.ImagenValida << " rehacer=" << f.RehacerPuzzle
+            << " partida=" << f.PartidaValida << " tiempo=" << f.TiempoJuego << " dificultad=" << f.Dificultad
+            << " origen=" << f.origenW;
 }
 
 class CicloTest : public DialogoTest {
@@ -43,10 +45,27 @@ class CicloTest : public DialogoTest {
     CalculaMedidasPiezas(v->Pic_Origin);
   }
   Foto Toma() const {
-    return {G.FicheroImagen, G.NombreImagen, G.PiezasLado, G.TipoPieza, G.NroPiezas, G.Sonido, G.Cronometro,
-            G.Pistas, G.ColorFondo, G.FactorPegado, G.Velocidad, G.Zoom, G.BotonSiempre, G.BotonDerecho,
-            G.ImagenValida, G.RehacerPuzzle, G.PartidaValida, G.TiempoJuego, G.Dificultad,
-            v->Pic_Origin.width(), v->Pic_Origin.pixel(5, 400)};
+    return {G.FicheroImagen,
+            G.NombreImagen,
+            G.PiezasLado,
+            G.TipoPieza,
+            G.NroPiezas,
+            G.Sonido,
+            G.Cronometro,
+            G.Pistas,
+            G.ColorFondo,
+            G.FactorPegado,
+            G.Velocidad,
+            G.Zoom,
+            G.BotonSiempre,
+            G.BotonDerecho,
+            G.ImagenValida,
+            G.RehacerPuzzle,
+            G.PartidaValida,
+            G.TiempoJuego,
+            G.Dificultad,
+            v->Pic_Origin.width(),
+            v->Pic_Origin.pixel(5, 400)};
   }
   static int EntradaLado(AbrirFic& d, int n) {
     for (int i = 0; i < d.Lis_NroPiezas->listCount(); ++i)
@@ -77,20 +96,24 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
          f.PartidaValida = kFalse;
          f.Dificultad = -1;  // recomputed: checked apart
        }},
-      {"speed and sound, accept", [](AbrirFic& d) {
+      {"speed and sound, accept",
+       [](AbrirFic& d) {
          G.Velocidad = 95;
          d.Selector_MouseDown(2, 10, 25);
-       }, true,
+       },
+       true,
        [](Foto& f) {
          f.Velocidad = 95;
          f.Sonido = 2;
        }},
-      {"selectors and speed, reject", [](AbrirFic& d) {
+      {"selectors and speed, reject",
+       [](AbrirFic& d) {
          G.Velocidad = 95;
          d.Selector_MouseDown(1, 10, 25);
          d.Selector_MouseDown(2, 10, 25);
          d.Selector_MouseDown(3, 10, 25);
-       }, false, [](Foto&) {}},
+       },
+       false, [](Foto&) {}},
       {"piece count, accept", [](AbrirFic& d) { d.Lis_NroPiezas->setListIndex(EntradaLado(d, 10)); }, true,
        [](Foto& f) {
          f.PiezasLado = 10;
@@ -120,10 +143,12 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
          f.origenW = 800;
          f.origenPixel = 0x00A000;
        }},
-      {"another file and back, accept", [](AbrirFic& d) {
+      {"another file and back, accept",
+       [](AbrirFic& d) {
          Elige(d, "OTRA.BMP");
          Elige(d, "BUENA.BMP");
-       }, true, [](Foto&) {}},
+       },
+       true, [](Foto&) {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -301,12 +326,24 @@ TEST_F(CicloTest, WhatsThisShowsTheTopicOfTheNextControlClicked) {
   EXPECT_EQ(temas, (std::vector<int>{1236, 1236, 1230}));
   // F1 asks for the topic of the control with the focus, or of the nearest panel that has one.
   Abre([&](AbrirFic& d) {
-    const std::pair<QWidget*, int> f1[] = {
-        {&d, 1230},           {d.Pic_Si, 1230},        {d.Drive1, 1231},      {d.File1, 1231},
-        {d.Pic_PorcZoom, 1602}, {d.Lis_NroPiezas, 1602}, {d.Pic_TipPuz[4], 1602}, {d.Pic_Colorfon, 1236},
-        {d.Pic_ColFon[1], 1602}, {d.Pic_FactorPegado, 1237}, {d.Pic_Prueba, 1603},  {d.Bot_Prueba, 1603},
-        {d.Pic_Sonido, 1602},  {d.Bot_Botones, 1230},   {d.Picture2[7], 1242}, {d.Opt_Derecho[3], 1242}};
-    for (auto [control, tema] : f1) EXPECT_EQ(vx::HelpTopicFor(control), tema) << control->objectName().toStdString();
+    const std::pair<QWidget*, int> f1[] = {{&d, 1230},
+                                           {d.Pic_Si, 1230},
+                                           {d.Drive1, 1231},
+                                           {d.File1, 1231},
+                                           {d.Pic_PorcZoom, 1602},
+                                           {d.Lis_NroPiezas, 1602},
+                                           {d.Pic_TipPuz[4], 1602},
+                                           {d.Pic_Colorfon, 1236},
+                                           {d.Pic_ColFon[1], 1602},
+                                           {d.Pic_FactorPegado, 1237},
+                                           {d.Pic_Prueba, 1603},
+                                           {d.Bot_Prueba, 1603},
+                                           {d.Pic_Sonido, 1602},
+                                           {d.Bot_Botones, 1230},
+                                           {d.Picture2[7], 1242},
+                                           {d.Opt_Derecho[3], 1242}};
+    for (auto [control, tema] : f1)
+      EXPECT_EQ(vx::HelpTopicFor(control), tema) << control->objectName().toStdString();
   });
   EXPECT_EQ(vx::HelpTopicFor(nullptr), 0);
   vx::SetHelpHandler(nullptr);

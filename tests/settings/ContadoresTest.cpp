@@ -148,7 +148,8 @@ TEST_F(ContadoresTest, DemonstrationCreepsBlinksAndJumpsHome) {
   AbrirFic* dialogo = nullptr;
   SetSleepForTesting([&](double s) {
     ahora += s;
-    cuadros.push_back({dialogo->Pic_PruebaPeq->left(), dialogo->Pic_PruebaPeq->top(), dialogo->Pic_PruebaPeq->isVisibleTo(dialogo->Pic_Prueba)});
+    cuadros.push_back({dialogo->Pic_PruebaPeq->left(), dialogo->Pic_PruebaPeq->top(),
+                       dialogo->Pic_PruebaPeq->isVisibleTo(dialogo->Pic_Prueba)});
   });
   Abre([&](AbrirFic& d) {
     dialogo = &d;

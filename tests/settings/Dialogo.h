@@ -56,7 +56,8 @@ class DialogoTest : public ::testing::Test {
     vx::Surface s;
     ASSERT_EQ(vx::LoadPicture(G.FicheroImagen, s), 0);
     v->Pic_Origin = vx::Canvas(s.width() * zoom / 100, s.height() * zoom / 100);
-    v->Pic_Origin.stretchBlt(0, 0, v->Pic_Origin.width(), v->Pic_Origin.height(), s, 0, 0, s.width(), s.height());
+    v->Pic_Origin.stretchBlt(0, 0, v->Pic_Origin.width(), v->Pic_Origin.height(), s, 0, 0, s.width(),
+                             s.height());
     v->Pic_Origin.keepAsPicture();
   }
 

@@ -17,7 +17,7 @@ class LugarBotonesTest : public DialogoTest {
 
 TEST_F(LugarBotonesTest, PanelShowsTheCommandsAndTheirBars) {
   G.BotonSiempre[3] = true;
-  G.BotonDerecho[3] = true;  // both: "Botón derecho" wins
+  G.BotonDerecho[3] = true;   // both: "Botón derecho" wins
   G.BotonSiempre[7] = false;  // neither
   Abre([&](AbrirFic& d) {
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
@@ -31,7 +31,8 @@ TEST_F(LugarBotonesTest, PanelShowsTheCommandsAndTheirBars) {
     // Icon 4 of the strip at (3, 3) of its picture.
     for (int y = 0; y < 48; y += 7)
       for (int x = 0; x < 48; x += 7)
-        ASSERT_EQ(d.Pic_BotLugBot[4]->canvas().pixel(3 + x, 3 + y), v->Pic_BmpBoton.pixel(3 * 49 + 1 + x, 1 + y));
+        ASSERT_EQ(d.Pic_BotLugBot[4]->canvas().pixel(3 + x, 3 + y),
+                  v->Pic_BmpBoton.pixel(3 * 49 + 1 + x, 1 + y));
     // The option buttons stand on the panel's light grey.
     QImage opcion(d.Opt_Derecho[3]->size(), QImage::Format_RGB32);
     d.Opt_Derecho[3]->render(&opcion);
@@ -49,7 +50,7 @@ TEST_F(LugarBotonesTest, AcceptKeepsTheChoiceRejectRestoresItAndTheSessionStores
   const auto antesDerecho = G.BotonDerecho;
   auto mueve = [&](AbrirFic& d) {
     d.Bot_Botones_Click();
-    d.Opt_Derecho[2]->setValue(true);  // to the pop-up bar only
+    d.Opt_Derecho[2]->setValue(true);   // to the pop-up bar only
     d.Opt_Siempre[5]->setValue(false);  // to neither
     d.Pic_SalirPicBotones_Click();
   };

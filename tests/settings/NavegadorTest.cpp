@@ -105,10 +105,8 @@ TEST_F(NavegadorTest, ShapesFollowTheProportionsOfThePicture) {
     bool irregulares, estrellas;
     int tipoFinal;
   } casos[] = {
-      {640, 480, 5, true, true, 5},
-      {1000, 450, 1, false, true, 0},   // r = 2.22
-      {1000, 450, 5, false, true, 5},
-      {1000, 400, 5, false, false, 0},  // r = 2.5
+      {640, 480, 5, true, true, 5},    {1000, 450, 1, false, true, 0},   // r = 2.22
+      {1000, 450, 5, false, true, 5},  {1000, 400, 5, false, false, 0},  // r = 2.5
       {400, 1000, 1, false, false, 0},
   };
   int n = 0;
@@ -137,8 +135,9 @@ TEST_F(NavegadorTest, PictureFormatsOfQtsReadersLoadLikeTheOthers) {
     if (std::string(ext) == "gif") {  // Qt reads GIF but does not write it
       fs::copy_file(VX_SOURCE_DIR "/tests/fixtures/solid400x300.gif", carpeta / nombre);
     } else if (std::string(ext) == "svg") {
-      std::ofstream(carpeta / nombre) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
-                                         "<rect width=\"400\" height=\"300\" fill=\"#C08020\"/></svg>";
+      std::ofstream(carpeta / nombre)
+          << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+             "<rect width=\"400\" height=\"300\" fill=\"#C08020\"/></svg>";
     } else {
       QImage img(400, 300, QImage::Format_RGB32);
       img.fill(QColor(0x20, 0x80, 0xC0));
@@ -193,7 +192,10 @@ TEST_F(NavegadorTest, DamagedOrVanishedFilesKeepTheEarlierChoice) {
 TEST_F(NavegadorTest, NamesWithBlanksAccentsAndWindows1252BytesShowAndLoad) {
   const struct {
     std::string nombre, mostrado;
-  } casos[] = {{"Playa de Cádiz 2.bmp", "Playa de Cádiz 2.bmp"}, {"Espa\xF1" "a \x80.bmp", "España €.bmp"}};
+  } casos[] = {{"Playa de Cádiz 2.bmp", "Playa de Cádiz 2.bmp"},
+               {"Espa\xF1"
+                "a \x80.bmp",
+                "España €.bmp"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.mostrado);
     Imagen(c.nombre, 640, 480);

@@ -8,7 +8,7 @@ namespace {
 
 struct CasoZoom {
   int w, h;
-  int zoom;        // proposed
+  int zoom;  // proposed
   bool utilizable;
 };
 void PrintTo(const CasoZoom& c, std::ostream* os) { *os << c.w << "x" << c.h; }
@@ -30,12 +30,18 @@ INSTANTIATE_TEST_SUITE_P(Tamanos, ZoomPropuestoTest,
                                            CasoZoom{2000, 100, 50, false}, CasoZoom{3000, 500, 30, false},
                                            CasoZoom{320, 240, 100, true}, CasoZoom{1024, 768, 100, true},
                                            CasoZoom{1, 1, 32005, false}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 TEST(ReglasAjustes, PreviewKeepsTheProportionsInTheBox) {
   const struct {
     int w, h, ancho, alto;
-  } casos[] = {{640, 480, 240, 180}, {800, 400, 240, 120}, {300, 600, 90, 180}, {1000, 100, 240, 24}, {0, 0, 240, 180}};
+  } casos[] = {{640, 480, 240, 180},
+               {800, 400, 240, 120},
+               {300, 600, 90, 180},
+               {1000, 100, 240, 24},
+               {0, 0, 240, 180}};
   for (const auto& c : casos) {
     const MedidasModelo m = CalculaModelo(c.w, c.h);
     EXPECT_EQ(m.ancho, c.ancho) << c.w << "x" << c.h;
@@ -51,7 +57,8 @@ TEST(ReglasAjustes, ElongatedPicturesLoseTheKnobbedAndStarShapes) {
 }
 
 TEST(ReglasAjustes, GridsOfferedAndTheNearestChosen) {
-  EXPECT_EQ(LadosPosibles(640, 480), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(LadosPosibles(640, 480),
+            (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_EQ(LadosPosibles(320, 240), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(LadosPosibles(1024, 768).front(), 8);
   EXPECT_TRUE(LadosPosibles(1024, 50).empty());
@@ -84,7 +91,8 @@ TEST(ReglasAjustes, MessagesPrintTheSizeWithTheLeadingBlankOfPositiveNumbers) {
   EXPECT_EQ(rechazo.substr(0, rechazo.find("\r\n")),
             "La  imagen  que  acaba  de  seleccionar  ( 200 x 30000 pixels)");
   const std::string adaptada = TextoImagenAdaptada(200, 150);
-  EXPECT_NE(adaptada.find("\r\n( 200 x 150 pixels ) no está dentro de los límites permitidos:\r\n"), std::string::npos);
+  EXPECT_NE(adaptada.find("\r\n( 200 x 150 pixels ) no está dentro de los límites permitidos:\r\n"),
+            std::string::npos);
   EXPECT_NE(adaptada.find("               Entre 320 y 1.024 pixels de anchura.\r\n"), std::string::npos);
   const std::string zoom = TextoZoomFueraDeLimites();
   EXPECT_EQ(zoom.substr(zoom.size() - 2), "\r\n") << "the text ends with a line break";

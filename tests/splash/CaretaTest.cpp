@@ -75,8 +75,9 @@ TEST_F(CaretaTest, KeysOnTheFormEndItClicksDoNot) {
   EXPECT_EQ(Muestra([](int n, Careta& c) {
               if (n != 10) return;
               const QPoint p(100, 70);
-              QCoreApplication::postEvent(c.Pic_Careta, new QMouseEvent(QEvent::MouseButtonPress, p, c.Pic_Careta->mapToGlobal(p),
-                                                                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+              QCoreApplication::postEvent(
+                  c.Pic_Careta, new QMouseEvent(QEvent::MouseButtonPress, p, c.Pic_Careta->mapToGlobal(p),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             }),
             702);
 }
@@ -99,7 +100,8 @@ TEST_F(CaretaTest, CoversTheScreenWithTheFramedWindowInTheCentre) {
         {304, 27, kGrisClaro},  {12, 100, vx::kBlack},  {305, 100, vx::kBlack}, {150, 26, vx::kBlack},
         {150, 181, vx::kBlack}, {14, 28, vx::kBlack},   {303, 179, vx::kBlack},
     };
-    for (const Punto& p : puntos) EXPECT_EQ(t.pixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
+    for (const Punto& p : puntos)
+      EXPECT_EQ(t.pixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
   });
 }
 
@@ -120,7 +122,8 @@ TEST_F(CaretaTest, FramesShowTheArtworkScrolledToTheirPlace) {
     auto pon = [&](const vx::Surface& s, int sx, int sy, int w, int h, int x, int y) {
       for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-          if (x + i >= 0 && x + i < 287 && y + j >= 0 && y + j < 150 && sx + i < s.width() && sy + j < s.height())
+          if (x + i >= 0 && x + i < 287 && y + j >= 0 && y + j < 150 && sx + i < s.width() &&
+              sy + j < s.height())
             esperado[(y + j) * 287 + x + i] = s.pixel(sx + i, sy + j);
     };
     pon(c.Pic_Logo, 0, 0, 97, 44, 27, c.Y);

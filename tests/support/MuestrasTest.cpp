@@ -35,8 +35,8 @@ int FrameMarker(const std::vector<std::uint8_t>& b) {
 const std::string kApp = VX_SOURCE_DIR "/assets/app/";
 
 TEST(Muestras, AllNineLoadAtAnAdmittedSize) {
-  for (const char* nombre : {"123.BMP", "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG", "CATEDRAL.JPG",
-                             "FUENTE.JPG", "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG"}) {
+  for (const char* nombre : {"123.BMP", "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG", "CATEDRAL.JPG", "FUENTE.JPG",
+                             "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG"}) {
     vx::Surface imagen;
     ASSERT_EQ(vx::LoadPicture(kApp + nombre, imagen), 0) << nombre;
     EXPECT_GE(imagen.width(), 640) << nombre;
@@ -64,8 +64,8 @@ TEST(Muestras, BitmapsAreStoredAsTheirNamesPromise) {
 }
 
 TEST(Muestras, PhotographsAreSmallBaselineJpegs) {
-  for (const char* nombre :
-       {"CAMPANA.JPG", "CASA.JPG", "CATEDRAL.JPG", "FUENTE.JPG", "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG"}) {
+  for (const char* nombre : {"CAMPANA.JPG", "CASA.JPG", "CATEDRAL.JPG", "FUENTE.JPG", "PALMERAS.JPG",
+                             "PUERTA.JPG", "TRANVIA.JPG"}) {
     const std::vector<std::uint8_t> b = Bytes(kApp + nombre);
     ASSERT_GE(b.size(), 4u) << nombre;
     EXPECT_EQ(b[0], 0xFF);

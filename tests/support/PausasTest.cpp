@@ -46,10 +46,10 @@ class PausasTest : public ::testing::Test {
     return ahora_ - antes;
   }
 
-  double dia_ = 40000;           // clock of the day at monotonic 0
-  double ahora_ = 1000;          // monotonic clock
-  double paso_ = 0;              // how far each read moves the clock
-  double fraccionDormida_ = 1;   // part of a requested sleep that really passes
+  double dia_ = 40000;          // clock of the day at monotonic 0
+  double ahora_ = 1000;         // monotonic clock
+  double paso_ = 0;             // how far each read moves the clock
+  double fraccionDormida_ = 1;  // part of a requested sleep that really passes
   int lecturas_ = 0;
   int siestas_ = 0;
 };

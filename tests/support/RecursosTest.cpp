@@ -65,7 +65,7 @@ TEST(Sonidos, AreMonoEightBitWavesOfTheirLength) {
   const struct {
     int id;
     double ms;
-  } tabla[] = {{1, 207}, {2, 91}, {3, 230}, {4, 125}, {5, 148}, {6, 75},
+  } tabla[] = {{1, 207}, {2, 91},   {3, 230},  {4, 125}, {5, 148}, {6, 75},
                {7, 57},  {8, 5234}, {9, 1903}, {10, 31}, {11, 31}, {12, 31}};
   for (const auto& s : tabla) {
     const std::vector<std::uint8_t> bytes = vx::LoadSoundResource(s.id);
