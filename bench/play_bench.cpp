@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/Memcpy.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
@@ -19,22 +20,6 @@
 #include "tests/pieces/Partida.h"
 
 namespace {
-
-// Microseconds of a memcpy of `bytes`, the best of a few rounds.
-double MemcpyMicros(std::size_t bytes) {
-  static std::vector<char> from, to;
-  from.assign(bytes, 1);
-  to.assign(bytes, 0);
-  double best = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    best = std::min(best,
-                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
-}
 
 // A 1024 × 768 picture cut n × n in Irregulares on a shown game window.
 std::unique_ptr<Volderix> Juego(int n) {

@@ -22,27 +22,15 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
   done
 } >"$(vx_file VOLDRIX.INI)"
 
-# settle <name>: waits for the screen to stop changing; the screenshot's file name goes to SHOT.
-settle() {
-  local waited=0 shot="$VX_TMP/shots/$1.png" before="$VX_TMP/shots/$1.before.png"
-  vx_shot "$before" >/dev/null
-  while :; do
-    vx_shot "$shot" >/dev/null
-    [[ "$(compare -metric AE "$before" "$shot" null: 2>&1)" == 0 ]] && break
-    cp "$shot" "$before"
-    vx_sleep_step waited 10 || vx_fail "$1: the screen keeps changing"
-  done
-  SHOT=$shot
-}
 
 vx_start_game "$AP" 0 FFFFFF
-settle start
+vx_settle start
 # Dragged 120 px left and 200 px down: a place far from home, off the other pieces.
 from_x=$((560 + W / 2)) from_y=$((430 + H / 2))
 vx_press "$from_x" "$from_y"
 for step in 1 2 3 4; do vx_move $((from_x - 30 * step)) $((from_y + 50 * step)); done
 vx_release $((from_x - 120)) $((from_y + 200))
-settle dropped
+vx_settle dropped
 dropped=$SHOT
 
 # The autosave writes once the game has been quiet a few seconds.
@@ -55,7 +43,7 @@ vx_wait_until 10 vx_window_gone . || vx_fail "the killed game's windows stayed"
 [[ -z "$(find "$VX_APP" -maxdepth 1 -name 'VOLDRIX.INI?*' -print -quit)" ]] || vx_fail "a temporary session file was left"
 
 vx_start_game "$AP" 0 FFFFFF
-settle restarted
+vx_settle restarted
 diff=$(vx_region_diff "$dropped" 0 0 "$SHOT")
 ((diff == 0)) || vx_fail "after SIGKILL the next start differs from the board at the kill in $diff pixels"
 vx_log "the autosave kept the dropped piece across a SIGKILL"

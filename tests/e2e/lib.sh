@@ -343,3 +343,18 @@ vx_session_head() {
   done
   printf '"PRUEBA.BMP",%d,%d,0,%d,-1,0,100,"/","%s"\r\n' "$3" "$4" "$5" "$VX_APP"
 }
+
+# vx_settle <name>: waits for the screen to stop changing; the last screenshot's file name goes to
+# SHOT, and where VX_KEEP_AS is set a copy goes to "${VX_KEEP_AS}<name>.png" for a look.
+vx_settle() {
+  local waited=0 shot="$VX_TMP/shots/$1.png" before="$VX_TMP/shots/$1.before.png"
+  vx_shot "$before" >/dev/null
+  while :; do
+    vx_shot "$shot" >/dev/null
+    [[ "$(compare -metric AE "$before" "$shot" null: 2>&1)" == 0 ]] && break
+    cp "$shot" "$before"
+    vx_sleep_step waited 10 || vx_fail "$1: the screen keeps changing"
+  done
+  if [[ -n "${VX_KEEP_AS:-}" ]]; then cp "$shot" "${VX_KEEP_AS}$1.png"; fi
+  SHOT=$shot
+}

@@ -34,41 +34,29 @@ write_ini() {
 }
 rest=$(seq 4 $((N * N)))
 
-# settle <name>: waits for the screen to stop changing; the last screenshot's file name goes to SHOT.
-settle() {
-  local waited=0 shot="$VX_TMP/shots/$1.png" before="$VX_TMP/shots/$1.before.png"
-  vx_shot "$before" >/dev/null
-  while :; do
-    vx_shot "$shot" >/dev/null
-    [[ "$(compare -metric AE "$before" "$shot" null: 2>&1)" == 0 ]] && break
-    cp "$shot" "$before"
-    vx_sleep_step waited 10 || vx_fail "$1: the screen keeps changing"
-  done
-  [[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_drag_$1.png"
-  SHOT=$shot
-}
+VX_KEEP_AS=${KEEP:+$KEEP/play_drag_}
 
 # shellcheck disable=SC2086
 write_ini 2 3 1 $rest
 vx_start_game "$AP" 0 FFFFFF
-settle start
+vx_settle start
 
 # The middle of the piece's cell is inside it, and nothing lies over it there.
 from_x=$((560 + W / 2)) from_y=$((430 + H / 2))
 vx_press "$from_x" "$from_y"
 for dx in 40 80 120 160 200 240 280 240 180 120 60 30 0; do
   vx_move $((from_x + dx)) $((from_y + dx / 4))
-  if ((dx == 280)); then settle dragging; fi
+  if ((dx == 280)); then vx_settle dragging; fi
 done
 vx_release "$from_x" "$from_y"
-settle dropped
+vx_settle dropped
 dropped=$SHOT
 vx_end_game
 
 # shellcheck disable=SC2086
 write_ini 1 2 3 $rest
 vx_start_game "$AP" 0 FFFFFF
-settle fresh
+vx_settle fresh
 diff=$(vx_region_diff "$dropped" 0 0 "$SHOT")
 ((diff == 0)) || vx_fail "after the drag the screen differs from the same board started afresh in $diff pixels (see $dropped)"
 vx_log "a drag across the heap and back leaves the board as a fresh start draws it"
