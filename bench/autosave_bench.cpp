@@ -30,7 +30,8 @@ void BM_EscribeFicheroIni20x20Familia5(benchmark::State& state) {
     }
   }
   state.counters["piezas"] = G.NroPiezas;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(std::string(plantilla) + "/VOLDRIX.INI"));
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(std::string(plantilla) + "/VOLDRIX.INI"));
   std::error_code e;
   std::filesystem::remove_all(plantilla, e);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Ventana.h"
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
 #include "core/PuzzGbl.h"
@@ -97,19 +98,11 @@ void CarpetaDeTrabajo() {
 }
 
 std::unique_ptr<Volderix> JuegoVisible() {
-  auto v = NuevaPartida(5);
   CarpetaDeTrabajo();
-  PonPrueba(*v, 1024, 768, 20, 1);
-  PreparaBitmap(*v);
-  G.BotonSiempre.fill(true);
-  DibujaBotonesSiempre(*v);
-  v->Timer1->setEnabled(false);
-  v->setGeometry(0, 0, 1024, 768);
-  v->show();
-  for (int i = 0; i < 100 && !(v->windowHandle() && v->windowHandle()->isExposed()); ++i)
-    QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  return v;
+  return JuegoEnPantalla(5, 20, [](Volderix& v) {
+    G.BotonSiempre.fill(true);
+    DibujaBotonesSiempre(v);
+  });
 }
 
 // Runs command c (9 solve, 7 arrange) on a freshly shuffled game per iteration; `cuadros` counts

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/Memcpy.h"
+#include "bench/Ventana.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
@@ -21,19 +22,7 @@
 
 namespace {
 
-// A 1024 × 768 picture cut n × n in Irregulares on a shown game window.
-std::unique_ptr<Volderix> Juego(int n) {
-  auto v = NuevaPartida(7);
-  PonPrueba(*v, 1024, 768, n, 1);
-  PreparaBitmap(*v);
-  v->Timer1->setEnabled(false);
-  v->setGeometry(0, 0, 1024, 768);
-  v->show();
-  for (int i = 0; i < 100 && !(v->windowHandle() && v->windowHandle()->isExposed()); ++i)
-    QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  return v;
-}
+std::unique_ptr<Volderix> Juego(int n) { return JuegoEnPantalla(7, n); }
 
 std::size_t BytesCaja() { return static_cast<std::size_t>(G.AnchoPiezaTotal) * G.AltoPiezaTotal * 4; }
 

@@ -41,17 +41,7 @@ write_ini() {
 # to SHOT. Not to be run in a subshell: the game's pid must reach vx_end_game.
 start_game() {
   vx_start_game "$AP" 0 FFFFFF "$1"
-  local waited=0
-  local shot="$VX_TMP/shots/$1.png" before="$VX_TMP/shots/$1.before.png"
-  vx_shot "$before" >/dev/null
-  while :; do
-    vx_shot "$shot" >/dev/null
-    [[ "$(compare -metric AE "$before" "$shot" null: 2>&1)" == 0 ]] && break
-    cp "$shot" "$before"
-    vx_sleep_step waited 10 || vx_fail "$1: the board keeps changing"
-  done
-  if [[ -n "$KEEP" ]]; then cp "$shot" "$KEEP/board_$1.png"; fi
-  SHOT=$shot
+  VX_KEEP_AS=${KEEP:+$KEEP/board_} vx_settle "$1"
 }
 
 for family in 0 1 2 3 4 5; do
