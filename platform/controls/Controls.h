@@ -1,13 +1,16 @@
 // Forms and controls: thin Qt widgets around the state the game relies on. Coordinates are pixels
 // of the control's parent (position) or of the control itself (mouse events, drawing).
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
 
+#include "platform/controls/FloatingPicture.h"
 #include "platform/raster/Canvas.h"
 
 class QScrollBar;
+class QPainter;
 
 namespace vx {
 
@@ -85,6 +88,17 @@ class PictureBox : public QWidget {
   // Drawing that is waiting to reach the screen (in widget pixels); empty when there is none.
   QRegion pendingDrawing() const;
 
+  // A dragged piece in a window of its own over the box: w × h pixels of `picture` from (sx, sy),
+  // shaped by `mask` (see FloatingPicture), its box at canvas `box`. Once the window is on the
+  // screen, the box shows `under` beneath the piece's box and the box where the window took over,
+  // and the canvas's drawing within those is not painted: `under` must equal the canvas everywhere
+  // else. False when the piece cannot float: the canvas alone keeps showing it.
+  bool beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
+                  const Surface* mask);
+  void moveFloat(const Rect& box);          // after the canvas has been drawn for the new box
+  void endFloat();                          // the canvas shows the piece again before the window goes
+  const FloatingPicture* floating() const;  // while the floating window is what shows the piece
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -101,6 +115,13 @@ class PictureBox : public QWidget {
   Canvas canvas_;
   Tracker* tracker_;
   Border border_ = Border::None;
+  QPointer<FloatingPicture> float_;
+  const Surface* under_ = nullptr;  // set while a piece floats
+  bool floatShown_ = false;         // the window, not the canvas, shows the piece
+  QRect floatBox_;                  // the piece's box in widget pixels
+  QRect takeOffBox_;                // its box when the window took over
+  QRegion visibleArea() const;      // what of the canvas the player sees, in the window's pixels
+  void paintFrom(QPainter& p, const Surface& source, const QRect& target);
 };
 
 // A horizontal or vertical scroll bar. Change runs whenever the value changes, also when set from
