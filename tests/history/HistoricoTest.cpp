@@ -51,9 +51,8 @@ class HistoricoTest : public ::testing::Test {
 TEST_F(HistoricoTest, EmptyFileGivesNoRecordsAndNoNotice) {
   EscribeFichero(Fichero(), "");
   Avisos avisos;
-  LeeHistorico();
+  EXPECT_EQ(LeeHistorico(), 0);
   EXPECT_EQ(G.NroHistoricos, 0);
-  EXPECT_EQ(G.ErrorFichero, 0);
   EXPECT_EQ(Capacidad(), 120);
   EXPECT_TRUE(avisos.lista.empty());
 }
@@ -111,9 +110,8 @@ TEST_F(HistoricoTest, FixedWidthFieldsAreCutOrPadded) {
 
 TEST_F(HistoricoTest, MissingFileTellsThePlayerOnTwoLines) {
   Avisos avisos;
-  LeeHistorico();
+  EXPECT_EQ(LeeHistorico(), 53);
   EXPECT_EQ(G.NroHistoricos, 0);
-  EXPECT_EQ(G.ErrorFichero, 53);
   EXPECT_EQ(Capacidad(), 120);
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
@@ -172,7 +170,7 @@ TEST_F(HistoricoTest, DamagedLinesAreLeftOutAndToldOnceWithTheirCount) {
   for (const auto& c : casos) {
     EscribeFichero(Fichero(), c.texto);
     Avisos avisos;
-    LeeHistorico();
+    EXPECT_EQ(LeeHistorico(), 13);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
     EXPECT_EQ(avisos.lista[0].texto, c.aviso);
@@ -214,7 +212,7 @@ TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
   EscribeFichero(Fichero(),
                  "\"1/1/2027\",\"10:00:00\",\"X.BMP\",99999,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n");
   Avisos avisos;
-  LeeHistorico();
+  EXPECT_EQ(LeeHistorico(), 6);
   EXPECT_TRUE(avisos.lista.empty());
   ASSERT_EQ(G.NroHistoricos, 1);
   EXPECT_EQ(G.Historico[1].AltoPuzzle, 480);
@@ -226,7 +224,7 @@ TEST_F(HistoricoTest, LineCutShortIsIgnoredSilentlyWithoutTakingTheNextRecord) {
                                    kRegistro + "\r\n" + corta + "\r\n" + kRegistro + "\r\n"}) {  // inside
     EscribeFichero(Fichero(), texto);
     Avisos avisos;
-    LeeHistorico();
+    EXPECT_EQ(LeeHistorico(), 62);
     EXPECT_TRUE(avisos.lista.empty());
     const int esperados = texto.size() > kRegistro.size() * 2 ? 2 : 1;
     ASSERT_EQ(G.NroHistoricos, esperados);
