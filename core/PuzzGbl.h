@@ -97,7 +97,6 @@ struct EstadoJuego {
   // Environment.
   std::string DirTrabajo;
   Integer AnchoPantalla = 0, AltoPantalla = 0;
-  double CiclosPorSegundo = 0;
   Integer NroHistoricos = 0;
   std::vector<DatosHistorico> Historico;  // index 0 unused
 
