@@ -1,0 +1,69 @@
+// A picture box: a canvas on the screen, with border, pointer, tool tip and the game's handlers.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/controls/Events.h"
+#include "platform/raster/Canvas.h"
+
+namespace vx {
+
+// A picture box: a canvas on the screen. What is drawn on its canvas reaches the screen, touching
+// only the drawn rectangles, before any pause, before events are processed and when a handler returns.
+// The canvas is the inside of the border: width() and height() are the outer size, mouse positions
+// and drawing are in canvas pixels.
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
+
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+  void moveTo(int left, int top);
+  void setSize(int width, int height);  // resizes the canvas too (content kept where it fits)
+  int left() const { return x(); }
+  int top() const { return y(); }
+
+  enum class Border { None, Single, Sunken };
+  void setBorder(Border b);
+  Border border() const { return border_; }
+  int borderWidth() const;  // pixels of border on each side
+
+  void setPointer(int kind);  // a Pointer kind; kPointerCustom keeps the custom image
+  int pointer() const;
+  void setCustomPointer(const std::string& cursorName);  // from the resources, name without regard to case
+
+  void setToolTipText(const std::string& text);  // empty removes the tool tip
+
+  MouseHandler MouseDown, MouseMove, MouseUp;
+  KeyHandler KeyPress;
+  KeyDownHandler KeyDown;
+  std::function<void()> Paint;  // after the canvas has been painted
+
+  void refresh();  // puts what was drawn on the screen now
+
+  // Drawing that is waiting to reach the screen (in widget pixels); empty when there is none.
+  QRegion pendingDrawing() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  class Tracker;
+  friend void FlushDrawing();
+  void flush();
+  void resizeCanvas();
+  Canvas canvas_;
+  Tracker* tracker_;
+  Border border_ = Border::None;
+};
+
+}  // namespace vx
