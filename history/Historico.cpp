@@ -1,9 +1,7 @@
 // The history file VOLDRIX.HIS of completed games.
 #include "history/Historico.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -24,41 +22,14 @@ constexpr int kCapacidadInicial = 100;
 constexpr int kCrecimiento = 20;
 constexpr int kMaxRegistros = 32767;  // NroHistoricos is a 16-bit count
 
-// More than this is no history the game wrote (32767 records of a few dozen bytes); the rest of a
-// larger file is only counted, never held.
+// More than this is no history the game wrote (32767 records of a few dozen bytes): such a file is
+// refused before it is read, so a huge or endless one cannot hold up the start.
 constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
 void MuestraErrorLectura(int error) {
   if (error == vx::kErrOverflow || error == vx::kErrInputPastEnd) return;
   MuestraMensaje("Error leyendo el fichero histórico", TextoErrorHistorico(error),
                  LineasErrorHistorico(error), 1);
-}
-
-// Reads the file up to kMaxBytes; the line ends beyond that are counted in `sobrantes`.
-int LeeBytes(const std::string& ruta, std::string& bytes, int& sobrantes) {
-  std::FILE* f = std::fopen(ruta.c_str(), "rb");
-  if (!f) return vx::ErrorFromErrno(errno, ruta);
-  char buf[1 << 16];
-  int error = 0;
-  try {
-    for (;;) {
-      const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-      if (bytes.size() < kMaxBytes) {
-        bytes.append(buf, n);
-      } else {
-        for (std::size_t i = 0; i < n; ++i) sobrantes += buf[i] == '\n';
-      }
-      if (n < sizeof buf) {
-        if (std::ferror(f)) error = vx::ErrorFromErrno(errno, ruta);
-        break;
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    bytes.clear();
-    error = vx::kErrOutOfMemory;
-  }
-  std::fclose(f);
-  return error;
 }
 
 enum class Linea { Registro, Danada, Corta };
@@ -178,13 +149,11 @@ int LeeHistorico() {
   int errorFichero = vx::ChangeFolder(G.DirTrabajo);
   if (errorFichero) MuestraErrorLectura(errorFichero);
   std::string bytes;
-  int sobrantes = 0;  // lines beyond what is read at all
   if (errorFichero == 0) {
-    errorFichero = LeeBytes(EnDirTrabajo(kFichero), bytes, sobrantes);
+    errorFichero = vx::ReadWholeFile(EnDirTrabajo(kFichero), bytes, kMaxBytes);
     if (errorFichero) MuestraErrorLectura(errorFichero);
   }
-  if (errorFichero != 0) bytes.clear();
-  const int fuera = LeeTextoHistorico(bytes, errorFichero) + sobrantes;
+  const int fuera = LeeTextoHistorico(bytes, errorFichero);
   // One notice for the whole file, however many lines it lost.
   if (fuera > 0) {
     errorFichero = vx::kErrTypeMismatch;

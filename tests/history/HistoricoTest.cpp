@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
@@ -206,6 +207,37 @@ TEST_F(HistoricoTest, DamagedLinesCountAgainstTheRecordCap) {
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_NE(avisos.lista[0].texto.find(" 40001 l\xC3\xADneas "), std::string::npos) << avisos.lista[0].texto;
   EXPECT_EQ(G.NroHistoricos, 0);
+}
+
+// A file larger than any history the game writes (a sparse file just over 64 MB, a link to a device
+// that never ends) is refused at once as too large for memory. It stays as it is: the next solve
+// appends to it.
+TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
+  const std::uintmax_t grande = (std::uintmax_t{64} << 20) + 1;
+  Avisos avisos;
+  for (const bool sinFin : {true, false}) {
+    SCOPED_TRACE(sinFin ? "/dev/zero" : "sparse file");
+    fs::remove(Fichero());
+    if (sinFin) {
+      fs::create_symlink("/dev/zero", Fichero());
+    } else {
+      EscribeFichero(Fichero(), kRegistro + "\r\n");
+      fs::resize_file(Fichero(), grande);
+    }
+    avisos.lista.clear();
+    EXPECT_EQ(LeeHistorico(), 7);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].texto, "HIS ERROR 7 : Insuficiente memoria");
+    EXPECT_EQ(G.NroHistoricos, 0);
+    EXPECT_EQ(Capacidad(), 120);
+  }
+  PuzzleResuelto();
+  GrabaHistorico();
+  EXPECT_GT(fs::file_size(Fichero()), grande);
+  std::ifstream f(Fichero(), std::ios::binary);
+  std::string inicio(kRegistro.size(), '\0');
+  f.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+  EXPECT_EQ(inicio, kRegistro) << "the records already there stay";
 }
 
 TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
