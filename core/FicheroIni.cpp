@@ -220,22 +220,18 @@ void GrabaFicheroIni() {
                  3, 1);
 }
 
-void CargaFicheroIni(Volderix& v) {
-  G.ErrorFichero = 0;
+int CargaFicheroIni(Volderix& v) {
   vx::ChangeFolder(G.DirTrabajo);
   vx::RecordReader r;
-  if (int e = r.open(EnDirTrabajo(kFichero)); e != 0) {
-    G.ErrorFichero = static_cast<Integer>(e);
-    MuestraErrorIni(e);
-  }
-
-  if (G.ErrorFichero != 0) {
+  const int errorFichero = r.open(EnDirTrabajo(kFichero));
+  if (errorFichero != 0) {
+    MuestraErrorIni(errorFichero);
     AplicaValoresDefecto();
     PonImagenEnBlanco(v);
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
     PreparaBitmap(v);
     vx::SetScreenPointer(vx::kPointerDefault);
-    return;
+    return errorFichero;
   }
 
   LeeAjustesSesion(r);
@@ -260,4 +256,5 @@ void CargaFicheroIni(Volderix& v) {
     PreparaBitmap(v);
   }
   vx::SetScreenPointer(vx::kPointerDefault);
+  return 0;
 }

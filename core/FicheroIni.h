@@ -9,7 +9,8 @@ class RecordReader;
 
 void GrabaFicheroIni();   // writes the session file; a failure is told in a notice
 int EscribeFicheroIni();  // the same write without the notice: the error number, 0 when done
-void CargaFicheroIni(Volderix& v);
+// Reads the session file at start-up; the error number of its opening, 0 when it opened.
+int CargaFicheroIni(Volderix& v);
 
 // The notice text for an error number of the file layer met while opening the session file.
 std::string TextoErrorIni(int error);
