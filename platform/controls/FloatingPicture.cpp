@@ -21,7 +21,8 @@ FloatingPicture::FloatingPicture(QWindow* parent) : QRasterWindow(parent) {
 }
 
 bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h, const Surface* mask) {
-  if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > picture.width() || sy + h > picture.height()) return false;
+  if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > picture.width() || sy + h > picture.height())
+    return false;
   if (mask && (mask->width() < w || mask->height() < h)) return false;
   QImage image(w, h, QImage::Format_RGB32);
   // Rows whose runs match the row above widen its band: a banded outline is what a region is made of.
