@@ -9,6 +9,7 @@
 #include "platform/media/Sound.h"
 #include "play/Crono.h"
 #include "tests/controls/Input.h"
+#include "tests/controls/ScreenGrab.h"
 #include "tests/play/Tablero.h"
 
 using namespace vx;
@@ -281,3 +282,91 @@ TEST_F(Arrastre, ARealDragThroughTheWindowMovesThePieceOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the player sees once the piece has a window of its own: the game window's screen with the
+// piece's window over it, through its shape.
+QImage LoQueSeVe(QWidget& ventana, const FloatingPicture& pieza) {
+  QImage pantalla = vxtest::OnScreen(ventana);
+  const QPoint en = pieza.position();
+  for (const QRect& r : pieza.shown())
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (pantalla.rect().contains(en + QPoint(x, y)))
+          pantalla.setPixel(en + QPoint(x, y), pieza.image().pixel(x, y));
+  return pantalla;
+}
+
+// Pixels of the visible work area, the always-visible bar left out, where the screen differs.
+int DistintosEnPantalla(const QImage& pantalla, const Surface& esperado, const QRect& barra) {
+  int n = 0;
+  for (int y = 0; y < 752; ++y)
+    for (int x = 0; x < 1008; ++x)
+      if (!barra.contains(x, y)) n += vxtest::PixelAt(pantalla, x, y) != esperado.pixel(x, y);
+  return n;
+}
+
+}  // namespace
+
+// Once the piece's own window is on the screen, each step moves that window: the screen is still,
+// at every step, the board with the piece lifted over it, also where the bar over the view cuts the
+// piece off; when the piece comes down the canvas has caught up and the window is gone.
+TEST_F(Arrastre, AFloatingPieceShowsWhatTheCanvasWouldShow) {
+  for (int tipo = 0; tipo <= 5; ++tipo) {
+    SCOPED_TRACE(Familia(tipo));
+    Corta(480, 360, 4, tipo);
+    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
+    v->setGeometry(0, 0, 1024, 768);
+    ASSERT_TRUE(vxtest::ShowExposed(*v));
+    const int numero = 16;
+    Coloca(numero, 600, 450);
+    PiezaPrioritaria(Profundidad(numero));
+    Redibuja();
+    const auto [x, y] = PuntoDe(numero);
+    vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    ASSERT_TRUE(G.Arrastrando);
+    int paso = 0;
+    while (!v->Pic_Trabajo->floating() && paso < 100) {
+      QCoreApplication::processEvents();
+      vxtest::Move(*v, Qt::LeftButton, QPoint(x + ++paso, y));
+    }
+    const FloatingPicture* pieza = v->Pic_Trabajo->floating();
+    ASSERT_NE(pieza, nullptr) << "the piece never took its own window";
+    v->Pic_BotonesSiempre->setSize(60, 200);
+    v->Pic_BotonesSiempre->moveTo(1008 - 60, 0);
+    v->Pic_BotonesSiempre->show();
+    v->Pic_BotonesSiempre->raise();
+    const QRect barra = v->Pic_BotonesSiempre->geometry();
+    const QPoint pasos[] = {{x - 60, y - 40},
+                            {x - 150, y - 100},
+                            {x + 30, y + 20},
+                            {barra.left() - 20, barra.top() + 60},
+                            {x - 10, y - 10}};
+    bool tapada = false;
+    for (const QPoint& a : pasos) {
+      vxtest::Move(*v, Qt::LeftButton, a);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(v->Pic_Trabajo->floating(), pieza);
+      const Rect c = CajaPieza(P(numero));
+      const QRect caja(c.left, c.top, c.width(), c.height());
+      tapada = tapada ||
+               (caja.intersects(barra) && !pieza->shown().translated(pieza->position()).intersects(barra));
+      ASSERT_EQ(DistintosEnPantalla(LoQueSeVe(*v, *pieza), ConPiezaLevantada(), barra), 0)
+          << a.x() << "," << a.y();
+    }
+    EXPECT_TRUE(tapada) << "no step took the piece under the bar";
+    vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x - 10, y - 10));
+    EXPECT_EQ(v->Pic_Trabajo->floating(), nullptr);
+    EXPECT_FALSE(pieza->isVisible());
+    QCoreApplication::processEvents();
+    // Down again: the canvas and the screen show the back buffer, the piece now in it.
+    EXPECT_EQ(DistintosEnPantalla(vxtest::OnScreen(*v), v->Pic_Imagen, barra), 0);
+    int lienzo = 0;
+    for (int j = 0; j < 752; ++j)
+      for (int i = 0; i < 1008; ++i)
+        lienzo += v->Pic_Trabajo->canvas().pixel(i, j) != v->Pic_Imagen.pixel(i, j);
+    EXPECT_EQ(lienzo, 0);
+    v->hide();
+  }
+}
