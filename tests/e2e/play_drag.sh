@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real drag over a heap of Irregulares pieces: one piece from the third place of the stack is
-# dragged across the heap and back to where it lay. The screen then equals the same board started
-# afresh from the session the game would save (the same places, that piece now on top): no trail,
-# no hole. The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder).
+# dragged across the heap and back to where it lay. Halfway, and after the drop, the screen equals
+# the same board started afresh from the session the game would save then (the same places, that
+# piece on top): no trail, no hole, the piece whole while it moves. The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder).
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 vx_start_xvfb
@@ -18,8 +18,9 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 
 # Piece 1 lies at 560,430, third in the stack under pieces 2 and 3, which lie away from it; pieces
 # 4..16 make a heap under it. `order` lists the piece at each stacking place.
-place_x() { case $1 in 1) echo 560 ;; 2) echo 860 ;; 3) echo 860 ;; *) echo $((520 + 25 * ($1 - 4))) ;; esac; }
-place_y() { case $1 in 1) echo 430 ;; 2) echo 620 ;; 3) echo 420 ;; *) echo $((470 + 12 * (($1 - 4) % 4))) ;; esac; }
+P1X=560 P1Y=430
+place_x() { case $1 in 1) echo "$P1X" ;; 2) echo 860 ;; 3) echo 860 ;; *) echo $((520 + 25 * ($1 - 4))) ;; esac; }
+place_y() { case $1 in 1) echo "$P1Y" ;; 2) echo 620 ;; 3) echo 420 ;; *) echo $((470 + 12 * (($1 - 4) % 4))) ;; esac; }
 write_ini() {
   local -a order=("$@")
   local i cell
@@ -46,7 +47,10 @@ from_x=$((560 + W / 2)) from_y=$((430 + H / 2))
 vx_press "$from_x" "$from_y"
 for dx in 40 80 120 160 200 240 280 240 180 120 60 30 0; do
   vx_move $((from_x + dx)) $((from_y + dx / 4))
-  if ((dx == 280)); then vx_settle dragging; fi
+  if ((dx == 280)); then
+    vx_settle dragging
+    halfway=$SHOT
+  fi
 done
 vx_release "$from_x" "$from_y"
 vx_settle dropped
@@ -60,4 +64,15 @@ vx_settle fresh
 diff=$(vx_region_diff "$dropped" 0 0 "$SHOT")
 ((diff == 0)) || vx_fail "after the drag the screen differs from the same board started afresh in $diff pixels (see $dropped)"
 vx_log "a drag across the heap and back leaves the board as a fresh start draws it"
+vx_end_game
+
+# Halfway the piece lay 280, 70 from its place, on top of the heap.
+P1X=$((560 + 280)) P1Y=$((430 + 70))
+# shellcheck disable=SC2086
+write_ini 1 2 3 $rest
+vx_start_game "$AP" 0 FFFFFF
+vx_settle fresh_halfway
+diff=$(vx_region_diff "$halfway" 0 0 "$SHOT")
+((diff == 0)) || vx_fail "halfway through the drag the screen differs from that board started afresh in $diff pixels (see $halfway)"
+vx_log "halfway through the drag the screen shows the piece whole over the heap, as a fresh start draws it"
 vx_stop_game
