@@ -1,9 +1,11 @@
 // The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
 #include "core/FicheroIni.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/AdmisionImagen.h"
@@ -15,6 +17,7 @@
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
 #include "platform/controls/Controls.h"
+#include "platform/services/BackgroundWriter.h"
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
@@ -198,18 +201,55 @@ std::string TextoErrorIni(int error) {
                            "de inicialización");
 }
 
-int EscribeFicheroIni() {
-  vx::ChangeFolder(G.DirTrabajo);
-  // The new file replaces the old one only once it is complete, so a failure keeps the last session.
+std::string TextoFicheroIni() {
   vx::RecordWriter w;
-  int e = w.open(EnDirTrabajo(kFichero), vx::RecordWriter::Mode::Atomic);
-  if (e == 0) {
-    EscribeFichero(w);
-    e = w.commit();
-  }
-  if (e != 0) w.abandon();
-  return e;
+  w.openText();
+  EscribeFichero(w);
+  w.commit();
+  return w.text();
 }
+
+namespace {
+
+vx::BackgroundWriter& EscritorIni() {
+  static vx::BackgroundWriter escritor;
+  return escritor;
+}
+
+// Where the file goes, fixed now: the background writer must not depend on a later current folder.
+std::string RutaFicheroIni() {
+  vx::ChangeFolder(G.DirTrabajo);
+  std::string ruta = EnDirTrabajo(kFichero);
+  if (ruta.empty() || ruta[0] != '/') ruta = vx::CurrentFolder() + "/" + ruta;
+  return ruta;
+}
+
+}  // namespace
+
+int EscribeFicheroIni() {
+  EsperaFicheroIni();
+  // The new file replaces the old one only once it is complete, so a failure keeps the last session.
+  const std::string ruta = RutaFicheroIni();
+  return vx::ReplaceFile(ruta, TextoFicheroIni());
+}
+
+void EscribeFicheroIniAparte(std::function<void(int)> hecho) {
+  // However the event loop ends, a write under way finishes first.
+  static const bool alSalir = [] {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QObject::connect(app, &QCoreApplication::aboutToQuit, [] { EsperaFicheroIni(); });
+    return true;
+  }();
+  (void)alSalir;
+  std::string ruta = RutaFicheroIni();
+  EscritorIni().submit(std::move(ruta), TextoFicheroIni(), [hecho = std::move(hecho)](int e) {
+    // The answer belongs to the game's thread; without an event loop any more, nobody waits for it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, [hecho, e] { hecho(e); }, Qt::QueuedConnection);
+  });
+}
+
+void EsperaFicheroIni() { EscritorIni().wait(); }
 
 void GrabaFicheroIni() {
   const int e = EscribeFicheroIni();
@@ -221,6 +261,7 @@ void GrabaFicheroIni() {
 }
 
 void CargaFicheroIni(Volderix& v) {
+  EsperaFicheroIni();
   G.ErrorFichero = 0;
   vx::ChangeFolder(G.DirTrabajo);
   vx::RecordReader r;

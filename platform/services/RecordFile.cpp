@@ -195,6 +195,8 @@ int RecordWriter::open(const std::string& path, Mode mode) {
   lineStarted_ = false;
   line_.clear();
   error_ = kErrNone;
+  toText_ = false;
+  text_.clear();
 
   int fd = -1;
   if (mode == Mode::Atomic) {
@@ -216,8 +218,20 @@ int RecordWriter::open(const std::string& path, Mode mode) {
   return kErrNone;
 }
 
+void RecordWriter::openText() {
+  if (file_) abandon();
+  path_.clear();
+  tempPath_.clear();
+  mode_ = Mode::Replace;
+  lineStarted_ = false;
+  line_.clear();
+  text_.clear();
+  error_ = kErrNone;
+  toText_ = true;
+}
+
 int RecordWriter::put(std::string_view text) {
-  if (!file_) return error_ ? error_ : kErrPathFileAccess;
+  if (!file_ && !toText_) return error_ ? error_ : kErrPathFileAccess;
   if (error_) return error_;
   try {
     line_.append(text);
@@ -265,7 +279,13 @@ int RecordWriter::endLine() {
   if (int e = put("\r\n")) return e;
   lineStarted_ = false;
   int e = kErrNone;
-  if (mode_ == Mode::Append) {
+  if (toText_) {
+    try {
+      text_.append(line_);
+    } catch (const std::bad_alloc&) {
+      e = kErrOutOfMemory;
+    }
+  } else if (mode_ == Mode::Append) {
     // One write call per line, then to disk, so a crash never leaves earlier lines damaged.
     if (std::fflush(file_) != 0) e = ErrorFromErrno(errno);
     if (!e) e = WriteAll(::fileno(file_), line_.data(), line_.size());
@@ -278,8 +298,9 @@ int RecordWriter::endLine() {
 }
 
 int RecordWriter::commit() {
+  if (!line_.empty() && !error_ && (file_ || toText_)) endLine();  // a last line without its line end
+  if (toText_) return error_;
   if (!file_) return error_ ? error_ : kErrPathFileAccess;
-  if (!line_.empty() && !error_) endLine();  // a last line without its line end
   int e = error_;
   if (std::fflush(file_) != 0 && !e) e = ErrorFromErrno(errno);
   if (mode_ != Mode::Replace && !e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL)
@@ -295,6 +316,7 @@ int RecordWriter::commit() {
 }
 
 void RecordWriter::abandon() {
+  text_.clear();
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;

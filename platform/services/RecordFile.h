@@ -24,6 +24,9 @@ class RecordWriter {
   enum class Mode { Replace, Append, Atomic };
   // Atomic writes beside the file and replaces it only in commit(), so a failure keeps the old file.
   int open(const std::string& path, Mode mode = Mode::Replace);
+  // Writes into memory instead of a file: text() then holds the whole content, to be written later.
+  void openText();
+  const std::string& text() const { return text_; }
   int writeString(std::string_view s);
   int writeInt(std::int32_t v);
   int writeBool(bool v);
@@ -38,6 +41,8 @@ class RecordWriter {
   std::FILE* file_ = nullptr;
   std::string line_;  // the line being built; written whole at endLine
   std::string path_, tempPath_;
+  std::string text_;  // everything written, for a writer into memory
+  bool toText_ = false;
   Mode mode_ = Mode::Replace;
   bool lineStarted_ = false;  // an item stands on the current line, so the next needs a comma
   int error_ = 0;

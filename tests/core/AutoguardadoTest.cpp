@@ -13,9 +13,9 @@ class AutoguardadoTest : public ::testing::Test {
   int resultado = 0;  // what the next write returns
   bool ocupado = false;
   Autoguardado a{[this] { return ahora; },
-                 [this] {
+                 [this](std::function<void(int)> hecho) {
                    ++escrituras;
-                   return resultado;
+                   hecho(resultado);
                  },
                  [this] { return ocupado; }};
 };
@@ -51,7 +51,12 @@ TEST_F(AutoguardadoTest, WritesAtMostOncePerThirtySeconds) {
     int esperaMs;  // otherwise the timer is set for what is left of the 30 s
   } casos[] = {{5, false, 25000}, {29.5, false, 500}, {30, true, -1}, {45, true, -1}};
   for (const auto& c : casos) {
-    Autoguardado b{[this] { return ahora; }, [this] { return ++escrituras, 0; }, [] { return false; }};
+    Autoguardado b{[this] { return ahora; },
+                   [this](std::function<void(int)> hecho) {
+                     ++escrituras;
+                     hecho(0);
+                   },
+                   [] { return false; }};
     escrituras = 0;
     ahora = 1000;
     b.anotaCambio();
