@@ -245,7 +245,8 @@ void EscribeFicheroIniAparte(std::function<void(int)> hecho) {
   EscritorIni().submit(std::move(ruta), TextoFicheroIni(), [hecho = std::move(hecho)](int e) {
     // The answer belongs to the game's thread; without an event loop any more, nobody waits for it.
     if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, [hecho, e] { hecho(e); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          app, [hecho, e] { hecho(e); }, Qt::QueuedConnection);
   });
 }
 

@@ -15,7 +15,7 @@ class AutoguardadoTest : public ::testing::Test {
   int escrituras = 0;
   int resultado = 0;  // what the next write answers
   bool ocupado = false;
-  bool tarda = false;                 // the answer waits in `respuesta`, as a background write's does
+  bool tarda = false;  // the answer waits in `respuesta`, as a background write's does
   std::function<void(int)> respuesta;
   Autoguardado a{[this] { return ahora; },
                  [this](std::function<void(int)> hecho) {

@@ -23,7 +23,8 @@ class AutoguardadoPartida : public Tablero {
     AutoguardadoJuego().escritoAparte();
     // The clock of the autosave runs on, moved past its 30-second spacing when a test says so.
     vx::SetClockForTesting({}, [this] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() + salto;
+      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count() +
+             salto;
     });
     salto = Autoguardado::kEntreEscriturasS + 1;
   }
@@ -73,8 +74,8 @@ TEST_F(AutoguardadoPartida, ADropThenQuietWritesOnceAndAHeldPieceIsNeverWritten)
   const ino_t escrito = Fichero();
   ASSERT_NE(escrito, 0u) << "the quiet after the drop writes the session";
   const DatosPieza& p = P(k);
-  EXPECT_EQ(LineaPieza(k).rfind(std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.XOrigen) +
-                                    "," + std::to_string(p.YOrigen) + ",",
+  EXPECT_EQ(LineaPieza(k).rfind(std::to_string(p.X) + "," + std::to_string(p.Y) + "," +
+                                    std::to_string(p.XOrigen) + "," + std::to_string(p.YOrigen) + ",",
                                 0),
             0u)
       << LineaPieza(k) << ": the piece where it was dropped";

@@ -1,6 +1,4 @@
 // The background writer: the newest content wins, a caller can wait for the disk, failures come back.
-#include "platform/services/BackgroundWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/BackgroundWriter.h"
 #include "platform/services/ErrorCodes.h"
 #include "tests/services/TempFolder.h"
 
