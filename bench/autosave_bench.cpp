@@ -38,7 +38,9 @@ class Sesion20x20 {
   }
   bool valida() const { return !carpeta_.empty(); }
   void contadores(benchmark::State& state) const {
-    const std::size_t bytes = TextoFicheroIni().size();
+    std::string texto;
+    TextoFicheroIni(texto);
+    const std::size_t bytes = texto.size();
     state.counters["piezas"] = G.NroPiezas;
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["memcpy_file_us"] = MemcpyMicros(bytes);
@@ -55,15 +57,17 @@ class Sesion20x20 {
 int gErrores = 0;
 void Anota(int e) { gErrores += e != 0; }
 
-// The game's thread alone: the bytes taken from the game and handed to the writer. The disk work of
-// one save is let finish between two timings, as a save comes at most every 30 s.
-void BM_AutoguardadoHiloJuego20x20Familia5(benchmark::State& state) {
+// One autosave: `hastaElDisco` false times the game's thread alone, the bytes taken from the game
+// and handed to the writer (the disk work of one save finishes between two timings, as a save comes
+// at most every 30 s); true times from the hand-off until the file and its folder are synced.
+void BM_Autoguardado20x20Familia5(benchmark::State& state, bool hastaElDisco) {
   Sesion20x20 s;
   if (!s.valida()) return state.SkipWithError("no temporary folder");
   gErrores = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     EscribeFicheroIniAparte(Anota);
+    if (hastaElDisco) EsperaFicheroIni();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     EsperaFicheroIni();
     QCoreApplication::processEvents();
@@ -71,22 +75,12 @@ void BM_AutoguardadoHiloJuego20x20Familia5(benchmark::State& state) {
   if (gErrores) state.SkipWithError("a background write failed");
   s.contadores(state);
 }
-BENCHMARK(BM_AutoguardadoHiloJuego20x20Familia5)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// From the hand-off until the file and its folder are synced.
-void BM_AutoguardadoHastaElDisco20x20Familia5(benchmark::State& state) {
-  Sesion20x20 s;
-  if (!s.valida()) return state.SkipWithError("no temporary folder");
-  gErrores = 0;
-  for (auto _ : state) {
-    EscribeFicheroIniAparte(Anota);
-    EsperaFicheroIni();
-  }
-  QCoreApplication::processEvents();
-  if (gErrores) state.SkipWithError("a background write failed");
-  s.contadores(state);
-}
-BENCHMARK(BM_AutoguardadoHastaElDisco20x20Familia5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Autoguardado20x20Familia5, hilo_juego, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_Autoguardado20x20Familia5, hasta_disco, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The exit's write: everything on the game's thread.
 void BM_EscribeFicheroIni20x20Familia5(benchmark::State& state) {

@@ -201,12 +201,13 @@ std::string TextoErrorIni(int error) {
                            "de inicialización");
 }
 
-std::string TextoFicheroIni() {
+int TextoFicheroIni(std::string& texto) {
   vx::RecordWriter w;
   w.openText();
   EscribeFichero(w);
-  w.commit();
-  return w.text();
+  const int e = w.commit();
+  texto = e == 0 ? w.text() : std::string();
+  return e;
 }
 
 namespace {
@@ -230,7 +231,9 @@ int EscribeFicheroIni() {
   EsperaFicheroIni();
   // The new file replaces the old one only once it is complete, so a failure keeps the last session.
   const std::string ruta = RutaFicheroIni();
-  return vx::ReplaceFile(ruta, TextoFicheroIni());
+  std::string texto;
+  if (int e = TextoFicheroIni(texto)) return e;
+  return vx::ReplaceFile(ruta, texto);
 }
 
 void EscribeFicheroIniAparte(std::function<void(int)> hecho) {
@@ -241,13 +244,16 @@ void EscribeFicheroIniAparte(std::function<void(int)> hecho) {
     return true;
   }();
   (void)alSalir;
-  std::string ruta = RutaFicheroIni();
-  EscritorIni().submit(std::move(ruta), TextoFicheroIni(), [hecho = std::move(hecho)](int e) {
-    // The answer belongs to the game's thread; without an event loop any more, nobody waits for it.
+  // The answer belongs to the game's thread, from its event loop; without one, nobody waits for it.
+  auto responde = [hecho = std::move(hecho)](int e) {
     if (QCoreApplication* app = QCoreApplication::instance())
       QMetaObject::invokeMethod(
           app, [hecho, e] { hecho(e); }, Qt::QueuedConnection);
-  });
+  };
+  std::string ruta = RutaFicheroIni();
+  std::string texto;
+  if (int e = TextoFicheroIni(texto)) return responde(e);
+  EscritorIni().submit(std::move(ruta), std::move(texto), std::move(responde));
 }
 
 void EsperaFicheroIni() { EscritorIni().wait(); }

@@ -17,8 +17,8 @@ void EscribeFicheroIniAparte(std::function<void(int error)> hecho);
 // Returns once a write handed to the background writer is on the disk. Every other write or read of
 // the session file, and the end of the program, comes after it, so two writes never race.
 void EsperaFicheroIni();
-// The whole session file for the game as it stands.
-std::string TextoFicheroIni();
+// The whole session file for the game as it stands, into `texto`: the error number, 0 when done.
+int TextoFicheroIni(std::string& texto);
 void CargaFicheroIni(Volderix& v);
 
 // The notice text for an error number of the file layer met while opening the session file.
