@@ -27,4 +27,5 @@ file(GLOB VX_CONTROLS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/con
 add_library(vx_controls STATIC ${VX_CONTROLS_SOURCES})
 set_target_properties(vx_controls PROPERTIES AUTOMOC ON)
 target_include_directories(vx_controls PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(vx_controls PUBLIC vx_media Qt6::Widgets)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(vx_controls PUBLIC vx_media Qt6::Widgets PRIVATE PkgConfig::XCB)

@@ -76,8 +76,8 @@ void CompruebaSiCD() {
 }
 
 void Form_Load(Volderix& v) {
+  // No speed calibration: the pauses are timed on the clock, so start-up has nothing to measure.
   vx::SetScreenPointer(vx::kPointerHourglass);
-  CalibraVelocidad();
   G.SaltoLinea = kSaltoLinea;
   G.Velocidad = 50;  // the splash's pauses need a speed before the session file is read
   MuestraCareta();

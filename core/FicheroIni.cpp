@@ -267,23 +267,19 @@ void GrabaFicheroIni() {
                  3, 1);
 }
 
-void CargaFicheroIni(Volderix& v) {
+int CargaFicheroIni(Volderix& v) {
   EsperaFicheroIni();
-  G.ErrorFichero = 0;
   vx::ChangeFolder(G.DirTrabajo);
   vx::RecordReader r;
-  if (int e = r.open(EnDirTrabajo(kFichero)); e != 0) {
-    G.ErrorFichero = static_cast<Integer>(e);
-    MuestraErrorIni(e);
-  }
-
-  if (G.ErrorFichero != 0) {
+  const int errorFichero = r.open(EnDirTrabajo(kFichero));
+  if (errorFichero != 0) {
+    MuestraErrorIni(errorFichero);
     AplicaValoresDefecto();
     PonImagenEnBlanco(v);
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
     PreparaBitmap(v);
     vx::SetScreenPointer(vx::kPointerDefault);
-    return;
+    return errorFichero;
   }
 
   LeeAjustesSesion(r);
@@ -308,4 +304,5 @@ void CargaFicheroIni(Volderix& v) {
     PreparaBitmap(v);
   }
   vx::SetScreenPointer(vx::kPointerDefault);
+  return 0;
 }

@@ -19,7 +19,8 @@ void EscribeFicheroIniAparte(std::function<void(int error)> hecho);
 void EsperaFicheroIni();
 // The whole session file for the game as it stands, into `texto`: the error number, 0 when done.
 int TextoFicheroIni(std::string& texto);
-void CargaFicheroIni(Volderix& v);
+// Reads the session file at start-up; the error number of its opening, 0 when it opened.
+int CargaFicheroIni(Volderix& v);
 
 // The notice text for an error number of the file layer met while opening the session file.
 std::string TextoErrorIni(int error);

@@ -80,7 +80,6 @@ struct EstadoJuego {
   bool RehacerPuzzle = false;
   bool RecuperandoSesion = false;
   bool ImagenValida = false;
-  Integer ErrorFichero = 0;
   Long ColorContraste = 0;
 
   // Drag state of the pieces, the model window and the chronometer window.
@@ -88,7 +87,6 @@ struct EstadoJuego {
   bool Soltando = false;
   Long AuxiliarX = 0, AuxiliarY = 0;
   Integer MarcoX = 0, MarcoY = 0;
-  Integer LimiteX = 0;
 
   // Constant tables, filled at start-up.
   std::array<Long, 7> Colores{};
@@ -99,7 +97,6 @@ struct EstadoJuego {
   // Environment.
   std::string DirTrabajo;
   Integer AnchoPantalla = 0, AltoPantalla = 0;
-  double CiclosPorSegundo = 0;
   Integer NroHistoricos = 0;
   std::vector<DatosHistorico> Historico;  // index 0 unused
 

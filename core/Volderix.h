@@ -1,5 +1,7 @@
 // The game window `volderix`: the full-screen form, its controls and its off-screen raster buffers.
 #pragma once
+#include <optional>
+
 #include "core/PuzzGbl.h"
 #include "platform/controls/Controls.h"
 #include "platform/raster/Canvas.h"
@@ -44,6 +46,9 @@ class Volderix : public vx::Form {
   Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
   Integer CursorTrabajo = 9;  // pointer last given to the work area: 0 arrow, 1 green, 2 red, 9 none
   Integer CursorNuevo = 0;
+  // While the dragged piece floats in its own window, the box where Pic_Trabajo's canvas still
+  // holds it: the canvas catches up once, when the piece comes down.
+  std::optional<vx::Rect> CajaEnLienzo;
 
   // The chronometer window and its one-second tick, running for the whole life of the window.
   vx::Timer* Timer1;

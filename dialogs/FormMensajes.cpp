@@ -38,7 +38,8 @@ void Manita(vx::PictureBox& b) {
 
 }  // namespace
 
-Mensajes::Mensajes() {
+Mensajes::Mensajes(const std::string& titulo, const std::string& texto, Integer lineas, Integer botones)
+    : LineasMensaje(lineas), BotonesMensaje(botones), titulo_(titulo), texto_(texto) {
   setObjectName("mensajes");
   setBackColor(kGrisClaro);
 
@@ -81,15 +82,11 @@ Mensajes::Mensajes() {
   Pic_No->MouseMove = [this](int, int, int, int) { Manita(*Pic_No); };
   Pic_Salir->MouseMove = [this](int, int, int, int) { Manita(*Pic_Salir); };
 
-  Load = [this] { Form_Load(); };
-  Activate = [this] { Form_Activate(); };
-}
-
-void Mensajes::PonTextos(const std::string& titulo, const std::string& texto) {
-  titulo_ = titulo;
-  texto_ = texto;
   Tex_Titulo->setCaption(titulo);
   Tex_Mensaje->setCaption(texto);
+
+  Load = [this] { Form_Load(); };
+  Activate = [this] { Form_Activate(); };
 }
 
 void Mensajes::Form_Load() {

@@ -2,14 +2,18 @@
 #pragma once
 #include <string>
 
+#include "core/PuzzGbl.h"
 #include "platform/controls/Controls.h"
 
 class Mensajes : public vx::Form {
   Q_OBJECT
  public:
-  Mensajes();
-  // Captions of the title and the message, before the dialog is shown.
-  void PonTextos(const std::string& titulo, const std::string& texto);
+  // The inputs of one call of MuestraMensaje: lineas sets the height, botones 1 gives the single
+  // exit button and any other value the accept/reject pair.
+  Mensajes(const std::string& titulo, const std::string& texto, Integer lineas, Integer botones);
+
+  const Integer LineasMensaje;
+  const Integer BotonesMensaje;
 
   vx::Label* Tex_Titulo;
   vx::Label* Tex_Mensaje;

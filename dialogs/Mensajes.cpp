@@ -4,10 +4,7 @@
 #include "dialogs/FormMensajes.h"
 
 void MuestraMensaje(const std::string& Titulo, const std::string& Texto, Integer Lineas, Integer Botones) {
-  LineasMensaje = Lineas;
-  BotonesMensaje = Botones;
   // A new form for every call, so that nothing of an earlier one survives but the answer.
-  Mensajes mensajes;
-  mensajes.PonTextos(Titulo, Texto);
+  Mensajes mensajes(Titulo, Texto, Lineas, Botones);
   mensajes.showModal();
 }

@@ -9,8 +9,8 @@ namespace vx {
 class Form;
 }
 
-inline Integer LineasMensaje = 0;
-inline Integer BotonesMensaje = 0;
+// The answer of the last question. It outlives the dialog: callers read it after the call, and a
+// notice leaves it as the last question set it.
 inline bool RespuestaMensaje = false;
 
 // Shows the dialog modally; returns when it has closed. Questions read RespuestaMensaje afterwards.

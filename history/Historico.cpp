@@ -1,9 +1,7 @@
 // The history file VOLDRIX.HIS of completed games.
 #include "history/Historico.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -24,50 +22,23 @@ constexpr int kCapacidadInicial = 100;
 constexpr int kCrecimiento = 20;
 constexpr int kMaxRegistros = 32767;  // NroHistoricos is a 16-bit count
 
-// More than this is no history the game wrote (32767 records of a few dozen bytes); the rest of a
-// larger file is only counted, never held.
+// More than this is no history the game wrote (32767 records of a few dozen bytes): such a file is
+// refused before it is read, so a huge or endless one cannot hold up the start.
 constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
-void ErrorLectura(int error) {
-  G.ErrorFichero = static_cast<Integer>(error);
+void MuestraErrorLectura(int error) {
   if (error == vx::kErrOverflow || error == vx::kErrInputPastEnd) return;
   MuestraMensaje("Error leyendo el fichero histórico", TextoErrorHistorico(error),
                  LineasErrorHistorico(error), 1);
-}
-
-// Reads the file up to kMaxBytes; the line ends beyond that are counted in `sobrantes`.
-int LeeBytes(const std::string& ruta, std::string& bytes, int& sobrantes) {
-  std::FILE* f = std::fopen(ruta.c_str(), "rb");
-  if (!f) return vx::ErrorFromErrno(errno, ruta);
-  char buf[1 << 16];
-  int error = 0;
-  try {
-    for (;;) {
-      const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-      if (bytes.size() < kMaxBytes) {
-        bytes.append(buf, n);
-      } else {
-        for (std::size_t i = 0; i < n; ++i) sobrantes += buf[i] == '\n';
-      }
-      if (n < sizeof buf) {
-        if (std::ferror(f)) error = vx::ErrorFromErrno(errno, ruta);
-        break;
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    bytes.clear();
-    error = vx::kErrOutOfMemory;
-  }
-  std::fclose(f);
-  return error;
 }
 
 enum class Linea { Registro, Danada, Corta };
 
 // One line is one record: a line that lacks fields (the end of a write that was cut short) is
 // dropped and does not take fields from the next one; a line with text where a number belongs is
-// damaged. A number out of range for its field is skipped silently and the record kept.
-Linea LeeRegistro(std::string_view linea, DatosHistorico& h) {
+// damaged. A number out of range for its field is skipped silently and the record kept. `error`
+// receives the silent errors (overflow, a line cut short).
+Linea LeeRegistro(std::string_view linea, DatosHistorico& h, int& error) {
   vx::RecordReader r;
   r.openText(linea);
   bool completo = true, danada = false;
@@ -75,7 +46,7 @@ Linea LeeRegistro(std::string_view linea, DatosHistorico& h) {
     if (e == vx::kErrInputPastEnd)
       completo = false;
     else if (e == vx::kErrOverflow)
-      G.ErrorFichero = vx::kErrOverflow;
+      error = vx::kErrOverflow;
     else if (e != 0)
       danada = true;
   };
@@ -94,7 +65,7 @@ Linea LeeRegistro(std::string_view linea, DatosHistorico& h) {
   paso(r.readInt16(h.FactorPegado));
   paso(r.readString(h.Nombre));
   if (!completo) {
-    G.ErrorFichero = vx::kErrInputPastEnd;
+    error = vx::kErrInputPastEnd;
     return Linea::Corta;
   }
   if (danada) return Linea::Danada;
@@ -139,7 +110,7 @@ void EscribeRegistro(vx::RecordWriter& w, const DatosHistorico& h) {
 
 }  // namespace
 
-int LeeTextoHistorico(std::string_view bytes) {
+int LeeTextoHistorico(std::string_view bytes, int& error) {
   int capacidad = kCapacidadInicial;
   int cuenta = 0;
   int fuera = 0;
@@ -159,7 +130,7 @@ int LeeTextoHistorico(std::string_view bytes) {
     }
     ++leidas;
     DatosHistorico h;
-    const Linea l = LeeRegistro(linea, h);
+    const Linea l = LeeRegistro(linea, h, error);
     if (l == Linea::Danada) ++fuera;
     if (l != Linea::Registro) continue;
     ++cuenta;
@@ -174,20 +145,21 @@ int LeeTextoHistorico(std::string_view bytes) {
   return fuera;
 }
 
-void LeeHistorico() {
-  G.ErrorFichero = 0;
-  if (int e = vx::ChangeFolder(G.DirTrabajo)) ErrorLectura(e);
+int LeeHistorico() {
+  int errorFichero = vx::ChangeFolder(G.DirTrabajo);
+  if (errorFichero) MuestraErrorLectura(errorFichero);
   std::string bytes;
-  int sobrantes = 0;  // lines beyond what is read at all
-  const int abierto = G.ErrorFichero == 0 ? LeeBytes(EnDirTrabajo(kFichero), bytes, sobrantes) : 0;
-  if (abierto) ErrorLectura(abierto);
-  if (G.ErrorFichero != 0) bytes.clear();
-  const int fuera = LeeTextoHistorico(bytes) + sobrantes;
+  if (errorFichero == 0) {
+    errorFichero = vx::ReadWholeFile(EnDirTrabajo(kFichero), bytes, kMaxBytes);
+    if (errorFichero) MuestraErrorLectura(errorFichero);
+  }
+  const int fuera = LeeTextoHistorico(bytes, errorFichero);
   // One notice for the whole file, however many lines it lost.
   if (fuera > 0) {
-    G.ErrorFichero = vx::kErrTypeMismatch;
+    errorFichero = vx::kErrTypeMismatch;
     MuestraMensaje("Error leyendo el fichero histórico", TextoLineasFueraHistorico(fuera), 3, 1);
   }
+  return errorFichero;
 }
 
 int AnadeRegistroHistorico(const std::string& ruta, const DatosHistorico& h) {

@@ -5,12 +5,14 @@
 
 struct DatosHistorico;
 
-void LeeHistorico();
+// Reads the file at start-up; the error number of the last failure while reading, 0 when none.
+int LeeHistorico();
 void GrabaHistorico();
 
 // The two halves of the file's reading and writing, also used alone by the fuzz target.
 // Reads the records of the file's bytes into Historico and NroHistoricos; returns how many lines
-// were left out (damaged, or beyond the record cap). Shows nothing.
-int LeeTextoHistorico(std::string_view bytes);
+// were left out (damaged, or beyond the record cap). Shows nothing; `error` receives the silent
+// errors of single lines (an out-of-range number, a line cut short) and is left alone otherwise.
+int LeeTextoHistorico(std::string_view bytes, int& error);
 // Appends one record as its line to the file at `ruta`; an error number of the file layer (0 = done).
 int AnadeRegistroHistorico(const std::string& ruta, const DatosHistorico& h);

@@ -151,7 +151,9 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
     return;
   }
   const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
-  // The background always comes from the back buffer, whichever surface receives the piece.
+  // The background always comes from the back buffer, whichever surface receives the piece. In one
+  // pass where the whole box lies on both; the scratch buffer is only needed at the edges.
+  if (destino.maskedBlt(x, y, AT, HT, v.Pic_Imagen, v.Pic_PiezaMascara, v.Pic_PiezaImagen)) return;
   v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_Imagen, x, y);
   v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaMascara, 0, 0, Rop::And);
   v.Pic_PiezaFinal.bitBlt(0, 0, AT, HT, v.Pic_PiezaImagen, 0, 0, Rop::Xor);

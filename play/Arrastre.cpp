@@ -165,6 +165,23 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
   G.Arrastrando = true;
 }
 
+namespace {
+// The canvas's part of a step: the piece opaque at its new box first, then the uncovered part of
+// the old box restored, so that the piece never looks missing.
+void DibujaPaso(Volderix& v, const Rect& viejo, const DatosPieza& p) {
+  Canvas& trabajo = v.Pic_Trabajo->canvas();
+  MuestraPieza(v, trabajo, 1);
+  G.Region1.set(viejo);
+  G.Region2.set(CajaPieza(p));
+  G.Region3.combine(G.Region1, G.Region2, Region::Op::Diff);
+  if (!G.Region3.empty()) {
+    trabajo.selectClip(&G.Region3);
+    trabajo.bitBlt(viejo.left, viejo.top, viejo.width(), viejo.height(), v.Pic_Imagen, viejo.left, viejo.top);
+    trabajo.selectClip(nullptr);
+  }
+}
+}  // namespace
+
 void MuevePieza(Volderix& v, Single X, Single Y) {
   DatosPieza* p = PiezaEn(1);
   if (!p) return;
@@ -172,22 +189,39 @@ void MuevePieza(Volderix& v, Single X, Single Y) {
   G.AuxiliarY = p->Y - G.MargenY;
   p->X = CLng(static_cast<double>(X - v.RatonX) + p->X);
   p->Y = CLng(static_cast<double>(Y - v.RatonY) + p->Y);
-
-  // The new box opaque first, then the uncovered part of the old one: the piece never looks missing.
-  Canvas& trabajo = v.Pic_Trabajo->canvas();
-  MuestraPieza(v, trabajo, 1);
   const Rect viejo{G.AuxiliarX, G.AuxiliarY, G.AuxiliarX + G.AnchoPiezaTotal, G.AuxiliarY + G.AltoPiezaTotal};
-  G.Region1.set(viejo);
-  G.Region2.set(CajaPieza(*p));
-  G.Region3.combine(G.Region1, G.Region2, Region::Op::Diff);
-  if (!G.Region3.empty()) {
-    trabajo.selectClip(&G.Region3);
-    trabajo.bitBlt(viejo.left, viejo.top, viejo.width(), viejo.height(), v.Pic_Imagen, viejo.left, viejo.top);
-    trabajo.selectClip(nullptr);
+  // A floating piece is shown by its window: the canvas is drawn once, when it comes down.
+  if (v.Pic_Trabajo->floating()) {
+    if (!v.CajaEnLienzo) v.CajaEnLienzo = viejo;
+  } else {
+    DibujaPaso(v, viejo, *p);
   }
   v.RatonX = CInt(X);
   v.RatonY = CInt(Y);
 }
+
+void AlcanzaPieza(Volderix& v) {
+  if (!v.CajaEnLienzo) return;
+  const Rect viejo = *v.CajaEnLienzo;
+  v.CajaEnLienzo.reset();
+  if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
+}
+
+// The dragged piece in a window of its own, which the window system moves: a step then repaints
+// only what the piece uncovers. The canvas is drawn as before; where the piece cannot be shown by
+// a shape, the canvas alone shows it.
+namespace {
+void FlotaPieza(Volderix& v) {
+  const DatosPieza* p = PiezaEn(1);
+  if (!p) return;
+  const Rect caja = CajaPieza(*p);
+  const Canvas& trabajo = v.Pic_Trabajo->canvas();
+  if (G.TipoPieza == 0)
+    v.Pic_Trabajo->beginFloat(v.Pic_Imagen, caja, trabajo, caja.left, caja.top, nullptr);
+  else
+    v.Pic_Trabajo->beginFloat(v.Pic_Imagen, caja, v.Pic_PiezaImagen, 0, 0, &v.Pic_PiezaMascara);
+}
+}  // namespace
 
 void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
   if (button != kLeftButton || G.ModoResolver || G.ModoOrdenar) {
@@ -218,6 +252,7 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     v.Pic_BotonesDerecho->hide();
     if (k > 0) v.Pic_Trabajo->refresh();
   }
+  if (k > 0 && G.Arrastrando) FlotaPieza(v);
 }
 
 void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
@@ -225,8 +260,11 @@ void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X,
     if (G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
     MuevePieza(v, X, Y);
     DesplazaVista(v, X, Y);
+    if (const DatosPieza* p = PiezaEn(1)) v.Pic_Trabajo->moveFloat(CajaPieza(*p));
     return;
   }
+  AlcanzaPieza(v);
+  v.Pic_Trabajo->endFloat();
   if (G.ModoResolver || G.ModoOrdenar || G.MostrarColocadas || G.Soltando) return;
   v.CursorNuevo = 0;
   v.CursorCrono = 9;  // the chronometer puts its pointer back when the pointer returns to it

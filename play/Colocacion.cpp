@@ -81,6 +81,8 @@ void Suelta(Volderix& v) {
 }  // namespace
 
 void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
+  AlcanzaPieza(v);
+  v.Pic_Trabajo->endFloat();
   if (G.Arrastrando && !G.ModoResolver) {
     G.Soltando = true;
     Suelta(v);

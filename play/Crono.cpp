@@ -155,11 +155,8 @@ void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
 
   const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
-  G.LimiteX = CInt(v.BarraVer->left() - ancho + hv);
-  // In the band of the always-visible bar the window is kept left of the bar.
-  if (vv + v.Pic_BotonesSiempre->height() > G.MarcoY)
-    G.LimiteX = CInt(G.LimiteX - v.Pic_BotonesSiempre->width());
-  if (G.MarcoX > G.LimiteX) G.MarcoX = G.LimiteX;
+  const Integer limiteX = CalculaLimiteX(v, ancho, G.MarcoY);
+  if (G.MarcoX > limiteX) G.MarcoX = limiteX;
   crono.moveTo(G.MarcoX - hv, G.MarcoY - vv);
   v.CursorCrono = 9;
   v.MoviendoCrono = false;

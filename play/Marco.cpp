@@ -4,6 +4,7 @@
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "platform/raster/Region.h"
+#include "platform/services/Format.h"
 
 using namespace vx;
 
@@ -16,4 +17,11 @@ void DibujaMarco(Volderix& v, int x, int y, int ancho, int alto, const Rect& tap
   lienzo.selectClip(&visible);
   lienzo.box(x, y, x + ancho - 1, y + alto - 1, static_cast<Color>(G.ColorContraste));
   lienzo.selectClip(nullptr);
+}
+
+Integer CalculaLimiteX(const Volderix& v, int ancho, Integer marcoY) {
+  const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
+  Integer limite = CInt(v.BarraVer->left() - ancho + hv);
+  if (vv + v.Pic_BotonesSiempre->height() > marcoY) limite = CInt(limite - v.Pic_BotonesSiempre->width());
+  return limite;
 }

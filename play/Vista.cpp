@@ -128,13 +128,8 @@ void Pic_Muestra_MouseUp(Volderix& v, int button, int /*shift*/, int /*x*/, int 
   DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, RectMuestra(v));
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
 
-  const int hv = v.BarraHor->value();
-  const int vv = v.BarraVer->value();
-  G.LimiteX = static_cast<Integer>(v.BarraVer->left() - ancho + hv);
-  // In the band of the always-visible bar the window is kept left of the bar.
-  if (vv + v.Pic_BotonesSiempre->height() > G.MarcoY)
-    G.LimiteX = static_cast<Integer>(G.LimiteX - v.Pic_BotonesSiempre->width());
-  if (G.MarcoX > G.LimiteX) G.MarcoX = G.LimiteX;
+  const Integer limiteX = CalculaLimiteX(v, ancho, G.MarcoY);
+  if (G.MarcoX > limiteX) G.MarcoX = limiteX;
 
   muestra.moveTo(G.MarcoX, G.MarcoY);
   muestra.setPointer(kPointerDefault);

@@ -51,12 +51,12 @@ void RetardoVelocidad(double u) {
 }
 
 // Counts the rounds of a clock-reading loop per second. Nothing is paced by the count any more (the
-// pauses are timed on the clock), so a short sample scaled to a second is enough and start-up does not
-// wait a second for it. Timed on the monotonic clock, so a start just before midnight still ends.
-void CalibraVelocidad() {
+// pauses are timed on the clock), so a short sample scaled to a second is enough. Timed on the
+// monotonic clock, so a start just before midnight still ends.
+double CalibraVelocidad() {
   constexpr double kMuestra = 1.0 / 256;
   double rondas = 0;
   const double fin = vx::MonotonicSeconds() + kMuestra;
   while (vx::MonotonicSeconds() < fin) rondas += 1.0;
-  G.CiclosPorSegundo = rondas / kMuestra;
+  return rondas / kMuestra;
 }

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-namespace vx {
+#include "platform/controls/Events.h"
 
-using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+namespace vx {
 
 class Control : public QWidget {
   Q_OBJECT

@@ -1,4 +1,6 @@
 // The folder list: the open folder with its ancestors above and its subfolders below.
+#include "platform/controls/DirList.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -1,4 +1,6 @@
 // The drawing rule: pending drawing of visible picture boxes reaches the screen synchronously.
+#include "platform/controls/Drawing.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <vector>

@@ -1,10 +1,13 @@
 // The drive list: the file-system roots, one of them selected.
+#include "platform/controls/DriveList.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
 #include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"  // ListDrives
 
 namespace vx {
 

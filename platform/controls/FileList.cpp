@@ -1,4 +1,6 @@
 // The file list: the files of one folder whose names match the pattern, in name order.
+#include "platform/controls/FileList.h"
+
 #include <unistd.h>
 
 #include <QListWidget>

@@ -1,4 +1,6 @@
 // Forms: the full-screen game window and the modal windows whose caller waits inside the call.
+#include "platform/controls/Form.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>

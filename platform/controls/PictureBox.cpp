@@ -10,6 +10,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/DrawingQueue.h"
 #include "platform/controls/EventMapping.h"
+#include "platform/controls/FloatingPicture.h"
 
 namespace vx {
 
@@ -64,6 +65,12 @@ class PictureBox::Tracker : public SurfaceObserver {
 
   bool queued() const { return queued_; }
 
+  // Forgets the drawing that lies wholly within `area`: the screen already shows what it should there.
+  void dropWithin(const QRegion& area) {
+    std::erase_if(rects_, [&](const QRect& r) { return (QRegion(r) - area).isEmpty(); });
+    region_ -= area;
+  }
+
  private:
   void queue() {
     if (queued_) return;
@@ -91,6 +98,7 @@ PictureBox::~PictureBox() {
   canvas_.setObserver(nullptr);
   if (tracker_->queued()) ForgetDrawing(this);
   delete tracker_;
+  delete float_;
 }
 
 int PictureBox::borderWidth() const {
@@ -161,34 +169,49 @@ void PictureBox::flush() {
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
+void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& target) {
+  // In bands of few rows: Qt hands a taller image to helper threads, whose wake-ups cost more than
+  // they save. Each band is turned from the surface's RGBX8888 into the window's own RGB32 here, so
+  // that Qt copies it as it is instead of converting it.
+  constexpr int kBand = 32;
+  static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
+  const int b = borderWidth();
+  const QRect r = target & QRect(b, b, source.width(), source.height());
+  const int w = r.width();
+  for (int top = r.top(); top <= r.bottom(); top += kBand) {
+    const int rows = std::min(kBand, r.bottom() + 1 - top);
+    band.resize(std::max(band.size(), static_cast<std::size_t>(w) * rows));
+    std::uint32_t* out = band.data();
+    for (int y = 0; y < rows; ++y) {
+      const std::uint32_t* in = source.row(top + y - b) + (r.left() - b);
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t px = in[x];
+        *out++ = (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
+      }
+    }
+    const QImage part(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32);
+    p.drawImage(QPoint(r.left(), top), part);
+  }
+}
+
 void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const int b = borderWidth();
   const int cw = canvas_.width(), ch = canvas_.height();
   const QRect inside(b, b, cw, ch);
   if (cw > 0 && ch > 0) {
-    // Only where asked, in bands of few rows: Qt hands a taller image to helper threads, whose
-    // wake-ups cost more than they save. Each band is turned from the canvas's RGBX8888 into the
-    // window's own RGB32 here, so that Qt copies it as it is instead of converting it.
-    constexpr int kBand = 32;
-    static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    // Under a floating piece the screen keeps what lies beneath it, for when the piece moves on.
+    const QRegion beneath =
+        floatShown_ ? (QRegion(floatBox_) + takeOffBox_) & QRect(b, b, under_->width(), under_->height())
+                    : QRegion();
     for (const QRect& r : e->region()) {
       const QRect target = r & inside;
-      const int w = target.width();
-      for (int top = target.top(); top <= target.bottom(); top += kBand) {
-        const int rows = std::min(kBand, target.bottom() + 1 - top);
-        band.resize(std::max(band.size(), static_cast<std::size_t>(w) * rows));
-        std::uint32_t* out = band.data();
-        for (int y = 0; y < rows; ++y) {
-          const std::uint32_t* in = canvas_.row(top + y - b) + (target.left() - b);
-          for (int x = 0; x < w; ++x) {
-            const std::uint32_t px = in[x];
-            *out++ = (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
-          }
-        }
-        const QImage part(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32);
-        p.drawImage(QPoint(target.left(), top), part);
+      if (beneath.intersects(target)) {
+        for (const QRect& part : beneath& target) paintFrom(p, *under_, part);
+        for (const QRect& rest : QRegion(target) - beneath) paintFrom(p, canvas_, rest);
+      } else {
+        paintFrom(p, canvas_, target);
       }
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -217,6 +240,72 @@ void PictureBox::paintEvent(QPaintEvent* e) {
   p.end();
   if (Paint) Paint();
 }
+
+QRegion PictureBox::visibleArea() const {
+  // Inside every frame it lies in, less whatever lies over it: its own children and the siblings
+  // stacked above it or above any frame it lies in.
+  // In the window's pixels, worked out here: asking the window system would wait for its answer.
+  const QWidget* top = window();
+  auto global = [top](const QWidget* w) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); };
+  const int b = borderWidth();
+  QRegion area(QRect(mapTo(top, QPoint(b, b)), QSize(canvas_.width(), canvas_.height())));
+  auto subtract = [&](const QObject* o) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w && !w->isWindow() && w->isVisible()) area -= global(w);
+  };
+  for (const QObject* o : children()) subtract(o);
+  for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    area &= global(parent);
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) subtract(siblings[i]);
+  }
+  return area;
+}
+
+bool PictureBox::beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
+                            const Surface* mask) {
+  endFloat();
+  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle()) return false;
+  if (!float_) float_ = new FloatingPicture(window()->windowHandle());
+  if (!float_->take(picture, sx, sy, box.width(), box.height(), mask)) return false;
+  under_ = &under;
+  const int b = borderWidth();
+  floatBox_ = QRect(box.left + b, box.top + b, box.width(), box.height());
+  float_->place(mapTo(window(), floatBox_.topLeft()), visibleArea());
+  return true;
+}
+
+void PictureBox::moveFloat(const Rect& box) {
+  if (!under_) return;
+  const int b = borderWidth();
+  const QRect next(box.left + b, box.top + b, box.width(), box.height());
+  if (floatShown_) {
+    // Whatever the canvas drew within the piece's boxes, the screen shows what lies beneath there
+    // already, and the window shows the piece.
+    tracker_->dropWithin(QRegion(floatBox_) + next + takeOffBox_);
+  } else if (float_->ready()) {
+    // From now on the window shows the piece: beneath it goes what it covers.
+    floatShown_ = true;
+    takeOffBox_ = next;
+    tracker_->add(next);
+  }
+  floatBox_ = next;
+  float_->place(mapTo(window(), floatBox_.topLeft()), visibleArea());
+}
+
+void PictureBox::endFloat() {
+  if (!under_) return;
+  if (floatShown_) {
+    floatShown_ = false;
+    tracker_->add(floatBox_);
+    flush();
+  }
+  under_ = nullptr;
+  float_->hide();
+}
+
+const FloatingPicture* PictureBox::floating() const { return floatShown_ ? float_ : nullptr; }
 
 namespace {
 void Dispatch(const MouseHandler& handler, int button, QMouseEvent* e, int border) {

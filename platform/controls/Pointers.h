@@ -8,6 +8,16 @@ class QWidget;
 
 namespace vx {
 
+// Mouse pointer kinds as the game numbers them.
+enum Pointer : int {
+  kPointerDefault = 0,
+  kPointerArrow = 1,
+  kPointerHourglass = 11,
+  kPointerNoDrop = 12,
+  kPointerMove = 15,  // four-arrow move pointer
+  kPointerCustom = 99,
+};
+
 // The cursor of a pointer kind; nothing for the default (the widget inherits its parent's).
 std::optional<QCursor> CursorForKind(int kind);
 // The cursor ":/cursors/<lower-case name>.png" with hot spot (12, 1); nothing when missing.

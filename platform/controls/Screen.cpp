@@ -1,4 +1,6 @@
 // The screen: its size in logical pixels and the application-wide pointer.
+#include "platform/controls/Screen.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,6 @@
 // Scroll bars: the value changes when the thumb is released, and Change runs on every change.
+#include "platform/controls/ScrollBar.h"
+
 #include <QScrollBar>
 
 #include "platform/controls/Controls.h"

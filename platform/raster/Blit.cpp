@@ -118,6 +118,26 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int
   report(painted);
 }
 
+bool Surface::maskedBlt(int x, int y, int w, int h, const Surface& back, const Surface& mask,
+                        const Surface& image) {
+  if (clip_ || w <= 0 || h <= 0) return false;
+  const Rect r = wideRect(x, y, std::int64_t{x} + w, std::int64_t{y} + h);
+  auto holds = [&r](const Rect& b) { return r.intersected(b) == r; };
+  if (!holds(bounds()) || !holds(back.bounds()) || mask.width() < w || mask.height() < h ||
+      image.width() < w || image.height() < h)
+    return false;
+  for (int j = 0; j < h; ++j) {
+    // back may be this very surface: each pixel is read before it is written.
+    std::uint32_t* d = row(y + j) + x;
+    const std::uint32_t* b = back.row(y + j) + x;
+    const std::uint32_t* __restrict m = mask.row(j);
+    const std::uint32_t* __restrict p = image.row(j);
+    for (int i = 0; i < w; ++i) d[i] = ((b[i] & m[i]) ^ p[i]) | kOpaque;
+  }
+  report(r);
+  return true;
+}
+
 void Surface::stretchBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   // Destination pixel i takes the source pixel under its centre: s0 + floor((i + 1/2) · sn / n).

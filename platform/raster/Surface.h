@@ -56,6 +56,10 @@ class Surface {
 
   // BitBlt: w × h from (sx, sy) of src to (x, y) of this surface. src may be this surface.
   void bitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop = Rop::Copy);
+  // What a masked picture over its background comes to, in one pass: this = (back & mask) ^ image,
+  // back read at (x, y) like this surface, mask and image from (0, 0). Only for a whole rectangle on
+  // both surfaces and no clip region: false, and nothing drawn, otherwise.
+  bool maskedBlt(int x, int y, int w, int h, const Surface& back, const Surface& mask, const Surface& image);
   // StretchBlt in colour-on-colour mode: whole pixels dropped or repeated, never blended.
   void stretchBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh);
 

@@ -15,7 +15,7 @@
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Redondeo.h"
-#include "platform/controls/Help.h"
+#include "platform/controls/HelpViewer.h"
 #include "platform/services/Files.h"
 #include "play/Barajar.h"
 #include "play/Crono.h"

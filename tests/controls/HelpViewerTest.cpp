@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform/controls/Controls.h"
-#include "platform/controls/Help.h"
+#include "platform/controls/HelpDocument.h"
+#include "platform/controls/HelpViewer.h"
 #include "tests/services/TempFolder.h"
 
 using namespace vx;

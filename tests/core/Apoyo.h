@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/PuzzGbl.h"
+#include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "platform/controls/Controls.h"
 #include "settings/AbrirFic.h"
@@ -45,7 +46,7 @@ class Avisos {
  public:
   Avisos() {
     AlMostrarMensaje = [this](const std::string& titulo, const std::string& texto, vx::Form& dialogo) {
-      lista.push_back({titulo, texto, LineasMensaje});
+      lista.push_back({titulo, texto, dynamic_cast<Mensajes&>(dialogo).LineasMensaje});
       QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
       QApplication::sendEvent(&dialogo, &tecla);
     };

@@ -85,7 +85,7 @@ class FicheroIniTest : public ::testing::Test {
 
   void Carga(const std::string& texto) {
     EscribeFichero(carpeta / "VOLDRIX.INI", texto);
-    CargaFicheroIni(v);
+    ASSERT_EQ(CargaFicheroIni(v), 0);
   }
 
   // A fresh game of the puzzle: every piece has its own home, the order is a permutation, the clock
@@ -284,12 +284,11 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
     G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
     Avisos avisos;
-    CargaFicheroIni(v);
+    EXPECT_EQ(CargaFicheroIni(v), c.error);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo fichero de datos iniciales");
     EXPECT_EQ(avisos.lista[0].texto, c.texto);
     EXPECT_EQ(avisos.lista[0].lineas, 3);
-    EXPECT_EQ(G.ErrorFichero, c.error);
     EXPECT_EQ(G.FactorPegado, 50);
     EXPECT_EQ(G.Cronometro, 2);
     EXPECT_EQ(G.DirectorioImagen, c.dir);

@@ -36,7 +36,8 @@ bool Igual(const DatosHistorico& a, const DatosHistorico& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string ruta = "/tmp/vxfuzz-historico-" + std::to_string(getpid()) + ".his";
   G = EstadoJuego{};
-  const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size));
+  int error = 0;
+  const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size), error);
   if (fuera < 0 || G.NroHistoricos < 0 || G.NroHistoricos + 20 >= static_cast<int>(G.Historico.size()))
     __builtin_trap();
   const std::vector<DatosHistorico> leidos(G.Historico.begin() + 1,
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string escrito((std::istreambuf_iterator<char>(f)), {});
   std::remove(ruta.c_str());
 
-  if (LeeTextoHistorico(escrito) != 0 || G.NroHistoricos != static_cast<int>(leidos.size())) __builtin_trap();
+  if (LeeTextoHistorico(escrito, error) != 0 || G.NroHistoricos != static_cast<int>(leidos.size()))
+    __builtin_trap();
   for (std::size_t i = 0; i < leidos.size(); ++i)
     if (!Igual(leidos[i], G.Historico[i + 1])) __builtin_trap();
   return 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
@@ -51,9 +52,8 @@ class HistoricoTest : public ::testing::Test {
 TEST_F(HistoricoTest, EmptyFileGivesNoRecordsAndNoNotice) {
   EscribeFichero(Fichero(), "");
   Avisos avisos;
-  LeeHistorico();
+  EXPECT_EQ(LeeHistorico(), 0);
   EXPECT_EQ(G.NroHistoricos, 0);
-  EXPECT_EQ(G.ErrorFichero, 0);
   EXPECT_EQ(Capacidad(), 120);
   EXPECT_TRUE(avisos.lista.empty());
 }
@@ -111,9 +111,8 @@ TEST_F(HistoricoTest, FixedWidthFieldsAreCutOrPadded) {
 
 TEST_F(HistoricoTest, MissingFileTellsThePlayerOnTwoLines) {
   Avisos avisos;
-  LeeHistorico();
+  EXPECT_EQ(LeeHistorico(), 53);
   EXPECT_EQ(G.NroHistoricos, 0);
-  EXPECT_EQ(G.ErrorFichero, 53);
   EXPECT_EQ(Capacidad(), 120);
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
@@ -172,7 +171,7 @@ TEST_F(HistoricoTest, DamagedLinesAreLeftOutAndToldOnceWithTheirCount) {
   for (const auto& c : casos) {
     EscribeFichero(Fichero(), c.texto);
     Avisos avisos;
-    LeeHistorico();
+    EXPECT_EQ(LeeHistorico(), 13);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
     EXPECT_EQ(avisos.lista[0].texto, c.aviso);
@@ -210,11 +209,42 @@ TEST_F(HistoricoTest, DamagedLinesCountAgainstTheRecordCap) {
   EXPECT_EQ(G.NroHistoricos, 0);
 }
 
+// A file larger than any history the game writes (a sparse file just over 64 MB, a link to a device
+// that never ends) is refused at once as too large for memory. It stays as it is: the next solve
+// appends to it.
+TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
+  const std::uintmax_t grande = (std::uintmax_t{64} << 20) + 1;
+  Avisos avisos;
+  for (const bool sinFin : {true, false}) {
+    SCOPED_TRACE(sinFin ? "/dev/zero" : "sparse file");
+    fs::remove(Fichero());
+    if (sinFin) {
+      fs::create_symlink("/dev/zero", Fichero());
+    } else {
+      EscribeFichero(Fichero(), kRegistro + "\r\n");
+      fs::resize_file(Fichero(), grande);
+    }
+    avisos.lista.clear();
+    EXPECT_EQ(LeeHistorico(), 7);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].texto, "HIS ERROR 7 : Insuficiente memoria");
+    EXPECT_EQ(G.NroHistoricos, 0);
+    EXPECT_EQ(Capacidad(), 120);
+  }
+  PuzzleResuelto();
+  GrabaHistorico();
+  EXPECT_GT(fs::file_size(Fichero()), grande);
+  std::ifstream f(Fichero(), std::ios::binary);
+  std::string inicio(kRegistro.size(), '\0');
+  f.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+  EXPECT_EQ(inicio, kRegistro) << "the records already there stay";
+}
+
 TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
   EscribeFichero(Fichero(),
                  "\"1/1/2027\",\"10:00:00\",\"X.BMP\",99999,480,8,1,64,80,60,1.5,9,50,\"Eva\"\r\n");
   Avisos avisos;
-  LeeHistorico();
+  EXPECT_EQ(LeeHistorico(), 6);
   EXPECT_TRUE(avisos.lista.empty());
   ASSERT_EQ(G.NroHistoricos, 1);
   EXPECT_EQ(G.Historico[1].AltoPuzzle, 480);
@@ -226,7 +256,7 @@ TEST_F(HistoricoTest, LineCutShortIsIgnoredSilentlyWithoutTakingTheNextRecord) {
                                    kRegistro + "\r\n" + corta + "\r\n" + kRegistro + "\r\n"}) {  // inside
     EscribeFichero(Fichero(), texto);
     Avisos avisos;
-    LeeHistorico();
+    EXPECT_EQ(LeeHistorico(), 62);
     EXPECT_TRUE(avisos.lista.empty());
     const int esperados = texto.size() > kRegistro.size() * 2 ? 2 : 1;
     ASSERT_EQ(G.NroHistoricos, esperados);

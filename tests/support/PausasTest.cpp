@@ -123,10 +123,10 @@ TEST_F(PausasTest, CalibrationCountsRoundsPerSecondFromAShortSampleAlsoAcrossMid
     dia_ = inicioDelDia - ahora_;
     lecturas_ = 0;
     const double antes = ahora_;
-    CalibraVelocidad();
+    const double ciclos = CalibraVelocidad();
     EXPECT_GE(ahora_ - antes, 1.0 / 256) << "start " << inicioDelDia;
     EXPECT_LE(ahora_ - antes, 1.0 / 256 + 2 * paso_) << "start " << inicioDelDia;
-    EXPECT_NEAR(G.CiclosPorSegundo, 65536, 2 * 256) << "start " << inicioDelDia;
+    EXPECT_NEAR(ciclos, 65536, 2 * 256) << "start " << inicioDelDia;
     EXPECT_EQ(siestas_, 0) << "the calibration spins, it does not sleep";
   }
 }

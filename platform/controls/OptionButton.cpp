@@ -1,25 +1,12 @@
-// Push buttons and option buttons; option buttons sharing a parent form one group.
-#include "platform/controls/Buttons.h"
+// Option buttons; option buttons sharing a parent form one group.
+#include "platform/controls/OptionButton.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/controls/Controls.h"
+#include "platform/controls/Drawing.h"
 #include "platform/controls/EventMapping.h"
 
 namespace vx {
-
-PushButton::PushButton(QWidget* parent) : Control(parent), button_(new QPushButton(this)) {
-  setInner(button_);
-  connect(button_, &QPushButton::clicked, this, [this] {
-    if (Click) Click();
-    FlushDrawing();
-  });
-}
-
-void PushButton::setCaption(const std::string& text) { button_->setText(ToQt(text)); }
-std::string PushButton::caption() const { return FromQt(button_->text()); }
-void PushButton::setFontPixels(int pixelSize, bool bold) { button_->setFont(WidgetFont(pixelSize, bold)); }
 
 OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new QRadioButton(this)) {
   setInner(button_);

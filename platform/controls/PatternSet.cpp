@@ -1,8 +1,9 @@
 // The file-name patterns of the file list.
+#include "platform/controls/PatternSet.h"
+
 #include <QString>
 
 #include "platform/controls/EventMapping.h"
-#include "platform/controls/FileControls.h"
 #include "platform/services/Files.h"
 
 namespace vx {

@@ -1,30 +1,15 @@
-// Push buttons and option buttons. Option buttons with the same parent form one group: selecting
-// one clears the others.
+// Option buttons. Option buttons with the same parent form one group: selecting one clears the
+// others.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/controls/Control.h"
 #include "platform/raster/Geometry.h"
 
-class QPushButton;
 class QRadioButton;
 
 namespace vx {
-
-class PushButton : public Control {
-  Q_OBJECT
- public:
-  explicit PushButton(QWidget* parent = nullptr);
-  void setCaption(const std::string& text);
-  std::string caption() const;
-  void setFontPixels(int pixelSize, bool bold = false);
-  QPushButton* button() const { return button_; }
-
-  std::function<void()> Click;
-
- private:
-  QPushButton* button_;
-};
 
 class OptionButton : public Control {
   Q_OBJECT

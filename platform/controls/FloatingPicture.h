@@ -1,0 +1,45 @@
+// A picture that follows the pointer over a picture box in a window of its own, a child of the
+// box's window: the window system moves it, so a step repaints nothing beneath but what it uncovers.
+#pragma once
+#include <QImage>
+#include <QRasterWindow>
+#include <QRegion>
+
+#include "platform/raster/Surface.h"
+
+namespace vx {
+
+class FloatingPicture : public QRasterWindow {
+ public:
+  explicit FloatingPicture(QWindow* parent);
+
+  // Takes w × h pixels of `picture` from (sx, sy), shaped by `mask` where it is black (the whole
+  // rectangle without one). False, and nothing taken, when a shape cannot show it: a mask with other
+  // colours than black and white, or a picture that is not black where the mask is white.
+  bool take(const Surface& picture, int sx, int sy, int w, int h, const Surface* mask);
+
+  // The picture's top left at `topLeft`, showing only what lies within `visible` (both in pixels of
+  // the parent window).
+  void place(QPoint topLeft, const QRegion& visible);
+
+  // Shown and painted: from now on the screen holds it.
+  bool ready() const { return isVisible() && isExposed() && painted_; }
+
+  // What the window shows of the picture, in its own pixels; empty while it is out of view.
+  const QRegion& shown() const { return shown_; }
+  const QImage& image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void exposeEvent(QExposeEvent* e) override;
+
+ private:
+  QImage image_;
+  QRegion shape_;  // the picture's own outline, in its pixels
+  QRegion shown_;
+  QPoint at_;  // where the window was last sent
+  bool painted_ = false;
+  void moveWindow(QPoint to);
+};
+
+}  // namespace vx

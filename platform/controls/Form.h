@@ -1,0 +1,56 @@
+// A top-level window with its own canvas under its controls, shown full screen or modally.
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "platform/controls/Events.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/raster/Canvas.h"
+
+namespace vx {
+
+// A top-level window. showModal() returns when the form closes; its caller waits inside the call.
+// The form has its own canvas under its controls, as the windows draw frames on themselves.
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+  void showFullScreenForm();
+  void showModal();
+  void closeForm();
+  void centreOnScreen();
+  void setBackColor(Color c);
+
+  void moveTo(int left, int top);
+  void setSize(int width, int height);  // resizes the canvas too
+  int left() const { return x(); }
+  int top() const { return y(); }
+  bool isModalOpen() const { return loop_ != nullptr; }
+
+  Canvas& canvas() { return picture_->canvas(); }
+  PictureBox& surface() { return *picture_; }  // the form's own drawing, lowest of its children
+
+  std::function<void()> Load;      // once, before the form is first shown
+  std::function<void()> Activate;  // each time it becomes the active window
+  KeyHandler KeyPress;
+  KeyDownHandler KeyDown;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  class Loop;
+  void runLoad();
+  void activate();
+  Loop* loop_ = nullptr;
+  bool loaded_ = false;
+  bool activatedSinceShow_ = false;
+  PictureBox* picture_;
+};
+
+}  // namespace vx

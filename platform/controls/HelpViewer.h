@@ -1,0 +1,18 @@
+// The help viewer: the help file shown one page at a time, in a window of its own.
+#pragma once
+#include <string>
+
+class QWidget;
+
+namespace vx {
+
+// The help viewer, one window for the whole run. Both calls return as soon as it is on the screen;
+// a file that cannot be shown gives a notice in the window. Topic 0 or an unknown topic shows the
+// contents page.
+void ShowHelpContents(const std::string& path);
+void ShowHelpTopic(const std::string& path, int topic);
+// The viewer window and the Markdown it shows now; nullptr and empty before it first opened.
+QWidget* HelpViewerWindow();
+std::string HelpViewerPage();
+
+}  // namespace vx
