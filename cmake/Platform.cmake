@@ -10,7 +10,8 @@ target_compile_options(vx_raster PRIVATE -O3)
 file(GLOB VX_SERVICES_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/services/*.cpp)
 add_library(vx_services STATIC ${VX_SERVICES_SOURCES})
 target_include_directories(vx_services PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(vx_services PUBLIC vx_raster)
+find_package(Threads REQUIRED)  # the background writer
+target_link_libraries(vx_services PUBLIC vx_raster Threads::Threads)
 
 # Pictures, fonts, clipboard, sound: Qt and Debian's decoders.
 file(GLOB VX_MEDIA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/media/*.cpp)

@@ -10,8 +10,7 @@
 #include "platform/controls/Application.h"
 #include "platform/services/Clock.h"
 
-Autoguardado::Autoguardado(std::function<double()> reloj, std::function<int()> escribe,
-                           std::function<bool()> ocupado)
+Autoguardado::Autoguardado(std::function<double()> reloj, Escritor escribe, std::function<bool()> ocupado)
     : reloj_(std::move(reloj)), escribe_(std::move(escribe)), ocupado_(std::move(ocupado)) {
   timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, [this] { vence(); });
@@ -26,6 +25,7 @@ void Autoguardado::escritoAparte() {
   pendiente_ = false;
   haEscrito_ = true;
   ultima_ = reloj_();
+  ++entrega_;
   timer_.stop();
 }
 
@@ -41,13 +41,20 @@ void Autoguardado::vence() {
     timer_.start(static_cast<int>(std::ceil(falta * 1000)));
     return;
   }
-  // A failed write is tried again after the same interval; the notice is for the exit's write only.
   haEscrito_ = true;
   ultima_ = ahora;
-  if (escribe_() == 0)
-    pendiente_ = false;
-  else
-    timer_.start(static_cast<int>(kEntreEscriturasS * 1000));
+  pendiente_ = false;
+  timer_.stop();  // a timer set from here on belongs to a later change
+  const unsigned entrega = ++entrega_;
+  escribe_([this, entrega](int error) { escrito(entrega, error); });
+}
+
+void Autoguardado::escrito(unsigned entrega, int error) {
+  // A failed write is tried again after the same interval; the notice is for the exit's write only.
+  // When a later write has begun since, its own answer decides.
+  if (error == 0 || entrega != entrega_) return;
+  pendiente_ = true;
+  if (!timer_.isActive()) timer_.start(static_cast<int>(kEntreEscriturasS * 1000));
 }
 
 namespace {
@@ -60,7 +67,8 @@ bool JuegoOcupado() {
 }  // namespace
 
 Autoguardado& AutoguardadoJuego() {
-  static Autoguardado a([] { return vx::MonotonicSeconds(); }, [] { return EscribeFicheroIni(); },
+  static Autoguardado a([] { return vx::MonotonicSeconds(); },
+                        [](std::function<void(int)> hecho) { EscribeFicheroIniAparte(std::move(hecho)); },
                         JuegoOcupado);
   return a;
 }

@@ -10,25 +10,33 @@ class Autoguardado {
   static constexpr int kQuietoMs = 3000;
   static constexpr double kEntreEscriturasS = 30.0;
 
-  // `reloj` reads seconds, `escribe` writes the session file (0 = done), `ocupado` tells a drag,
-  // an animation or an open modal window.
-  Autoguardado(std::function<double()> reloj, std::function<int()> escribe, std::function<bool()> ocupado);
+  // The writer is handed the answer to give once the file is on the disk (its error number, 0 =
+  // done), on the game's thread, at once or later.
+  using Escritor = std::function<void(std::function<void(int error)> hecho)>;
+
+  // `reloj` reads seconds, `escribe` writes the session file, `ocupado` tells a drag, an animation
+  // or an open modal window.
+  Autoguardado(std::function<double()> reloj, Escritor escribe, std::function<bool()> ocupado);
 
   void anotaCambio();    // the game now differs from the session file: wait for quiet, then write
   void escritoAparte();  // the session file was just written by other means (the exit)
   void vence();          // the quiet period is over: write now, or set the timer for later
 
+  // A change is not yet written, nor handed to the writer.
   bool pendiente() const { return pendiente_; }
   int esperaMs() const { return timer_.isActive() ? timer_.interval() : -1; }  // -1: no timer set
 
  private:
+  void escrito(unsigned entrega, int error);
+
   std::function<double()> reloj_;
-  std::function<int()> escribe_;
+  Escritor escribe_;
   std::function<bool()> ocupado_;
   QTimer timer_;
   bool pendiente_ = false;
   bool haEscrito_ = false;
   double ultima_ = 0;
+  unsigned entrega_ = 0;  // counts the writes begun, so a late answer knows whether it is the last
 };
 
 // The game's own, on the monotonic clock, writing with the session writer; created on first use.

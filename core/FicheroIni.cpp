@@ -1,9 +1,11 @@
 // The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
 #include "core/FicheroIni.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/AdmisionImagen.h"
@@ -15,6 +17,7 @@
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
 #include "platform/controls/Controls.h"
+#include "platform/services/BackgroundWriter.h"
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
@@ -198,18 +201,62 @@ std::string TextoErrorIni(int error) {
                            "de inicialización");
 }
 
-int EscribeFicheroIni() {
-  vx::ChangeFolder(G.DirTrabajo);
-  // The new file replaces the old one only once it is complete, so a failure keeps the last session.
+int TextoFicheroIni(std::string& texto) {
   vx::RecordWriter w;
-  int e = w.open(EnDirTrabajo(kFichero), vx::RecordWriter::Mode::Atomic);
-  if (e == 0) {
-    EscribeFichero(w);
-    e = w.commit();
-  }
-  if (e != 0) w.abandon();
+  w.openText();
+  EscribeFichero(w);
+  const int e = w.commit();
+  texto = e == 0 ? w.text() : std::string();
   return e;
 }
+
+namespace {
+
+vx::BackgroundWriter& EscritorIni() {
+  static vx::BackgroundWriter escritor;
+  return escritor;
+}
+
+// Where the file goes, fixed now: the background writer must not depend on a later current folder.
+std::string RutaFicheroIni() {
+  vx::ChangeFolder(G.DirTrabajo);
+  std::string ruta = EnDirTrabajo(kFichero);
+  if (ruta.empty() || ruta[0] != '/') ruta = vx::CurrentFolder() + "/" + ruta;
+  return ruta;
+}
+
+}  // namespace
+
+int EscribeFicheroIni() {
+  EsperaFicheroIni();
+  // The new file replaces the old one only once it is complete, so a failure keeps the last session.
+  const std::string ruta = RutaFicheroIni();
+  std::string texto;
+  if (int e = TextoFicheroIni(texto)) return e;
+  return vx::ReplaceFile(ruta, texto);
+}
+
+void EscribeFicheroIniAparte(std::function<void(int)> hecho) {
+  // However the event loop ends, a write under way finishes first.
+  static const bool alSalir = [] {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QObject::connect(app, &QCoreApplication::aboutToQuit, [] { EsperaFicheroIni(); });
+    return true;
+  }();
+  (void)alSalir;
+  // The answer belongs to the game's thread, from its event loop; without one, nobody waits for it.
+  auto responde = [hecho = std::move(hecho)](int e) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app, [hecho, e] { hecho(e); }, Qt::QueuedConnection);
+  };
+  std::string ruta = RutaFicheroIni();
+  std::string texto;
+  if (int e = TextoFicheroIni(texto)) return responde(e);
+  EscritorIni().submit(std::move(ruta), std::move(texto), std::move(responde));
+}
+
+void EsperaFicheroIni() { EscritorIni().wait(); }
 
 void GrabaFicheroIni() {
   const int e = EscribeFicheroIni();
@@ -221,6 +268,7 @@ void GrabaFicheroIni() {
 }
 
 int CargaFicheroIni(Volderix& v) {
+  EsperaFicheroIni();
   vx::ChangeFolder(G.DirTrabajo);
   vx::RecordReader r;
   const int errorFichero = r.open(EnDirTrabajo(kFichero));

@@ -1,5 +1,6 @@
 // The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
 #pragma once
+#include <functional>
 #include <string>
 
 class Volderix;
@@ -9,6 +10,15 @@ class RecordReader;
 
 void GrabaFicheroIni();   // writes the session file; a failure is told in a notice
 int EscribeFicheroIni();  // the same write without the notice: the error number, 0 when done
+// The autosave's write. The file's content is taken from the game at once, on this (the game's)
+// thread; the disk work is done on a background writer, and `hecho` receives the error number later,
+// from the event loop. A newer write handed over before an older one began replaces it.
+void EscribeFicheroIniAparte(std::function<void(int error)> hecho);
+// Returns once a write handed to the background writer is on the disk. Every other write or read of
+// the session file, and the end of the program, comes after it, so two writes never race.
+void EsperaFicheroIni();
+// The whole session file for the game as it stands, into `texto`: the error number, 0 when done.
+int TextoFicheroIni(std::string& texto);
 // Reads the session file at start-up; the error number of its opening, 0 when it opened.
 int CargaFicheroIni(Volderix& v);
 

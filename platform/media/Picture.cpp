@@ -261,14 +261,7 @@ int SavePicture(const Surface& picture, const std::string& path) {
     }
   }
   // Written beside the target and renamed over it, so a failed save keeps the earlier picture.
-  std::string temp;
-  int fd = -1;
-  if (int e = CreateReplacement(path, temp, fd)) return e;
-  int e = WriteAll(fd, file.data(), file.size());
-  // On the disk before the rename, or a crash could leave an empty picture in place of the old one.
-  if (!e && ::fsync(fd) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
-  if (::close(fd) != 0 && !e) e = ErrorFromErrno(errno);
-  return FinishReplacement(temp, path, e);
+  return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }
 
 }  // namespace vx

@@ -280,6 +280,22 @@ int FinishReplacement(const std::string& tempPath, const std::string& target, in
   return error;
 }
 
+int CompleteReplacement(int fd, const std::string& tempPath, const std::string& target,
+                        std::string_view bytes, int error) {
+  int e = error ? error : WriteAll(fd, bytes.data(), bytes.size());
+  // On the disk before the rename, or a crash could leave an empty file in place of the old one.
+  if (!e && ::fsync(fd) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
+  if (::close(fd) != 0 && !e) e = ErrorFromErrno(errno);
+  return FinishReplacement(tempPath, target, e);
+}
+
+int ReplaceFile(const std::string& target, std::string_view bytes) {
+  std::string temp;
+  int fd = -1;
+  if (int e = CreateReplacement(target, temp, fd)) return e;
+  return CompleteReplacement(fd, temp, target, bytes);
+}
+
 std::vector<std::string> MountPoints(const std::string& mountsFile) {
   std::vector<std::string> mounts;
   std::ifstream in(mountsFile);

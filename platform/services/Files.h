@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct stat;
@@ -40,6 +41,13 @@ int CreateReplacement(const std::string& target, std::string& tempPath, int& fd)
 // already, or the rename fails, removes the temporary file instead and the target stays as it was.
 // Returns the first error.
 int FinishReplacement(const std::string& tempPath, const std::string& target, int error);
+// Puts `bytes` into a replacement opened by CreateReplacement, syncs and closes it, then finishes it
+// as FinishReplacement does (with `error` set already, only closes and cleans up).
+int CompleteReplacement(int fd, const std::string& tempPath, const std::string& target,
+                        std::string_view bytes, int error = 0);
+// The whole replacement for bytes already in memory: the target holds either its old content or all
+// of `bytes`, on the disk when this returns 0.
+int ReplaceFile(const std::string& target, std::string_view bytes);
 // Writes all the bytes to an open file, as many calls as it takes.
 int WriteAll(int fd, const void* data, std::size_t size);
 // Maps an errno value to the platform's error number.

@@ -180,44 +180,54 @@ int WholeItem(const std::string& text, T (*convert)(double, bool*), T& out) {
 // ---- writer ----
 
 RecordWriter::~RecordWriter() {
-  if (!file_) return;
   if (mode_ == Mode::Atomic)
     abandon();
-  else
+  else if (file_)
     commit();
 }
 
-int RecordWriter::open(const std::string& path, Mode mode) {
-  if (file_) abandon();
-  path_ = path;
-  tempPath_.clear();
+void RecordWriter::reset(Mode mode, bool toText) {
+  abandon();
   mode_ = mode;
   lineStarted_ = false;
   line_.clear();
+  text_.clear();
   error_ = kErrNone;
+  toText_ = toText;
+}
 
-  int fd = -1;
+int RecordWriter::open(const std::string& path, Mode mode) {
+  // An atomic file is gathered in memory and written whole by the one replacement helper at commit.
+  reset(mode, mode == Mode::Atomic);
+  path_ = path;
   if (mode == Mode::Atomic) {
-    if (int e = CreateReplacement(path, tempPath_, fd)) return error_ = e;
-  } else {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
-    fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-      int err = errno;
-      return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+    if (int e = CreateReplacement(path, tempPath_, fd_)) {
+      toText_ = false;
+      return error_ = e;
     }
+    return kErrNone;
+  }
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+  int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    int err = errno;
+    return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
   }
   file_ = ::fdopen(fd, mode == Mode::Append ? "a" : "w");
   if (!file_) {
     ::close(fd);
-    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
     return error_ = kErrOutOfMemory;
   }
   return kErrNone;
 }
 
+void RecordWriter::openText() {
+  reset(Mode::Replace, true);
+  path_.clear();
+}
+
 int RecordWriter::put(std::string_view text) {
-  if (!file_) return error_ ? error_ : kErrPathFileAccess;
+  if (!file_ && !toText_) return error_ ? error_ : kErrPathFileAccess;
   if (error_) return error_;
   try {
     line_.append(text);
@@ -265,7 +275,13 @@ int RecordWriter::endLine() {
   if (int e = put("\r\n")) return e;
   lineStarted_ = false;
   int e = kErrNone;
-  if (mode_ == Mode::Append) {
+  if (toText_) {
+    try {
+      text_.append(line_);
+    } catch (const std::bad_alloc&) {
+      e = kErrOutOfMemory;
+    }
+  } else if (mode_ == Mode::Append) {
     // One write call per line, then to disk, so a crash never leaves earlier lines damaged.
     if (std::fflush(file_) != 0) e = ErrorFromErrno(errno);
     if (!e) e = WriteAll(::fileno(file_), line_.data(), line_.size());
@@ -278,32 +294,43 @@ int RecordWriter::endLine() {
 }
 
 int RecordWriter::commit() {
+  if (!line_.empty() && !error_ && (file_ || toText_)) endLine();  // a last line without its line end
+  if (mode_ == Mode::Atomic && fd_ >= 0) {
+    error_ = CompleteReplacement(fd_, tempPath_, path_, text_, error_);
+    fd_ = -1;
+    tempPath_.clear();
+    text_.clear();
+    toText_ = false;
+    return error_;
+  }
+  if (toText_) return error_;
   if (!file_) return error_ ? error_ : kErrPathFileAccess;
-  if (!line_.empty() && !error_) endLine();  // a last line without its line end
   int e = error_;
   if (std::fflush(file_) != 0 && !e) e = ErrorFromErrno(errno);
-  if (mode_ != Mode::Replace && !e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL)
+  if (mode_ == Mode::Append && !e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL)
     e = ErrorFromErrno(errno);
   if (std::fclose(file_) != 0 && !e) e = ErrorFromErrno(errno);
   file_ = nullptr;
-  if (mode_ == Mode::Atomic) {
-    e = FinishReplacement(tempPath_, path_, e);
-    tempPath_.clear();
-  }
   line_.clear();
   return error_ = e;
 }
 
 void RecordWriter::abandon() {
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
+  text_.clear();
+  line_.clear();
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
   }
   if (!tempPath_.empty()) {
     ::unlink(tempPath_.c_str());
     tempPath_.clear();
   }
-  line_.clear();
+  if (mode_ == Mode::Atomic) toText_ = false;
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
 }
 
 // ---- reader ----

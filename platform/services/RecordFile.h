@@ -22,8 +22,12 @@ class RecordWriter {
   RecordWriter& operator=(const RecordWriter&) = delete;
 
   enum class Mode { Replace, Append, Atomic };
-  // Atomic writes beside the file and replaces it only in commit(), so a failure keeps the old file.
+  // Atomic gathers the content and replaces the file whole only in commit() (ReplaceFile's way), so
+  // a failure keeps the old file.
   int open(const std::string& path, Mode mode = Mode::Replace);
+  // Writes into memory instead of a file: text() then holds the whole content, to be written later.
+  void openText();
+  const std::string& text() const { return text_; }
   int writeString(std::string_view s);
   int writeInt(std::int32_t v);
   int writeBool(bool v);
@@ -33,11 +37,15 @@ class RecordWriter {
   void abandon();  // closes and, for Atomic, removes the partial file; the target is untouched
 
  private:
-  int item();  // writes the separator before an item
+  void reset(Mode mode, bool toText);  // closes what was open and starts afresh
+  int item();                          // writes the separator before an item
   int put(std::string_view text);
   std::FILE* file_ = nullptr;
   std::string line_;  // the line being built; written whole at endLine
   std::string path_, tempPath_;
+  std::string text_;     // everything written, for a writer into memory and an atomic one
+  bool toText_ = false;  // the lines go to text_
+  int fd_ = -1;          // an atomic writer's replacement, open until commit
   Mode mode_ = Mode::Replace;
   bool lineStarted_ = false;  // an item stands on the current line, so the next needs a comma
   int error_ = 0;

@@ -1,6 +1,9 @@
 // Autosave decisions on a clock the test moves: quiet period, busy moments, the 30-second spacing,
-// failed writes tried again, and nothing written when nothing changed.
+// failed writes tried again, answers that come after the hand-off, and nothing written when nothing
+// changed.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "core/Autoguardado.h"
 
@@ -10,12 +13,17 @@ class AutoguardadoTest : public ::testing::Test {
  protected:
   double ahora = 1000;
   int escrituras = 0;
-  int resultado = 0;  // what the next write returns
+  int resultado = 0;  // what the next write answers
   bool ocupado = false;
+  bool tarda = false;  // the answer waits in `respuesta`, as a background write's does
+  std::function<void(int)> respuesta;
   Autoguardado a{[this] { return ahora; },
-                 [this] {
+                 [this](std::function<void(int)> hecho) {
                    ++escrituras;
-                   return resultado;
+                   if (tarda)
+                     respuesta = std::move(hecho);
+                   else
+                     hecho(resultado);
                  },
                  [this] { return ocupado; }};
 };
@@ -51,7 +59,12 @@ TEST_F(AutoguardadoTest, WritesAtMostOncePerThirtySeconds) {
     int esperaMs;  // otherwise the timer is set for what is left of the 30 s
   } casos[] = {{5, false, 25000}, {29.5, false, 500}, {30, true, -1}, {45, true, -1}};
   for (const auto& c : casos) {
-    Autoguardado b{[this] { return ahora; }, [this] { return ++escrituras, 0; }, [] { return false; }};
+    Autoguardado b{[this] { return ahora; },
+                   [this](std::function<void(int)> hecho) {
+                     ++escrituras;
+                     hecho(0);
+                   },
+                   [] { return false; }};
     escrituras = 0;
     ahora = 1000;
     b.anotaCambio();
@@ -94,6 +107,41 @@ TEST_F(AutoguardadoTest, TheExitsOwnWriteClearsThePendingChangeAndStartsTheSpaci
   a.vence();
   EXPECT_EQ(escrituras, 0);
   EXPECT_EQ(a.esperaMs(), 20000);
+}
+
+// The write is handed over at once and answers later: what happened meanwhile decides what a
+// failure leaves to do.
+TEST_F(AutoguardadoTest, ALateAnswerRetriesOnlyWhatNoLaterWriteCovers) {
+  const struct {
+    const char* caso;
+    void (*entretanto)(Autoguardado&);
+    int error;
+    bool pendiente;
+    int esperaMs;
+  } casos[] = {
+      {"success, nothing meanwhile", [](Autoguardado&) {}, 0, false, -1},
+      {"failure, nothing meanwhile", [](Autoguardado&) {}, 75, true, 30000},
+      {"success, a change meanwhile", [](Autoguardado& b) { b.anotaCambio(); }, 0, true,
+       Autoguardado::kQuietoMs},
+      {"failure, a change meanwhile keeps its quiet period", [](Autoguardado& b) { b.anotaCambio(); }, 75,
+       true, Autoguardado::kQuietoMs},
+      {"failure, the exit's write meanwhile", [](Autoguardado& b) { b.escritoAparte(); }, 75, false, -1},
+  };
+  tarda = true;
+  for (const auto& c : casos) {
+    a.escritoAparte();
+    ahora += 60;
+    escrituras = 0;
+    a.anotaCambio();
+    a.vence();
+    ASSERT_EQ(escrituras, 1) << c.caso;
+    EXPECT_FALSE(a.pendiente()) << c.caso << ": handed over";
+    EXPECT_EQ(a.esperaMs(), -1) << c.caso;
+    c.entretanto(a);
+    respuesta(c.error);
+    EXPECT_EQ(a.pendiente(), c.pendiente) << c.caso;
+    EXPECT_EQ(a.esperaMs(), c.esperaMs) << c.caso;
+  }
 }
 
 }  // namespace

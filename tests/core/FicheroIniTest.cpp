@@ -2,6 +2,7 @@
 // damaged file gives a playable game without a crash.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "platform/media/Picture.h"
+#include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "platform/services/RecordFile.h"
 #include "tests/core/Apoyo.h"
@@ -472,6 +474,42 @@ TEST_F(FicheroIniTest, WritingReplacesTheFileWholeAndLeavesNothingBeside) {
   EXPECT_NE(lineas.at(12).find(",99,"), std::string::npos);
   for (const auto& e : fs::directory_iterator(carpeta.ruta))
     EXPECT_TRUE(e.path().filename() == "VOLDRIX.INI" || e.path().filename() == "FOTO.BMP") << e.path();
+}
+
+// The autosave's write: the game as it stood at the hand-off, its answer from the event loop, and
+// any other write of the file after it.
+TEST_F(FicheroIniTest, TheBackgroundWriteTakesTheGameAtTheHandOffAndAnswersOnTheGamesThread) {
+  Carga(sesion.Texto());
+  const auto tiempoEscrito = [this] { return Lineas(LeeFichero(carpeta / "VOLDRIX.INI")).at(12); };
+  std::vector<int> respuestas;
+  const auto anota = [&respuestas](int e) { respuestas.push_back(e); };
+
+  G.TiempoJuego = 111;
+  EscribeFicheroIniAparte(anota);
+  G.TiempoJuego = 222;  // a later change belongs to a later write
+  EsperaFicheroIni();
+  EXPECT_NE(tiempoEscrito().find(",111,"), std::string::npos) << tiempoEscrito();
+  EXPECT_TRUE(respuestas.empty()) << "the answer waits for the event loop";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(respuestas, std::vector<int>{0});
+
+  // The exit's own write waits for one under way, so the newer game is the one left on the disk.
+  EscribeFicheroIniAparte(anota);
+  G.TiempoJuego = 333;
+  GrabaFicheroIni();
+  EXPECT_NE(tiempoEscrito().find(",333,"), std::string::npos) << tiempoEscrito();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(respuestas, (std::vector<int>{0, 0}));
+
+  // A working folder that is gone: the error comes back, the file elsewhere is untouched.
+  const std::string antes = LeeFichero(carpeta / "VOLDRIX.INI");
+  G.DirTrabajo = carpeta / "gone";
+  respuestas.clear();
+  EscribeFicheroIniAparte(anota);
+  EsperaFicheroIni();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(respuestas, std::vector<int>{vx::kErrPathNotFound});
+  EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI"), antes);
 }
 
 TEST_F(FicheroIniTest, UnwritableFolderKeepsTheLastSessionAndTellsThePlayer) {

@@ -33,7 +33,9 @@ vx_release $((from_x - 120)) $((from_y + 200))
 vx_settle dropped
 dropped=$SHOT
 
-# The autosave writes once the game has been quiet a few seconds.
+# The autosave writes once the game has been quiet a few seconds. The game hands the bytes to its
+# background writer, so the kill waits for the new file itself: a kill between the hand-off and the
+# rename would only leave the old session, whole.
 saved() { grep -q "^440,630,$((W * 3)),$((H * 3)),1" "$(vx_file VOLDRIX.INI)"; }
 vx_wait_until 20 saved || vx_fail "no autosave of the dropped piece: $(grep -n '^[0-9]*,[0-9]*,[0-9]*,[0-9]*,1' "$(vx_file VOLDRIX.INI)" || true)"
 kill -KILL "$VX_GAME_PID"

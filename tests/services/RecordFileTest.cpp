@@ -379,6 +379,28 @@ TEST(RecordWriter, FailedAtomicCommitReportsAndCleansUp) {
   EXPECT_EQ(FilesIn(dir.path()), 1u);
 }
 
+// The autosave takes its bytes this way and writes them later: the same bytes a file would get.
+TEST(RecordWriter, AWriterIntoMemoryHoldsWhatTheFileWouldAndTouchesNoFile) {
+  TempFolder dir;
+  const auto registro = [](RecordWriter& w) {
+    w.writeString("Peña \"sol\"");
+    w.writeInt(-7);
+    w.writeBool(true);
+    w.endLine();
+    w.writeInt(412);  // a last line without its line end
+  };
+  RecordWriter f;
+  ASSERT_EQ(f.open(dir / "VOLDRIX.INI", RecordWriter::Mode::Atomic), kErrNone);
+  registro(f);
+  ASSERT_EQ(f.commit(), kErrNone);
+  RecordWriter t;
+  t.openText();
+  registro(t);
+  EXPECT_EQ(t.commit(), kErrNone);
+  EXPECT_EQ(t.text(), dir.read("VOLDRIX.INI"));
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
 TEST(RecordWriter, ReplaceTruncatesAnEarlierFile) {
   TempFolder dir;
   dir.write("f", "a much longer earlier content\r\n");
