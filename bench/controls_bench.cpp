@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QThread>
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
@@ -28,7 +30,13 @@ struct Screen {
     box->setSize(1024, 768);
     box->canvas().fillRect({0, 0, 1024, 768}, 0x336699);
     form.show();
-    for (int i = 0; i < 100 && !form.windowHandle()->isExposed(); ++i) QCoreApplication::processEvents();
+    // A real display maps the window a while later; offscreen at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!form.windowHandle()->isExposed() && waited.elapsed() < 5000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(1);
+    }
     QCoreApplication::processEvents();
   }
 };
@@ -141,8 +149,9 @@ void BM_ScrollStep(benchmark::State& state) {
   }
   s.box->refresh();
   QCoreApplication::processEvents();
-  PaintedPixels painted;
+  PaintedPixels painted, paintedAll;
   s.box->installEventFilter(&painted);
+  QCoreApplication::instance()->installEventFilter(&paintedAll);
   // On a real display the X server does part of the work (bench/scroll_xcb.sh names its process).
   const char* server = std::getenv("VX_XSERVER_PID");
   const double serverFrom = server ? CpuSecondsOf(server) : 0;
@@ -158,6 +167,7 @@ void BM_ScrollStep(benchmark::State& state) {
     vx::FlushDrawing();
   }
   state.counters["painted_px"] = benchmark::Counter(painted.pixels / double(state.iterations()));
+  state.counters["all_painted_px"] = benchmark::Counter(paintedAll.pixels / double(state.iterations()));
   if (server) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the server catches up
     state.counters["server_us"] =
