@@ -9,8 +9,8 @@ CLICKS=${3:-200}
 vx_init "$1" "$2"
 vx_start_xvfb
 
-# A 3 × 3 Irregulares game of a 1024 × 768 picture: a work area of 1224 × 968, a range of 216 a side.
-N=3 PIC_W=1024 PIC_H=768 RANGE=216
+# A 3 × 3 Irregulares game of a 1024 × 768 picture: a work area of 1223 × 968, a horizontal range of 215.
+N=3 PIC_W=1024 PIC_H=768 RANGE=215
 W=$((PIC_W / N)) H=$((PIC_H / N))
 ((CLICKS <= RANGE)) || vx_fail "at most $RANGE clicks"
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
@@ -38,11 +38,13 @@ clicks() {
   echo $(($(ticks "$VX_GAME_PID") - g0)) $(($(ticks "$VX_XVFB_PID") - x0))
 }
 vx_move 1000 760
+# The puzzle's right border line, at x = W × N of the work area, tells how far the view has moved.
+scrolled_by() { vx_pixel_is $((W * N - $1)) "$HY" FFFFFF && vx_pixel_is $((W * N - $1 - 1)) "$HY" 0000FF; }
 read -r game server < <(clicks "$CLICKS")
-vx_pixel_is $((HX - CLICKS)) "$HY" 0000FF || vx_fail "the view did not scroll by $CLICKS pixels"
+scrolled_by "$CLICKS" || vx_fail "the view did not scroll by $CLICKS pixels"
 clicks $((RANGE - CLICKS)) >/dev/null
 read -r game0 server0 < <(clicks "$CLICKS")
-vx_pixel_is $((HX - RANGE)) "$HY" 0000FF || vx_fail "the view is not at the end of its range"
+scrolled_by "$RANGE" || vx_fail "the view is not at the end of its range"
 awk -v g="$game" -v s="$server" -v g0="$game0" -v s0="$server0" -v hz="$hz" -v n="$CLICKS" 'BEGIN {
   ms = 1000 / hz / n
   printf "per click that scrolls: game %.3f ms, X server %.3f ms\n", g * ms, s * ms
