@@ -1,11 +1,21 @@
 // Putting drawing on the screen: a full 1024 × 768 picture box repaint next to a memcpy of its
 // pixels, a piece-sized flush, a flush with nothing drawn, and a scroll step of the work area.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QThread>
 #include <QWindow>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/controls/Controls.h"
@@ -20,7 +30,13 @@ struct Screen {
     box->setSize(1024, 768);
     box->canvas().fillRect({0, 0, 1024, 768}, 0x336699);
     form.show();
-    for (int i = 0; i < 100 && !form.windowHandle()->isExposed(); ++i) QCoreApplication::processEvents();
+    // A real display maps the window a while later; offscreen at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!form.windowHandle()->isExposed() && waited.elapsed() < 5000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(1);
+    }
     QCoreApplication::processEvents();
   }
 };
@@ -85,6 +101,20 @@ struct PaintedPixels : QObject {
   }
 };
 
+// CPU seconds the process `pid` has used so far (user and system), from /proc; 0 when unknown.
+double CpuSecondsOf(const char* pid) {
+  std::ifstream in(std::string("/proc/") + pid + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto name = stat.rfind(')');  // the name in parentheses may hold blanks
+  if (name == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(name + 2));
+  std::string field;
+  long long ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i)  // utime and stime are fields 14 and 15
+    if (i >= 14) ticks += std::stoll(field);
+  return double(ticks) / double(sysconf(_SC_CLK_TCK));
+}
+
 // A scroll step of the game's layout: a 1208 x 952 work area, the scroll bars and the corner at the
 // right and bottom edges, the button bar over the view's top right. Arg 0: the work area straight on
 // the form, under the bars; 1: inside a view beside the bars, no button bar; 2: as the game has it.
@@ -119,8 +149,12 @@ void BM_ScrollStep(benchmark::State& state) {
   }
   s.box->refresh();
   QCoreApplication::processEvents();
-  PaintedPixels painted;
+  PaintedPixels painted, paintedAll;
   s.box->installEventFilter(&painted);
+  QCoreApplication::instance()->installEventFilter(&paintedAll);
+  // On a real display the X server does part of the work (bench/scroll_xcb.sh names its process).
+  const char* server = std::getenv("VX_XSERVER_PID");
+  const double serverFrom = server ? CpuSecondsOf(server) : 0;
   int x = 0;
   for (auto _ : state) {
     x = (x + 1) % 200;
@@ -133,7 +167,14 @@ void BM_ScrollStep(benchmark::State& state) {
     vx::FlushDrawing();
   }
   state.counters["painted_px"] = benchmark::Counter(painted.pixels / double(state.iterations()));
+  state.counters["all_painted_px"] = benchmark::Counter(paintedAll.pixels / double(state.iterations()));
+  if (server) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the server catches up
+    state.counters["server_us"] =
+        benchmark::Counter(1e6 * (CpuSecondsOf(server) - serverFrom) / double(state.iterations()));
+  }
 }
-BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// The CPU of the whole process: on a real display Qt's event thread takes part.
+BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,8 +17,9 @@ class Viewport : public QWidget {
   void setSize(int width, int height);
 
   // Held around a move of a framed control. Qt shifts pixels in place only where no visible sibling
-  // lies over the frame; the bars over it are left out of that check for the move, and what they
-  // covered, here and where the shift carried it, is painted again at the next flush.
+  // lies over the frame; the bars over it are left out of that check for the move, their pixels,
+  // which the shift carried along, are moved back, and only the thin strips the move left wrong
+  // beside and under them are painted again at the next flush.
   class Shift {
    public:
     Shift(Viewport& view, QWidget& child);

@@ -267,16 +267,30 @@ TEST_F(PictureBoxTest, AViewWithABarOverItShiftsInPlaceAndKeepsTheBarWhole) {
   bar->setSize(30, 100);
   bar->canvas().backColor = kRed;
   bar->canvas().cls();
+  // A button on the bar, at its top edge and under the strips the shifts bring in.
+  auto* button = new PictureBox(bar);
+  button->moveTo(5, 0);
+  button->setSize(20, 12);
+  button->canvas().backColor = kBlue;
+  button->canvas().cls();
+  // The chronometer beside the bar, over the view's top edge too.
+  auto* clock = new PictureBox(&form);
+  clock->moveTo(50 + 140, 40);
+  clock->setSize(30, 16);
+  clock->canvas().backColor = kGreen;
+  clock->canvas().cls();
   view->show();
   work->show();
-  bar->show();
+  for (PictureBox* b : {bar, button, clock}) {
+    b->show();
+    b->refresh();
+  }
   work->refresh();
-  bar->refresh();
-  PaintedArea painted(*work);
+  PaintedArea painted(*work), barPainted(*bar);
   const QPoint steps[] = {{-10, 0}, {-10, -7}, {-3, -20}, {0, 0}, {-60, -40}};
   QPoint from(0, 0);
   for (const QPoint& step : steps) {
-    painted.area = 0;
+    painted.area = barPainted.area = 0;
     const int dx = std::abs(step.x() - from.x()), dy = std::abs(step.y() - from.y());
     from = step;
     {
@@ -284,15 +298,23 @@ TEST_F(PictureBoxTest, AViewWithABarOverItShiftsInPlaceAndKeepsTheBarWhole) {
       work->moveTo(step.x(), step.y());
     }
     FlushDrawing();
-    // Only the strip newly in view and the band beside the bar its pixels were carried over.
+    // Only the strip newly in view and the bands beside the bars their pixels were carried over.
     const long long strip = dx * 150 + dy * 200 - dx * dy;
-    EXPECT_LE(painted.area, strip + dx * 100 + dy * 30) << "moving to " << step.x() << "," << step.y();
+    EXPECT_LE(painted.area, strip + dx * (100 + 16) + dy * (30 + 30))
+        << "moving to " << step.x() << "," << step.y();
+    // The bar keeps its pixels: it paints again only the strip now in view under it and the rows
+    // its moved pixels left at the top.
+    EXPECT_LE(barPainted.area, dx * 100 + dy * 30) << "moving to " << step.x() << "," << step.y();
     const QImage screen = OnScreen(form);
     int wrong = 0;
     for (int y = 0; y < 150; ++y)
       for (int x = 0; x < 200; ++x) {
-        const bool underBar = x >= 170 && y < 100;
-        const Color expected = underBar ? kRed : work->canvas().pixel(x - step.x(), y - step.y());
+        const bool underBar = x >= 170 && y < 100, underButton = x >= 175 && x < 195 && y < 12;
+        const bool underClock = x >= 140 && x < 170 && y < 16;
+        const Color expected = underButton  ? kBlue
+                               : underBar   ? kRed
+                               : underClock ? kGreen
+                                            : work->canvas().pixel(x - step.x(), y - step.y());
         if (PixelAt(screen, 50 + x, 40 + y) != expected) ++wrong;
       }
     EXPECT_EQ(wrong, 0) << "view pixels wrong after moving to " << step.x() << "," << step.y();

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWindow>
 #include <memory>
 
+#include "buttons/Botones.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "play/Vista.h"
+#include "tests/controls/ScreenGrab.h"
 
 using namespace vx;
 
@@ -95,20 +98,31 @@ class VistaTest : public ::testing::Test {
     return distintos;
   }
 
-  // What the screen shows between the bars equals Pic_Imagen at the scroll position, window apart.
+  // What the screen holds between the bars (the backing store, not a fresh rendering, which would
+  // not see a fault of the scroll) equals Pic_Imagen at the scroll position, the model window apart,
+  // and where the button bar lies over the view it shows whole.
   void EsperaPantallaIgualAImagen() {
-    const QImage pantalla = v->grab(QRect(0, 0, v->BarraVer->left(), v->BarraHor->top())).toImage();
-    ASSERT_EQ(pantalla.width(), v->BarraVer->left());
+    FlushDrawing();
+    for (int i = 0; i < 100 && !v->windowHandle()->isExposed(); ++i) QCoreApplication::processEvents();
+    const QImage pantalla = vxtest::OnScreen(*v);
+    PictureBox& botones = *v->Pic_BotonesSiempre;
+    const QRect barra = botones.isVisible() ? botones.geometry() : QRect();
+    const QImage comoBarra = botones.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int hv = v->BarraHor->value(), vv = v->BarraVer->value();
     const Rect m = Muestra();
-    int distintos = 0;
-    for (int y = 0; y < pantalla.height(); ++y)
-      for (int x = 0; x < pantalla.width(); ++x) {
+    int distintos = 0, barraDistinta = 0;
+    for (int y = 0; y < v->BarraHor->top(); ++y)
+      for (int x = 0; x < v->BarraVer->left(); ++x) {
+        if (barra.contains(x, y)) {
+          if (pantalla.pixel(x, y) != comoBarra.pixel(x - barra.left(), y - barra.top())) ++barraDistinta;
+          continue;
+        }
         const int wx = x + hv, wy = y + vv;
         if (m.contains(wx, wy) && v->Pic_Muestra->isVisible()) continue;
         if (DeQt(pantalla.pixel(x, y)) != v->Pic_Imagen.pixel(wx, wy)) ++distintos;
       }
     EXPECT_EQ(distintos, 0);
+    EXPECT_EQ(barraDistinta, 0);
   }
 
   void Pulsa(QPoint p) { Raton(v->Pic_Muestra, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
@@ -214,11 +228,17 @@ TEST_F(VistaTest, ScrollingMovesTheWorkAreaAndTheModelWindowWithIt) {
   G.AltoPantalla = 616;  // a view of 800 × 600 over a work area of 1150 × 950
   v->resize(G.AnchoPantalla, G.AltoPantalla);
   Disponer(950, 750);
+  // The button bar lies over the view's top right, as in the game.
+  G.BotonSiempre.fill(true);
+  DibujaBotonesSiempre(*v);
   v->show();
   const QPoint muestraEnVentana = v->Pic_Muestra->mapTo(v.get(), QPoint(0, 0));
   const Rect muestra = Muestra();
 
-  const struct { int hv, vv; } posiciones[] = {{0, 0}, {350, 0}, {35, 350}, {350, 350}, {0, 1}};
+  // Single steps as a drag at an edge makes them, then jumps.
+  const struct {
+    int hv, vv;
+  } posiciones[] = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {350, 0}, {35, 350}, {350, 350}, {0, 1}};
   for (const auto& p : posiciones) {
     SCOPED_TRACE(testing::Message() << "scrolled to " << p.hv << ", " << p.vv);
     v->BarraHor->setValue(p.hv);
