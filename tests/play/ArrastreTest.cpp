@@ -298,12 +298,15 @@ QImage LoQueSeVe(QWidget& ventana, const FloatingPicture& pieza) {
   return pantalla;
 }
 
-// Pixels of the visible work area, the always-visible bar left out, where the screen differs.
-int DistintosEnPantalla(const QImage& pantalla, const Surface& esperado, const QRect& barra) {
+// Pixels of the visible work area, the always-visible bar left out, where the screen differs; the
+// view shows the work area from `vista` on.
+int DistintosEnPantalla(const QImage& pantalla, const Surface& esperado, const QRect& barra,
+                        QPoint vista = {}) {
   int n = 0;
   for (int y = 0; y < 752; ++y)
     for (int x = 0; x < 1008; ++x)
-      if (!barra.contains(x, y)) n += vxtest::PixelAt(pantalla, x, y) != esperado.pixel(x, y);
+      if (!barra.contains(x, y))
+        n += vxtest::PixelAt(pantalla, x, y) != esperado.pixel(x + vista.x(), y + vista.y());
   return n;
 }
 
@@ -369,4 +372,44 @@ TEST_F(Arrastre, AFloatingPieceShowsWhatTheCanvasWouldShow) {
     EXPECT_EQ(lienzo, 0);
     v->hide();
   }
+}
+
+// Dragged against the view's bottom and right edges the view scrolls under the floating piece: the
+// screen is still the board with the piece lifted, seen from where the view now is.
+TEST_F(Arrastre, AFloatingPieceStaysTrueWhileTheViewScrollsUnderIt) {
+  Corta(1024, 768, 4, 1);
+  v->setGeometry(0, 0, 1024, 768);
+  ASSERT_TRUE(vxtest::ShowExposed(*v));
+  ScrollBar& hor = *v->BarraHor;
+  ScrollBar& ver = *v->BarraVer;
+  ASSERT_GT(ver.max(), 0);
+  const auto [x, y] = PuntoDe(G.Orden[1]);
+  vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  ASSERT_TRUE(G.Arrastrando);
+  int paso = 0;
+  while (!v->Pic_Trabajo->floating() && paso < 100) {
+    QCoreApplication::processEvents();
+    vxtest::Move(*v, Qt::LeftButton, QPoint(x + ++paso, y));
+  }
+  const FloatingPicture* pieza = v->Pic_Trabajo->floating();
+  ASSERT_NE(pieza, nullptr) << "the piece never took its own window";
+  const QPoint pasos[] = {{500, ver.top() + ver.height() + 1},
+                          {500, ver.top() + ver.height() + 1},
+                          {hor.left() + hor.width() + 1, 400},
+                          {hor.left() + hor.width() + 1, 400},
+                          {300, 200}};
+  for (const QPoint& a : pasos) {
+    vxtest::Move(*v, Qt::LeftButton, a);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v->Pic_Trabajo->floating(), pieza);
+    const QPoint vista(hor.value(), ver.value());
+    ASSERT_EQ(DistintosEnPantalla(LoQueSeVe(*v, *pieza), ConPiezaLevantada(), QRect(), vista), 0)
+        << a.x() << "," << a.y() << " seen from " << vista.x() << "," << vista.y();
+  }
+  EXPECT_GT(ver.value(), 0);
+  EXPECT_GT(hor.value(), 0);
+  vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(
+      DistintosEnPantalla(vxtest::OnScreen(*v), v->Pic_Imagen, QRect(), QPoint(hor.value(), ver.value())), 0);
 }
