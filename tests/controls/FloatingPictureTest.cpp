@@ -50,7 +50,8 @@ TEST_P(TomaPieza, TakesOnlyWhatAShapeCanShow) {
       EXPECT_EQ(f.shown().contains(QPoint(x, y)), dentro) << x << "," << y;
       // Shown as the window's own pixels: 0xRRGGBB from the game's 0xBBGGRR.
       const Color c = p.imagen.pixel(x, y);
-      EXPECT_EQ(f.image().pixel(x, y) & 0xFFFFFFu, ((c & 0xFF) << 16) | (c & 0xFF00) | (c >> 16)) << x << "," << y;
+      EXPECT_EQ(f.image().pixel(x, y) & 0xFFFFFFu, ((c & 0xFF) << 16) | (c & 0xFF00) | (c >> 16))
+          << x << "," << y;
     }
   EXPECT_EQ(f.position(), QPoint(50, 40));
 }
