@@ -1,3 +1,4 @@
+// The UTF-8 check, apart so that the record writer and reader share one.
 #include "platform/services/Utf8.h"
 
 #include <cstddef>
