@@ -21,7 +21,8 @@
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
-#include "platform/services/RecordFile.h"
+#include "platform/services/RecordReader.h"
+#include "platform/services/RecordWriter.h"
 #include "play/Barajar.h"
 #include "settings/AbrirFic.h"
 

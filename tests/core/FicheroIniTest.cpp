@@ -14,7 +14,7 @@
 #include "platform/media/Picture.h"
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
-#include "platform/services/RecordFile.h"
+#include "platform/services/RecordReader.h"
 #include "tests/core/Apoyo.h"
 #include "tests/core/Ayudante.h"
 

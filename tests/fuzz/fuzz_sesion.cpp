@@ -13,7 +13,7 @@
 #include "pieces/Cortado.h"
 #include "pieces/Medidas.h"
 #include "platform/raster/Surface.h"
-#include "platform/services/RecordFile.h"
+#include "platform/services/RecordReader.h"
 
 namespace {
 constexpr int kAncho = 1400, kAlto = 1000;  // a work area a little larger than the screen

@@ -8,7 +8,8 @@
 #include <variant>
 
 #include "platform/services/ErrorCodes.h"
-#include "platform/services/RecordFile.h"
+#include "platform/services/RecordReader.h"
+#include "platform/services/RecordWriter.h"
 #include "tests/services/TempFolder.h"
 
 using namespace vx;

@@ -1,8 +1,8 @@
-// Sequential comma-separated record files: strings in double quotes, integers in decimal,
-// booleans as #TRUE#/#FALSE#, items separated by commas, lines ended by CR LF. Written as UTF-8;
-// read as UTF-8, or as Windows-1252 where the bytes are not valid UTF-8.
-// A text cannot break its line: a quote in it is written doubled and read back as one quote, a line
-// end or other control character is written as a blank, and bytes that are not UTF-8 as U+FFFD.
+// Writer of the sequential comma-separated record files (session and history): strings in double
+// quotes, integers in decimal, booleans as #TRUE#/#FALSE#, items separated by commas, lines ended by
+// CR LF, all as UTF-8. RecordReader.h reads them back.
+// A text cannot break its line: a quote in it is written doubled, a line end or other control
+// character is written as a blank, and bytes that are not UTF-8 as U+FFFD.
 // Every call returns an error number of ErrorCodes.h (0 = done). A writer keeps its first error: every
 // later call returns it and writes nothing, so a caller may write a whole record and check commit().
 #pragma once
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vx {
 
@@ -49,26 +48,6 @@ class RecordWriter {
   Mode mode_ = Mode::Replace;
   bool lineStarted_ = false;  // an item stands on the current line, so the next needs a comma
   int error_ = 0;
-};
-
-class RecordReader {
- public:
-  int open(const std::string& path);
-  // Reads from text already in memory (same decoding as a file).
-  void openText(std::string_view bytes);
-  bool eof() const;  // true when nothing but blanks and line ends is left
-  int readString(std::string& out);
-  int readInt16(std::int16_t& out);
-  int readInt32(std::int32_t& out);
-  int readBool(bool& out);
-  int readSingle(float& out);
-
- private:
-  int nextItem(std::string& text);
-  void skipDelimiter();
-  std::string content_;  // UTF-8
-  std::size_t pos_ = 0;
-  bool afterComma_ = false;  // the last item ended at a comma, so a line end now is an empty item
 };
 
 }  // namespace vx
