@@ -1,7 +1,9 @@
 // Picture boxes: a canvas painted straight from its buffer, with border, pointer and handlers.
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -169,14 +171,69 @@ void PictureBox::flush() {
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
-void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& target) {
-  // In bands of few rows: Qt hands a taller image to helper threads, whose wake-ups cost more than
-  // they save. Each band is turned from the surface's RGBX8888 into the window's own RGB32 here, so
-  // that Qt copies it as it is instead of converting it.
-  constexpr int kBand = 32;
-  static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
+namespace {
+// 0xFFBBGGRR as the canvas stores it, 0xFFRRGGBB as the window shows it.
+inline std::uint32_t ToWindow(std::uint32_t px) {
+  return (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
+}
+
+}  // namespace
+
+// The window's own pixels, when Qt paints this widget straight into them: then the canvas goes there
+// in one pass, with nothing of ours for Qt to copy again. Only inside the clip Qt itself keeps to.
+struct PictureBox::DirectTarget {
+  QImage* image = nullptr;
+  QPoint origin;  // the widget's (0, 0) in the image
+  QRegion clip;
+};
+
+PictureBox::DirectTarget PictureBox::directTarget(QPainter& p) {
+  QWidget& w = *this;
+  DirectTarget d;
+  QPaintEngine* engine = p.paintEngine();
+  QBackingStore* store = w.backingStore();
+  if (!engine || !store || w.devicePixelRatioF() != 1.0) return d;
+  auto* image = dynamic_cast<QImage*>(store->paintDevice());
+  // A grab paints the widget elsewhere: only the window's own buffer is written straight.
+  if (!image || engine->paintDevice() != image || !image->isDetached()) return d;
+  const QImage::Format f = image->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied) return d;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || engine->systemClip().isEmpty()) return d;
+  d.image = image;
+  d.origin = QPoint(qRound(t.dx()), qRound(t.dy()));
+  d.clip = engine->systemClip() & image->rect();
+  return d;
+}
+
+void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& target,
+                           const DirectTarget* direct) {
   const int b = borderWidth();
   const QRect r = target & QRect(b, b, source.width(), source.height());
+  if (r.isEmpty()) return;
+  if (direct && direct->image) {
+    uchar* bits = direct->image->bits();
+    const qsizetype stride = direct->image->bytesPerLine();
+    for (const QRect& d : direct->clip& r.translated(direct->origin)) {
+      const int left = d.left() - direct->origin.x() - b, w = d.width();
+      for (int y = d.top(); y <= d.bottom(); ++y) {
+        // A narrow strip reads and writes one new line of memory per row: ask for the coming rows early.
+        if (y + 4 <= d.bottom()) {
+          __builtin_prefetch(source.row(y + 4 - direct->origin.y() - b) + left);
+          __builtin_prefetch(bits + (y + 4) * stride + 4 * d.left(), 1);
+        }
+        const std::uint32_t* in = source.row(y - direct->origin.y() - b) + left;
+        auto* out = reinterpret_cast<std::uint32_t*>(bits + y * stride) + d.left();
+        for (int x = 0; x < w; ++x) out[x] = ToWindow(in[x]);
+      }
+    }
+    return;
+  }
+  // In bands of few rows: Qt hands a taller image to helper threads, whose wake-ups cost more than
+  // they save. Each band is turned into the window's own RGB32 here, so that Qt copies it as it is
+  // instead of converting it.
+  constexpr int kBand = 32;
+  static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
   const int w = r.width();
   for (int top = r.top(); top <= r.bottom(); top += kBand) {
     const int rows = std::min(kBand, r.bottom() + 1 - top);
@@ -184,10 +241,7 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
     std::uint32_t* out = band.data();
     for (int y = 0; y < rows; ++y) {
       const std::uint32_t* in = source.row(top + y - b) + (r.left() - b);
-      for (int x = 0; x < w; ++x) {
-        const std::uint32_t px = in[x];
-        *out++ = (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
-      }
+      for (int x = 0; x < w; ++x) *out++ = ToWindow(in[x]);
     }
     const QImage part(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32);
     p.drawImage(QPoint(r.left(), top), part);
@@ -205,13 +259,14 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     const QRegion beneath =
         floatShown_ ? (QRegion(floatBox_) + takeOffBox_) & QRect(b, b, under_->width(), under_->height())
                     : QRegion();
+    const DirectTarget direct = directTarget(p);
     for (const QRect& r : e->region()) {
       const QRect target = r & inside;
       if (beneath.intersects(target)) {
-        for (const QRect& part : beneath& target) paintFrom(p, *under_, part);
-        for (const QRect& rest : QRegion(target) - beneath) paintFrom(p, canvas_, rest);
+        for (const QRect& part : beneath& target) paintFrom(p, *under_, part, &direct);
+        for (const QRect& rest : QRegion(target) - beneath) paintFrom(p, canvas_, rest, &direct);
       } else {
-        paintFrom(p, canvas_, target);
+        paintFrom(p, canvas_, target, &direct);
       }
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -85,7 +85,9 @@ class PictureBox : public QWidget {
   QRect floatBox_;                  // the piece's box in widget pixels
   QRect takeOffBox_;                // its box when the window took over
   QRegion visibleArea() const;      // what of the canvas the player sees, in the window's pixels
-  void paintFrom(QPainter& p, const Surface& source, const QRect& target);
+  struct DirectTarget;
+  DirectTarget directTarget(QPainter& p);
+  void paintFrom(QPainter& p, const Surface& source, const QRect& target, const DirectTarget* direct);
 };
 
 }  // namespace vx

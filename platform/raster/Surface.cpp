@@ -59,7 +59,7 @@ void Surface::resize(int width, int height, Color fill) {
   height = std::max(height, 0);
   if (width == 0 || height == 0) width = height = 0;
   if (width == width_ && height == height_) return;
-  std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, stored(fill));
+  PixelStore next(static_cast<std::size_t>(width) * height, stored(fill));
   const int w = std::min(width, width_), h = std::min(height, height_);
   for (int y = 0; y < h; ++y)
     std::copy(row(y), row(y) + w, next.data() + static_cast<std::size_t>(y) * width);

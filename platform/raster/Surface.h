@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/raster/Geometry.h"
+#include "platform/raster/PixelStore.h"
 #include "platform/raster/Region.h"
 
 namespace vx {
@@ -121,7 +122,7 @@ class Surface {
   void scanFill(int x, int y, bool byBorder, Color key, Color fill);
 
   int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  PixelStore pixels_;
   std::unique_ptr<Region> clip_;
   SurfaceObserver* observer_ = nullptr;
   int batchDepth_ = 0;
