@@ -32,14 +32,23 @@ struct Caso {
 };
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
-class TomaPieza : public testing::TestWithParam<Caso> {};
+// A shown window for the piece's window to live in, and the piece.
+template <typename Base>
+class EnVentana : public Base {
+ protected:
+  void SetUp() override {
+    ventana.resize(200, 150);
+    ASSERT_TRUE(vxtest::ShowExposed(ventana));
+  }
+  QWidget ventana;
+  Pieza p;
+};
+
+class TomaPieza : public EnVentana<testing::TestWithParam<Caso>> {};
+class Flotante : public EnVentana<testing::Test> {};
 
 TEST_P(TomaPieza, TakesOnlyWhatAShapeCanShow) {
-  QWidget ventana;
-  ventana.resize(200, 150);
-  ASSERT_TRUE(vxtest::ShowExposed(ventana));
   FloatingPicture f(ventana.windowHandle());
-  Pieza p;
   GetParam().estropea(p);
   ASSERT_EQ(f.take(p.imagen, 0, 0, 6, 4, GetParam().conMascara ? &p.mascara : nullptr), GetParam().tomada);
   if (!GetParam().tomada) return;
@@ -67,12 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, TomaPieza, testing::ValuesIn(kCasos),
 
 // Only what lies in view is shown; out of view the window leaves the screen, since an empty shape
 // would show the whole rectangle.
-TEST(FloatingPicture, ShowsOnlyWhatLiesInViewAndLeavesTheScreenOutOfIt) {
-  QWidget ventana;
-  ventana.resize(200, 150);
-  ASSERT_TRUE(vxtest::ShowExposed(ventana));
+TEST_F(Flotante, ShowsOnlyWhatLiesInViewAndLeavesTheScreenOutOfIt) {
   FloatingPicture f(ventana.windowHandle());
-  Pieza p;
   ASSERT_TRUE(f.take(p.imagen, 0, 0, 6, 4, &p.mascara));
   const QRegion vista = QRegion(0, 0, 100, 100) - QRegion(52, 40, 10, 10);
   f.place(QPoint(50, 40), vista);

@@ -57,22 +57,21 @@ vx_settle dropped
 dropped=$SHOT
 vx_end_game
 
-# shellcheck disable=SC2086
-write_ini 1 2 3 $rest
-vx_start_game "$AP" 0 FFFFFF
-vx_settle fresh
-diff=$(vx_region_diff "$dropped" 0 0 "$SHOT")
-((diff == 0)) || vx_fail "after the drag the screen differs from the same board started afresh in $diff pixels (see $dropped)"
-vx_log "a drag across the heap and back leaves the board as a fresh start draws it"
-vx_end_game
+# The board started afresh with piece 1 on top at (P1X, P1Y) must look as the screenshot $1; $2 names
+# the fresh screenshot, $3 says when $1 was taken.
+same_as_fresh() {
+  # shellcheck disable=SC2086
+  write_ini 1 2 3 $rest
+  vx_start_game "$AP" 0 FFFFFF
+  vx_settle "$2"
+  diff=$(vx_region_diff "$1" 0 0 "$SHOT")
+  ((diff == 0)) || vx_fail "$3 the screen differs from that board started afresh in $diff pixels (see $1)"
+  vx_log "$3 the screen shows the board as a fresh start draws it"
+}
 
-# Halfway the piece lay 280, 70 from its place, on top of the heap.
+same_as_fresh "$dropped" fresh "after the drag across the heap and back"
+vx_end_game
+# Halfway the piece lay 280, 70 from its place, on top of the heap, whole.
 P1X=$((560 + 280)) P1Y=$((430 + 70))
-# shellcheck disable=SC2086
-write_ini 1 2 3 $rest
-vx_start_game "$AP" 0 FFFFFF
-vx_settle fresh_halfway
-diff=$(vx_region_diff "$halfway" 0 0 "$SHOT")
-((diff == 0)) || vx_fail "halfway through the drag the screen differs from that board started afresh in $diff pixels (see $halfway)"
-vx_log "halfway through the drag the screen shows the piece whole over the heap, as a fresh start draws it"
+same_as_fresh "$halfway" fresh_halfway "halfway through the drag"
 vx_stop_game

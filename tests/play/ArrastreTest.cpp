@@ -298,6 +298,18 @@ QImage LoQueSeVe(QWidget& ventana, const FloatingPicture& pieza) {
   return pantalla;
 }
 
+// A press through the window at (x, y), then one-pixel steps until the piece has its own window on
+// the screen; nothing when the press lifted no piece or the window never came.
+const FloatingPicture* LevantaHastaQueFlote(Volderix& v, int x, int y) {
+  vxtest::Press(v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  if (!G.Arrastrando) return nullptr;
+  for (int paso = 1; !v.Pic_Trabajo->floating() && paso <= 100; ++paso) {
+    QCoreApplication::processEvents();
+    vxtest::Move(v, Qt::LeftButton, QPoint(x + paso, y));
+  }
+  return v.Pic_Trabajo->floating();
+}
+
 // Pixels of the visible work area, the always-visible bar left out, where the screen differs; the
 // view shows the work area from `vista` on.
 int DistintosEnPantalla(const QImage& pantalla, const Surface& esperado, const QRect& barra,
@@ -327,14 +339,7 @@ TEST_F(Arrastre, AFloatingPieceShowsWhatTheCanvasWouldShow) {
     PiezaPrioritaria(Profundidad(numero));
     Redibuja();
     const auto [x, y] = PuntoDe(numero);
-    vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-    ASSERT_TRUE(G.Arrastrando);
-    int paso = 0;
-    while (!v->Pic_Trabajo->floating() && paso < 100) {
-      QCoreApplication::processEvents();
-      vxtest::Move(*v, Qt::LeftButton, QPoint(x + ++paso, y));
-    }
-    const FloatingPicture* pieza = v->Pic_Trabajo->floating();
+    const FloatingPicture* pieza = LevantaHastaQueFlote(*v, x, y);
     ASSERT_NE(pieza, nullptr) << "the piece never took its own window";
     v->Pic_BotonesSiempre->setSize(60, 200);
     v->Pic_BotonesSiempre->moveTo(1008 - 60, 0);
@@ -384,14 +389,7 @@ TEST_F(Arrastre, AFloatingPieceStaysTrueWhileTheViewScrollsUnderIt) {
   ScrollBar& ver = *v->BarraVer;
   ASSERT_GT(ver.max(), 0);
   const auto [x, y] = PuntoDe(G.Orden[1]);
-  vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-  ASSERT_TRUE(G.Arrastrando);
-  int paso = 0;
-  while (!v->Pic_Trabajo->floating() && paso < 100) {
-    QCoreApplication::processEvents();
-    vxtest::Move(*v, Qt::LeftButton, QPoint(x + ++paso, y));
-  }
-  const FloatingPicture* pieza = v->Pic_Trabajo->floating();
+  const FloatingPicture* pieza = LevantaHastaQueFlote(*v, x, y);
   ASSERT_NE(pieza, nullptr) << "the piece never took its own window";
   const QPoint pasos[] = {{500, ver.top() + ver.height() + 1},
                           {500, ver.top() + ver.height() + 1},
