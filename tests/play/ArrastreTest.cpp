@@ -32,6 +32,20 @@ class Arrastre : public Tablero {
     return v->Pic_Mascara.pixel(x - p.X + p.XOrigen, y - p.Y + p.YOrigen) == esperado;
   }
 
+  // A 4 × 4 cut of the family in a heap, in the shown window, with on top the piece whose home is the
+  // top-left corner (far from the heap); its number.
+  int MontonEnVentana(int tipo) {
+    Corta(480, 360, 4, tipo);
+    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
+    v->setGeometry(0, 0, 1024, 768);
+    vxtest::ShowExposed(*v);
+    const int numero = 16;
+    Coloca(numero, 600, 450);
+    PiezaPrioritaria(Profundidad(numero));
+    Redibuja();
+    return numero;
+  }
+
   // What the screen must show while piece Orden(1) is lifted: the back buffer with the piece over it.
   Surface ConPiezaLevantada() {
     Surface s = v->Pic_Imagen;
@@ -249,16 +263,8 @@ TEST_F(Arrastre, HoverShowsGreenOverPlacedRedOverLooseAndTheArrowOverTheGround) 
 
 // Through the window as the player drags: the screen shows the piece whole at every step.
 TEST_F(Arrastre, ARealDragThroughTheWindowMovesThePieceOnTheScreen) {
-  Corta(480, 360, 4, 1);
-  for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
-  Redibuja();
-  v->setGeometry(0, 0, 1024, 768);
-  ASSERT_TRUE(vxtest::ShowExposed(*v));
-  // The piece whose home is the top-left corner: the drop place is far from it.
-  const int numero = 16;
-  Coloca(numero, 600, 450);
-  PiezaPrioritaria(Profundidad(numero));
-  Redibuja();
+  const int numero = MontonEnVentana(1);
+  ASSERT_TRUE(v->windowHandle() && v->windowHandle()->isExposed());
   const auto [x, y] = PuntoDe(numero);
   const DatosPieza antes = P(numero);
   vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
@@ -330,14 +336,8 @@ int DistintosEnPantalla(const QImage& pantalla, const Surface& esperado, const Q
 TEST_F(Arrastre, AFloatingPieceShowsWhatTheCanvasWouldShow) {
   for (int tipo = 0; tipo <= 5; ++tipo) {
     SCOPED_TRACE(Familia(tipo));
-    Corta(480, 360, 4, tipo);
-    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
-    v->setGeometry(0, 0, 1024, 768);
-    ASSERT_TRUE(vxtest::ShowExposed(*v));
-    const int numero = 16;
-    Coloca(numero, 600, 450);
-    PiezaPrioritaria(Profundidad(numero));
-    Redibuja();
+    const int numero = MontonEnVentana(tipo);
+    ASSERT_TRUE(v->windowHandle() && v->windowHandle()->isExposed());
     const auto [x, y] = PuntoDe(numero);
     const FloatingPicture* pieza = LevantaHastaQueFlote(*v, x, y);
     ASSERT_NE(pieza, nullptr) << "the piece never took its own window";
