@@ -13,6 +13,7 @@
 #include "platform/controls/DrawingQueue.h"
 #include "platform/controls/EventMapping.h"
 #include "platform/controls/FloatingPicture.h"
+#include "platform/raster/PixelOrder.h"
 
 namespace vx {
 
@@ -171,14 +172,6 @@ void PictureBox::flush() {
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
 }
 
-namespace {
-// 0xFFBBGGRR as the canvas stores it, 0xFFRRGGBB as the window shows it.
-inline std::uint32_t ToWindow(std::uint32_t px) {
-  return (px & 0xFF00FF00u) | ((px >> 16) & 0xFFu) | ((px & 0xFFu) << 16);
-}
-
-}  // namespace
-
 // The window's own pixels, when Qt paints this widget straight into them: then the canvas goes there
 // in one pass, with nothing of ours for Qt to copy again. Only inside the clip Qt itself keeps to.
 struct PictureBox::DirectTarget {
@@ -223,8 +216,7 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
           __builtin_prefetch(bits + (y + 4) * stride + 4 * d.left(), 1);
         }
         const std::uint32_t* in = source.row(y - direct->origin.y() - b) + left;
-        auto* out = reinterpret_cast<std::uint32_t*>(bits + y * stride) + d.left();
-        for (int x = 0; x < w; ++x) out[x] = ToWindow(in[x]);
+        RowToRgb32(reinterpret_cast<std::uint32_t*>(bits + y * stride) + d.left(), in, w);
       }
     }
     return;
@@ -238,11 +230,8 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
   for (int top = r.top(); top <= r.bottom(); top += kBand) {
     const int rows = std::min(kBand, r.bottom() + 1 - top);
     band.resize(std::max(band.size(), static_cast<std::size_t>(w) * rows));
-    std::uint32_t* out = band.data();
-    for (int y = 0; y < rows; ++y) {
-      const std::uint32_t* in = source.row(top + y - b) + (r.left() - b);
-      for (int x = 0; x < w; ++x) *out++ = ToWindow(in[x]);
-    }
+    for (int y = 0; y < rows; ++y)
+      RowToRgb32(band.data() + static_cast<std::size_t>(y) * w, source.row(top + y - b) + (r.left() - b), w);
     const QImage part(reinterpret_cast<const uchar*>(band.data()), w, rows, w * 4, QImage::Format_RGB32);
     p.drawImage(QPoint(r.left(), top), part);
   }
