@@ -15,6 +15,7 @@
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
 #include "platform/controls/Controls.h"
+#include "play/Arrastre.h"
 #include "play/Barajar.h"
 #include "play/Crono.h"
 #include "play/Ordenar.h"
@@ -181,6 +182,9 @@ void Salir(Volderix& v) {
 }  // namespace
 
 void PulsaBoton(Volderix& v, Integer c) {
+  // A command takes the work area over: a piece still in its own window is drawn on the canvas first.
+  AlcanzaPieza(v);
+  v.Pic_Trabajo->endFloat();
   if (c != 6 && G.MostrarColocadas) {
     Ocupado();
     G.MostrarColocadas = false;

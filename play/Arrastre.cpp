@@ -190,8 +190,9 @@ void MuevePieza(Volderix& v, Single X, Single Y) {
   p->X = CLng(static_cast<double>(X - v.RatonX) + p->X);
   p->Y = CLng(static_cast<double>(Y - v.RatonY) + p->Y);
   const Rect viejo{G.AuxiliarX, G.AuxiliarY, G.AuxiliarX + G.AnchoPiezaTotal, G.AuxiliarY + G.AltoPiezaTotal};
-  // A floating piece is shown by its window: the canvas is drawn once, when it comes down.
-  if (v.Pic_Trabajo->floating()) {
+  // A piece the player drags in its own window is shown by that window: the canvas is drawn once,
+  // when it comes down. The commands' moves draw every step.
+  if (v.Pic_Trabajo->floating() && G.Arrastrando && !G.ModoOrdenar && !G.ModoResolver) {
     if (!v.CajaEnLienzo) v.CajaEnLienzo = viejo;
   } else {
     DibujaPaso(v, viejo, *p);
@@ -207,10 +208,10 @@ void AlcanzaPieza(Volderix& v) {
   if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
 }
 
-// The dragged piece in a window of its own, which the window system moves: a step then repaints
-// only what the piece uncovers. The canvas is drawn as before; where the piece cannot be shown by
-// a shape, the canvas alone shows it.
 namespace {
+// The dragged piece in a window of its own, which the window system moves: a step then repaints
+// only what the piece uncovers, and the canvas catches up when the piece comes down. Where the piece
+// cannot be shown by a shape, the canvas shows it at every step as before.
 void FlotaPieza(Volderix& v) {
   const DatosPieza* p = PiezaEn(1);
   if (!p) return;
