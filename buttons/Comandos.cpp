@@ -182,9 +182,8 @@ void Salir(Volderix& v) {
 }  // namespace
 
 void PulsaBoton(Volderix& v, Integer c) {
-  // A command takes the work area over: a piece still in its own window is drawn on the canvas first.
+  // A command takes the work area over: a piece still in its own window comes back to the canvas.
   AlcanzaPieza(v);
-  v.Pic_Trabajo->endFloat();
   if (c != 6 && G.MostrarColocadas) {
     Ocupado();
     G.MostrarColocadas = false;

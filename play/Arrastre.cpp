@@ -202,10 +202,12 @@ void MuevePieza(Volderix& v, Single X, Single Y) {
 }
 
 void AlcanzaPieza(Volderix& v) {
-  if (!v.CajaEnLienzo) return;
-  const Rect viejo = *v.CajaEnLienzo;
-  v.CajaEnLienzo.reset();
-  if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
+  if (v.CajaEnLienzo) {
+    const Rect viejo = *v.CajaEnLienzo;
+    v.CajaEnLienzo.reset();
+    if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
+  }
+  v.Pic_Trabajo->endFloat();
 }
 
 namespace {
@@ -265,7 +267,6 @@ void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X,
     return;
   }
   AlcanzaPieza(v);
-  v.Pic_Trabajo->endFloat();
   if (G.ModoResolver || G.ModoOrdenar || G.MostrarColocadas || G.Soltando) return;
   v.CursorNuevo = 0;
   v.CursorCrono = 9;  // the chronometer puts its pointer back when the pointer returns to it

@@ -13,7 +13,8 @@ void Pic_Trabajo_Paint(Volderix& v);
 void LevantaPieza(Volderix& v, Long X, Long Y);
 // Moves the lifted piece by the pointer's displacement since the previous step.
 void MuevePieza(Volderix& v, Single X, Single Y);
-// Draws on Pic_Trabajo's canvas the steps a floating piece has made since it took off.
+// Draws on Pic_Trabajo's canvas the steps a floating piece has made since it took off, then lets
+// the canvas show it again and its window go.
 void AlcanzaPieza(Volderix& v);
 
 // Stacking position of the topmost piece whose shape holds the point; 0 over the background.

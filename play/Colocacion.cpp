@@ -82,7 +82,6 @@ void Suelta(Volderix& v) {
 
 void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
   AlcanzaPieza(v);
-  v.Pic_Trabajo->endFloat();
   if (G.Arrastrando && !G.ModoResolver) {
     G.Soltando = true;
     Suelta(v);

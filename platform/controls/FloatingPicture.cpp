@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/raster/PixelOrder.h"
+
 namespace vx {
 
 namespace {
@@ -31,20 +33,17 @@ bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h,
   for (int y = 0; y < h; ++y) {
     const std::uint32_t* in = picture.row(sy + y) + sx;
     const std::uint32_t* m = mask ? mask->row(y) : nullptr;
-    auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+    RowToRgb32(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), in, w);
     runs.clear();
     int start = -1;
     for (int x = 0; x < w; ++x) {
-      const std::uint32_t px = in[x] & kColour;
       bool inside = true;
       if (m) {
         const std::uint32_t mk = m[x] & kColour;
         if (mk != 0 && mk != kColour) return false;
         inside = mk == 0;
-        if (!inside && px != 0) return false;
+        if (!inside && (in[x] & kColour) != 0) return false;
       }
-      // Stored as 0xBBGGRR, shown as 0xRRGGBB.
-      out[x] = 0xFF000000u | (px & 0x00FF00u) | (px >> 16) | ((px & 0xFFu) << 16);
       if (inside && start < 0) start = x;
       if (!inside && start >= 0) {
         runs.emplace_back(start, y, x - start, 1);

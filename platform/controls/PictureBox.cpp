@@ -181,11 +181,10 @@ struct PictureBox::DirectTarget {
 };
 
 PictureBox::DirectTarget PictureBox::directTarget(QPainter& p) {
-  QWidget& w = *this;
   DirectTarget d;
   QPaintEngine* engine = p.paintEngine();
-  QBackingStore* store = w.backingStore();
-  if (!engine || !store || w.devicePixelRatioF() != 1.0) return d;
+  QBackingStore* store = backingStore();
+  if (!engine || !store || devicePixelRatioF() != 1.0) return d;
   auto* image = dynamic_cast<QImage*>(store->paintDevice());
   // A grab paints the widget elsewhere: only the window's own buffer is written straight.
   if (!image || engine->paintDevice() != image || !image->isDetached()) return d;
