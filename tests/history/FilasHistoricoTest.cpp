@@ -7,33 +7,15 @@
 
 #include "history/ClavesHistorico.h"
 #include "history/PaginasHistorico.h"
+#include "tests/history/Partida.h"
 
 namespace {
 
-DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad,
-                        Long tiempo) {
-  DatosHistorico h;
-  h.Fecha = "18/12/2026";
-  h.Hora = "11:42:07";
-  h.ArchivoImagen = imagen;
-  h.Nombre = nombre;
-  h.Dificultad = dificultad;
-  h.Tiempo = tiempo;
-  return h;
-}
+using vxtest::Registro;
 
 TEST(PuzzleActual, RowsOfAKnownGame) {
   G = EstadoJuego{};
-  G.NombreImagen = "PALMERAS.JPG";
-  G.AnchoPuzzle = 640;
-  G.AltoPuzzle = 480;
-  G.PiezasLado = 8;
-  G.TipoPieza = 1;
-  G.NroPiezas = 64;
-  G.AnchoPieza = 80;
-  G.AltoPieza = 60;
-  G.Dificultad = 43.5274f;
-  G.TiempoJuego = 3725;  // 1 h 2 min 5 s
+  vxtest::PartidaTerminada(43.5274f, 3725);  // 1 h 2 min 5 s
   G.PartidaValida = kTrue;
   G.ImagenRestaurada = kFalse;
   const std::vector<FilaPagina> esperadas = {

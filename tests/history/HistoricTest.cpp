@@ -16,31 +16,14 @@
 #include "tests/controls/Input.h"
 #include "tests/controls/ScreenGrab.h"
 #include "tests/core/Apoyo.h"
+#include "tests/history/Partida.h"
 
 namespace {
 
+using vxtest::Registro;
+
 constexpr vx::Color kGranate = 0x000080;
 const QPoint kAdelante{498, 326}, kAtras{42, 326}, kSalida{15, 16};
-
-DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad,
-                        Long tiempo) {
-  DatosHistorico h;
-  h.Fecha = "18/12/2026";
-  h.Hora = "11:42:07";
-  h.ArchivoImagen = imagen;
-  h.AnchoPuzzle = 640;
-  h.AltoPuzzle = 480;
-  h.PiezasLado = 8;
-  h.TipoPieza = 1;
-  h.NroPiezas = 64;
-  h.AnchoPieza = 80;
-  h.AltoPieza = 60;
-  h.Dificultad = dificultad;
-  h.Tiempo = tiempo;
-  h.FactorPegado = 50;
-  h.Nombre = nombre;
-  return h;
-}
 
 void PonHistorial(const std::vector<DatosHistorico>& registros) {
   G.Historico.assign(1, DatosHistorico{});

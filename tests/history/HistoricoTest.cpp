@@ -12,6 +12,7 @@
 #include "history/TextosHistorico.h"
 #include "platform/services/Files.h"
 #include "tests/core/Apoyo.h"
+#include "tests/history/Partida.h"
 
 namespace fs = std::filesystem;
 
@@ -32,16 +33,7 @@ class HistoricoTest : public ::testing::Test {
 
   // The globals of a just-completed 8 × 8 puzzle.
   void PuzzleResuelto() {
-    G.NombreImagen = "PALMERAS.JPG";
-    G.AnchoPuzzle = 640;
-    G.AltoPuzzle = 480;
-    G.PiezasLado = 8;
-    G.TipoPieza = 1;
-    G.NroPiezas = 64;
-    G.AnchoPieza = 80;
-    G.AltoPieza = 60;
-    G.Dificultad = 43.527363f;
-    G.TiempoJuego = 125;
+    vxtest::PartidaTerminada(43.527363f, 125);
     G.FactorPegado = 50;
     G.NombreJugador = "Ana      ";
   }

@@ -1,0 +1,43 @@
+// Test data of the history tests: one known game, an 8 × 8 Irregulares puzzle of a 640 × 480
+// picture, as a record and as the globals of the game just completed.
+#pragma once
+#include <string>
+
+#include "core/PuzzGbl.h"
+
+namespace vxtest {
+
+inline DatosHistorico Registro(const std::string& nombre, const std::string& imagen, Single dificultad,
+                               Long tiempo) {
+  DatosHistorico h;
+  h.Fecha = "18/12/2026";
+  h.Hora = "11:42:07";
+  h.ArchivoImagen = imagen;
+  h.AnchoPuzzle = 640;
+  h.AltoPuzzle = 480;
+  h.PiezasLado = 8;
+  h.TipoPieza = 1;
+  h.NroPiezas = 64;
+  h.AnchoPieza = 80;
+  h.AltoPieza = 60;
+  h.Dificultad = dificultad;
+  h.Tiempo = tiempo;
+  h.FactorPegado = 50;
+  h.Nombre = nombre;
+  return h;
+}
+
+inline void PartidaTerminada(Single dificultad, Long tiempo) {
+  G.NombreImagen = "PALMERAS.JPG";
+  G.AnchoPuzzle = 640;
+  G.AltoPuzzle = 480;
+  G.PiezasLado = 8;
+  G.TipoPieza = 1;
+  G.NroPiezas = 64;
+  G.AnchoPieza = 80;
+  G.AltoPieza = 60;
+  G.Dificultad = dificultad;
+  G.TiempoJuego = tiempo;
+}
+
+}  // namespace vxtest
