@@ -20,8 +20,8 @@ const QColor kGris(192, 192, 192);
 const QColor kMarino(0, 0, 128);  // reserved for shadows
 const QColor kNegro(0, 0, 0), kBlanco(255, 255, 255), kGrisOscuro(128, 128, 128);
 const QColor kAzul(0, 0, 255), kRojo(255, 0, 0), kRojoOscuro(128, 0, 0);
-const QColor kVerde(0, 255, 0), kVerdeOscuro(0, 128, 0), kAmarillo(255, 255, 0), kOliva(128, 128, 0);
-const QColor kCian(0, 255, 255), kTurquesa(0, 128, 128), kMarron(150, 90, 40), kCielo(140, 200, 255);
+const QColor kVerde(0, 255, 0), kVerdeOscuro(0, 128, 0), kAmarillo(255, 255, 0);
+const QColor kMarron(150, 90, 40), kCielo(140, 200, 255);
 const QColor kNaranja(255, 160, 0), kMarronClaro(210, 160, 90);
 
 // A layer is drawn over the layers before it after its own shadow, cast `desplazamiento` pixels

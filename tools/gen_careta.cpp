@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <cstdio>
 
+#include "tools/art/Supersample.h"
+
 namespace {
 
 const char* const kFuentes[] = {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
@@ -54,61 +56,59 @@ void PiezaColor(QPainter& p, const QPainterPath& pieza, const QColor& claro, con
 // Four interlocking pieces beside the letters "VX".
 QImage Logo(const QString& familia) {
   QImage img = Nueva(96, 44);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  PiezaColor(p, Pieza(4, 6, 15), QColor(255, 230, 60), QColor(220, 130, 0));
-  PiezaColor(p, Pieza(22, 6, 15), QColor(120, 200, 255), QColor(0, 70, 200));
-  PiezaColor(p, Pieza(4, 24, 15), QColor(140, 240, 120), QColor(0, 130, 40));
-  PiezaColor(p, Pieza(22, 24, 15), QColor(255, 120, 110), QColor(180, 0, 0));
-  p.setFont(Fuente(familia, 30, true));
-  QLinearGradient g(0, 8, 0, 40);
-  g.setColorAt(0, QColor(255, 255, 255));
-  g.setColorAt(1, QColor(150, 150, 170));
-  p.setPen(QPen(QBrush(g), 1));
-  p.drawText(QRect(42, 0, 54, 44), Qt::AlignCenter, "VX");
+  art::PintaSuave(img, [&](QPainter& p) {
+    PiezaColor(p, Pieza(4, 6, 15), QColor(255, 230, 60), QColor(220, 130, 0));
+    PiezaColor(p, Pieza(22, 6, 15), QColor(120, 200, 255), QColor(0, 70, 200));
+    PiezaColor(p, Pieza(4, 24, 15), QColor(140, 240, 120), QColor(0, 130, 40));
+    PiezaColor(p, Pieza(22, 24, 15), QColor(255, 120, 110), QColor(180, 0, 0));
+    p.setFont(Fuente(familia, 30, true));
+    QLinearGradient g(0, 8, 0, 40);
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(1, QColor(150, 150, 170));
+    p.setPen(QPen(QBrush(g), 1));
+    p.drawText(QRect(42, 0, 54, 44), Qt::AlignCenter, "VX");
+  });
   return img;
 }
 
 // The program's icon: one yellow piece on the black.
 QImage Icono() {
   QImage img = Nueva(32, 32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  PiezaColor(p, Pieza(5, 9, 19), QColor(255, 240, 90), QColor(210, 110, 0));
+  art::PintaSuave(
+      img, [&](QPainter& p) { PiezaColor(p, Pieza(5, 9, 19), QColor(255, 240, 90), QColor(210, 110, 0)); });
   return img;
 }
 
 QImage Banner(const QString& negrita, const QString& normal) {
   QImage img = Nueva(241, 87);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  const QFont titulo = Fuente(negrita, 42, true);
-  QPainterPath letras;
-  letras.addText(0, 0, titulo, "VOLDERIX");
-  // Fit the title into rows 0..48 and the full width, whatever the font's exact metrics.
-  const QRectF caja = letras.boundingRect();
-  const double escala = std::min(232.0 / caja.width(), 44.0 / caja.height());
-  QTransform t;
-  t.translate(120.5 - caja.center().x() * escala, 24 - caja.center().y() * escala);
-  t.scale(escala, escala);
-  letras = t.map(letras);
-  QLinearGradient g(0, 2, 0, 46);
-  g.setColorAt(0, QColor(255, 250, 150));
-  g.setColorAt(0.5, QColor(255, 170, 0));
-  g.setColorAt(1, QColor(190, 60, 0));
-  p.setBrush(g);
-  p.setPen(QPen(QColor(255, 255, 220), 1));
-  p.drawPath(letras);
-  p.setClipRect(0, 0, 241, 49);
-  p.setPen(QPen(QColor(80, 40, 0), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(letras.translated(1, 1));
-  p.drawPath(letras);
-  p.setClipping(false);
-  p.setFont(Fuente(normal, 12, false));
-  p.setPen(QColor(200, 200, 200));
-  p.drawText(QRect(0, 72, 240, 15), Qt::AlignCenter, QString::fromUtf8("Puzzles de 9 a 800 piezas"));
+  art::PintaSuave(img, [&](QPainter& p) {
+    const QFont titulo = Fuente(negrita, 42, true);
+    QPainterPath letras;
+    letras.addText(0, 0, titulo, "VOLDERIX");
+    // Fit the title into rows 0..48 and the full width, whatever the font's exact metrics.
+    const QRectF caja = letras.boundingRect();
+    const double escala = std::min(232.0 / caja.width(), 44.0 / caja.height());
+    QTransform t;
+    t.translate(120.5 - caja.center().x() * escala, 24 - caja.center().y() * escala);
+    t.scale(escala, escala);
+    letras = t.map(letras);
+    QLinearGradient g(0, 2, 0, 46);
+    g.setColorAt(0, QColor(255, 250, 150));
+    g.setColorAt(0.5, QColor(255, 170, 0));
+    g.setColorAt(1, QColor(190, 60, 0));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(255, 255, 220), 1));
+    p.drawPath(letras);
+    p.setClipRect(0, 0, 241, 49);
+    p.setPen(QPen(QColor(80, 40, 0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(letras.translated(1, 1));
+    p.drawPath(letras);
+    p.setClipping(false);
+    p.setFont(Fuente(normal, 12, false));
+    p.setPen(QColor(200, 200, 200));
+    p.drawText(QRect(0, 72, 240, 15), Qt::AlignCenter, QString::fromUtf8("Puzzles de 9 a 800 piezas"));
+  });
   return img;
 }
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/art/Supersample.h"
+
 namespace {
 
 const QColor kOutline(24, 24, 24);
@@ -63,16 +65,16 @@ void Creases(QPainter& p) {
 
 QImage Draw(bool pointing, QColor fill, QColor cuff) {
   QImage img(32, 32, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPainterPath hand = pointing ? PointingHand() : OpenHand();
-  p.fillPath(hand, fill);
-  p.fillRect(QRectF(pointing ? 11 : 8, 25, pointing ? 15 : 14, 5.5), cuff);
-  if (pointing) Creases(p);
-  p.setPen(QPen(kOutline, 1.1));
-  p.drawPath(hand);
-  p.drawLine(QPointF(pointing ? 11 : 8, 25), QPointF(pointing ? 26 : 22, 25));
+  img.fill(0);
+  art::PintaSuave(img, [&](QPainter& p) {
+    const QPainterPath hand = pointing ? PointingHand() : OpenHand();
+    p.fillPath(hand, fill);
+    p.fillRect(QRectF(pointing ? 11 : 8, 25, pointing ? 15 : 14, 5.5), cuff);
+    if (pointing) Creases(p);
+    p.setPen(QPen(kOutline, 1.1));
+    p.drawPath(hand);
+    p.drawLine(QPointF(pointing ? 11 : 8, 25), QPointF(pointing ? 26 : 22, 25));
+  });
   return img;
 }
 

@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <cstdio>
 
+#include "tools/art/Supersample.h"
+
 namespace {
 
 const QColor kGranate(128, 0, 0);
@@ -155,18 +157,21 @@ QImage Cuaderno(const QString& familia) {
   }
 
   // Ring binding between the pages.
-  p.setRenderHint(QPainter::Antialiasing, true);
-  for (int y = kArriba + 10; y + 8 < kAbajo; y += 16) {
-    p.setPen(QPen(kMetalOscuro, 1));
-    p.setBrush(kMetal);
-    p.drawRoundedRect(QRectF(63.5, y + 0.5, 27, 6), 3, 3);
-    p.setPen(QPen(kBlanco, 1));
-    p.drawLine(QPointF(67, y + 2.5), QPointF(86, y + 2.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kMetalOscuro);
-    p.drawEllipse(QPointF(66, y + 3.5), 2, 2);
-    p.drawEllipse(QPointF(88, y + 3.5), 2, 2);
-  }
+  p.end();
+  art::PintaSuave(img, [&](QPainter& q) {
+    for (int y = kArriba + 10; y + 8 < kAbajo; y += 16) {
+      q.setPen(QPen(kMetalOscuro, 1));
+      q.setBrush(kMetal);
+      q.drawRoundedRect(QRectF(63.5, y + 0.5, 27, 6), 3, 3);
+      q.setPen(QPen(kBlanco, 1));
+      q.drawLine(QPointF(67, y + 2.5), QPointF(86, y + 2.5));
+      q.setPen(Qt::NoPen);
+      q.setBrush(kMetalOscuro);
+      q.drawEllipse(QPointF(66, y + 3.5), 2, 2);
+      q.drawEllipse(QPointF(88, y + 3.5), 2, 2);
+    }
+  });
+  p.begin(&img);
   p.setRenderHint(QPainter::Antialiasing, false);
 
   const QFont palabras = Fuente(familia, 7);
@@ -179,28 +184,30 @@ QImage Cuaderno(const QString& familia) {
   DibujaEsquina(p, 221, 244, false);
 
   // The printed labels of the current-puzzle page, in its final columns 291..414 (here 96..219).
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setPen(kTinta);
-  p.setFont(Fuente(familia, 13));
-  p.drawText(QRect(96, 14, 124, 18), Qt::AlignCenter, "Puzzle Actual");
   p.setPen(QPen(kTinta, 1));
   p.drawLine(110, 33, 205, 33);
-  p.setFont(Fuente(familia, 11));
-  for (const Rotulo& r : kRotulosActual)
-    p.drawText(QRect(100, r.y, 118, 13), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(r.texto));
+  p.end();
+  art::PintaSuave(img, [&](QPainter& q) {
+    q.setPen(kTinta);
+    q.setFont(Fuente(familia, 13));
+    q.drawText(QRect(96, 14, 124, 18), Qt::AlignCenter, "Puzzle Actual");
+    q.setFont(Fuente(familia, 11));
+    for (const Rotulo& r : kRotulosActual)
+      q.drawText(QRect(100, r.y, 118, 13), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(r.texto));
+  });
   return img;
 }
 
 QImage Parche(const QString& familia) {
   QImage img(124, 298, QImage::Format_RGB32);
   img.fill(kBlanco);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(Fuente(familia, 11));
-  p.setPen(kTinta);
-  for (int i = 0; i < 15; ++i)
-    p.drawText(QRect(9, kFilasFicha[i] - 14, 114, 13), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromUtf8(kRotulosFicha[i]));
+  art::PintaSuave(img, [&](QPainter& q) {
+    q.setFont(Fuente(familia, 11));
+    q.setPen(kTinta);
+    for (int i = 0; i < 15; ++i)
+      q.drawText(QRect(9, kFilasFicha[i] - 14, 114, 13), Qt::AlignLeft | Qt::AlignTop,
+                 QString::fromUtf8(kRotulosFicha[i]));
+  });
   return img;
 }
 

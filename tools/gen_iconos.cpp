@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+#include "tools/art/Supersample.h"
+
 namespace {
 
 constexpr int kTamanos[] = {16, 24, 32, 48, 64, 128, 256};
@@ -71,11 +73,12 @@ int main(int argc, char** argv) {
   for (int lado : kTamanos) {
     const QString carpeta = raiz + QString("%1x%1/apps").arg(lado);
     QImage img(lado, lado, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    dibujo.render(&p);
-    p.end();
+    img.fill(0);
+    art::PintaSuave(img, [&](QPainter& p) {
+      art::SinSuavizado reenvio(p, lado, lado);
+      QPainter q(&reenvio);
+      dibujo.render(&q);
+    });
     bien = bien && QDir().mkpath(carpeta) && img.save(carpeta + "/voldrix.png");
   }
   if (!bien) std::fprintf(stderr, "cannot write into %s\n", argv[1]);

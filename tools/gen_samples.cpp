@@ -22,6 +22,8 @@
 #include <map>
 #include <vector>
 
+#include "tools/art/Supersample.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -197,25 +199,52 @@ QPainterPath Poligono(QPointF c, double r, int lados, double giro) {
   return p;
 }
 
+// Darkens `img` under `path` as black at alpha 50 would, with the shape's smoothed coverage: the
+// blend is ours, since Qt's blend of a translucent colour may round by processor.
+void Sombra(QImage& img, const QPainterPath& path) {
+  const QRect zona = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & img.rect();
+  QImage mascara(zona.size(), QImage::Format_RGB32);
+  mascara.fill(Qt::white);
+  art::PintaSuave(mascara, [&](QPainter& q) { q.fillPath(path.translated(-zona.topLeft()), Qt::black); });
+  for (int y = 0; y < zona.height(); ++y) {
+    auto* fila = reinterpret_cast<std::uint32_t*>(img.scanLine(zona.y() + y)) + zona.x();
+    const auto* cubre = reinterpret_cast<const std::uint32_t*>(mascara.constScanLine(y));
+    for (int x = 0; x < zona.width(); ++x) {
+      const std::uint32_t resto = 255 * 255 - 50 * (255 - (cubre[x] & 0xFF));
+      std::uint32_t v = 0xFF000000u;
+      for (int c = 0; c < 3; ++c)
+        v |= ((((fila[x] >> (8 * c)) & 0xFF) * resto + 255 * 255 / 2) / (255 * 255)) << (8 * c);
+      fila[x] = v;
+    }
+  }
+}
+
 // Shaded geometric shapes on a soft background.
 QImage Formas() {
   QImage img(kAncho, kAlto, QImage::Format_RGB32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient cielo(0, 0, 0, kAlto);
-  cielo.setColorAt(0, QColor(240, 246, 255));
-  cielo.setColorAt(1, QColor(200, 215, 235));
-  p.fillRect(img.rect(), cielo);
+  {
+    QPainter p(&img);
+    QLinearGradient cielo(0, 0, 0, kAlto);
+    cielo.setColorAt(0, QColor(240, 246, 255));
+    cielo.setColorAt(1, QColor(200, 215, 235));
+    p.fillRect(img.rect(), cielo);
+  }
   auto relleno = [&](const QPainterPath& path, QColor c) {
-    const QRectF r = path.boundingRect();
-    QRadialGradient g(r.center() - QPointF(r.width() / 5, r.height() / 5), std::max(r.width(), r.height()));
-    g.setColorAt(0, c.lighter(160));
-    g.setColorAt(0.6, c);
-    g.setColorAt(1, c.darker(150));
-    p.fillPath(path.translated(8, 10), QColor(0, 0, 0, 50));
-    p.fillPath(path, g);
-    p.setPen(QPen(c.darker(200), 3));
-    p.drawPath(path);
+    Sombra(img, path.translated(8, 10));
+    art::PintaSuave(
+        img,
+        [&](QPainter& p) {
+          const QRectF r = path.boundingRect();
+          QRadialGradient g(r.center() - QPointF(r.width() / 5, r.height() / 5),
+                            std::max(r.width(), r.height()));
+          g.setColorAt(0, c.lighter(160));
+          g.setColorAt(0.6, c);
+          g.setColorAt(1, c.darker(150));
+          p.fillPath(path, g);
+          p.setPen(QPen(c.darker(200), 3));
+          p.drawPath(path);
+        },
+        path.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3));
   };
   QPainterPath circulo;
   circulo.addEllipse(QPointF(150, 150), 110, 110);
