@@ -1,4 +1,4 @@
-// Espera, RetardoVelocidad and the speed calibration: pauses scaled by the game speed.
+// Espera and RetardoVelocidad: pauses scaled by the game speed, timed on the monotonic clock.
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -48,15 +48,4 @@ void RetardoVelocidad(double u) {
   if (unidades < 1) return;
   const double d = unidades * ((100.0 - G.Velocidad) / 50.0) * kSegundosPorUnidad;
   PausaHasta(vx::MonotonicSeconds() + d);
-}
-
-// Counts the rounds of a clock-reading loop per second. Nothing is paced by the count any more (the
-// pauses are timed on the clock), so a short sample scaled to a second is enough. Timed on the
-// monotonic clock, so a start just before midnight still ends.
-double CalibraVelocidad() {
-  constexpr double kMuestra = 1.0 / 256;
-  double rondas = 0;
-  const double fin = vx::MonotonicSeconds() + kMuestra;
-  while (vx::MonotonicSeconds() < fin) rondas += 1.0;
-  return rondas / kMuestra;
 }

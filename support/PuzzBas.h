@@ -19,10 +19,6 @@ void PonCursor(vx::PictureBox& control, const std::string& name);
 void PonCursor(vx::Control& control, const std::string& name);  // buttons, lists, labels
 void Espera(double h);                                          // hundredths of a second at speed 0
 void RetardoVelocidad(double u);                                // pause of u units scaled by the game speed
-// Rounds per second of the calibration loop, from a sample of 1/256 s. Start-up does not run it: no
-// pause depends on it.
-double CalibraVelocidad();
-
 // Real time of one RetardoVelocidad unit at speed 50: a 64-piece shuffle (640 units) takes 1.5 s.
 inline constexpr double kSegundosPorUnidad = 1.5 / 640;
 

@@ -10,8 +10,7 @@ void TocaSonido(Integer id) {
   if (G.Sonido != 1) return;
   std::vector<std::uint8_t> onda = vx::LoadSoundResource(id);
   if (!onda.empty()) {
-    // The sound still playing reads DatosSonido: stop it before its bytes are replaced.
-    vx::StopSound();
+    // The player keeps its own copy of the samples, and starting a sound cuts off the previous one.
     DatosSonido = std::move(onda);
     vx::PlayWave(DatosSonido);
   }

@@ -17,6 +17,8 @@ namespace vx {
 namespace {
 
 int soundsStarted = 0;
+int soundsCut = 0;
+bool soundCurrent = false;  // a sound was started and has not been stopped
 
 struct Player {
   std::unique_ptr<QAudioSink> sink;
@@ -51,6 +53,7 @@ void PlayWave(const std::vector<std::uint8_t>& wave) {
   StopSound();
   WaveInfo info;
   if (!ParseWave(wave.data(), wave.size(), info)) return;
+  soundCurrent = true;
   const auto& device = outputDevice();
   if (!device) return;
 
@@ -70,6 +73,8 @@ void PlayWave(const std::vector<std::uint8_t>& wave) {
 }
 
 void StopSound() {
+  if (soundCurrent) ++soundsCut;
+  soundCurrent = false;
   Player& p = player();
   if (p.sink) p.sink->stop();
   p.sink.reset();
@@ -78,5 +83,6 @@ void StopSound() {
 }
 
 int SoundsStartedForTesting() { return soundsStarted; }
+int SoundsCutForTesting() { return soundsCut; }
 
 }  // namespace vx

@@ -11,5 +11,8 @@ void PlayWave(const std::vector<std::uint8_t>& wave);
 void StopSound();
 // Test seam: counts PlayWave calls instead of, or as well as, playing.
 int SoundsStartedForTesting();
+// Test seam: counts the sounds that StopSound ended, a new sound cutting off its predecessor included
+// (counted with or without an audio device).
+int SoundsCutForTesting();
 
 }  // namespace vx

@@ -81,60 +81,76 @@ TEST_F(EstadoTest, DefaultsWithoutSessionLeaveEverythingElseAtZero) {
   EXPECT_TRUE(G.NombreImagen.empty());
 }
 
-TEST_F(EstadoTest, DamagedSettingsFallBackToTheirDefaults) {
-  G.DirTrabajo = "/juego";
-  G.PiezasLado = 21;
-  G.TipoPieza = -1;
-  G.Zoom = 0;
-  G.ColorFondo = 6;
-  G.FactorPegado = 101;
-  G.Velocidad = -5;
-  G.Cronometro = 0;
-  G.Sonido = 3;
-  G.Pistas = 32767;
-  G.TiempoJuego = -1;
-  G.ImagenRestaurada = 1;
-  G.NombreJugador = "Bartolomeo Pérez";
-  CorrigeValoresFuera();
-  EXPECT_EQ(G.PiezasLado, 8);
-  EXPECT_EQ(G.TipoPieza, 1);
-  EXPECT_EQ(G.Zoom, 100);
-  EXPECT_EQ(G.ColorFondo, 3);
-  EXPECT_EQ(G.FactorPegado, 50);
-  EXPECT_EQ(G.Velocidad, 50);
-  EXPECT_EQ(G.Cronometro, 2);
-  EXPECT_EQ(G.Sonido, 1);
-  EXPECT_EQ(G.Pistas, 1);
-  EXPECT_EQ(G.TiempoJuego, 0);
-  EXPECT_EQ(G.ImagenRestaurada, kTrue);
-  EXPECT_EQ(G.NombreJugador, "Bartolome");
-  EXPECT_EQ(G.DirectorioImagen, "/juego");
+// Each ranged setting just inside its range is kept and just outside falls back to its default.
+struct Rango {
+  const char* campo;
+  Integer EstadoJuego::*miembro;
+  int bajo, alto, defecto;
+};
+
+const Rango kRangos[] = {
+    {"PiezasLado", &EstadoJuego::PiezasLado, 3, 20, 8},
+    {"TipoPieza", &EstadoJuego::TipoPieza, 0, 5, 1},
+    {"ColorFondo", &EstadoJuego::ColorFondo, 0, 5, 3},
+    {"FactorPegado", &EstadoJuego::FactorPegado, 0, 100, 50},
+    {"Velocidad", &EstadoJuego::Velocidad, 0, 100, 50},
+    {"Cronometro", &EstadoJuego::Cronometro, 1, 2, 2},
+    {"Sonido", &EstadoJuego::Sonido, 1, 2, 1},
+    {"Pistas", &EstadoJuego::Pistas, 1, 2, 1},
+};
+
+TEST_F(EstadoTest, RangedSettingsAreKeptInsideAndRepairedOutside) {
+  for (const Rango& r : kRangos) {
+    const struct {
+      int valor, esperado;
+    } casos[] = {{r.bajo - 1, r.defecto}, {r.bajo, r.bajo}, {r.alto, r.alto}, {r.alto + 1, r.defecto}};
+    for (const auto& c : casos) {
+      G = EstadoJuego{};
+      G.DirTrabajo = "/juego";
+      G.*r.miembro = static_cast<Integer>(c.valor);
+      CorrigeValoresFuera();
+      EXPECT_EQ(G.*r.miembro, c.esperado) << r.campo << " = " << c.valor;
+    }
+  }
 }
 
-TEST_F(EstadoTest, SettingsAtTheEdgesOfTheirRangesAreKept) {
-  G.PiezasLado = 20;
-  G.TipoPieza = 5;
-  G.Zoom = 5;
-  G.ColorFondo = 0;
-  G.FactorPegado = 0;
-  G.Velocidad = 100;
-  G.Cronometro = 1;
-  G.Sonido = 2;
-  G.Pistas = 2;
+// The settings with one bound only, and the ones that are not numbers.
+TEST_F(EstadoTest, OpenEndedAndTextSettingsAreRepaired) {
+  const struct {
+    int zoom, zoomEsperado;
+    Long tiempo, tiempoEsperado;
+  } casos[] = {{0, 100, -1, 0}, {1, 1, 0, 0}, {-3, 100, 77, 77}, {5000, 5000, 2147483647, 2147483647}};
+  for (const auto& c : casos) {
+    G = EstadoJuego{};
+    G.DirTrabajo = "/juego";
+    G.Zoom = static_cast<Integer>(c.zoom);
+    G.TiempoJuego = c.tiempo;
+    CorrigeValoresFuera();
+    EXPECT_EQ(G.Zoom, c.zoomEsperado) << "Zoom = " << c.zoom;
+    EXPECT_EQ(G.TiempoJuego, c.tiempoEsperado) << "TiempoJuego = " << c.tiempo;
+  }
+
+  G = EstadoJuego{};
+  G.DirTrabajo = "/juego";
+  G.ImagenRestaurada = 1;
+  G.PartidaValida = 7;
+  G.NombreJugador = "Bartolomeo Pérez";
+  CorrigeValoresFuera();
+  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+  EXPECT_EQ(G.PartidaValida, kTrue);
+  EXPECT_EQ(G.NombreJugador, "Bartolome");
+  // A file without a folder for the image browser starts it in the working folder.
+  EXPECT_EQ(G.DirectorioImagen, "/juego");
+  EXPECT_EQ(G.UnidadImagen, vx::DriveOf("/juego"));
+
   G.DirectorioImagen = "/media/fotos";
   G.UnidadImagen = "/media";
+  G.NombreJugador.clear();
+  G.ImagenRestaurada = kFalse;
   CorrigeValoresFuera();
-  EXPECT_EQ(G.PiezasLado, 20);
-  EXPECT_EQ(G.TipoPieza, 5);
-  EXPECT_EQ(G.Zoom, 5);
-  EXPECT_EQ(G.ColorFondo, 0);
-  EXPECT_EQ(G.FactorPegado, 0);
-  EXPECT_EQ(G.Velocidad, 100);
-  EXPECT_EQ(G.Cronometro, 1);
-  EXPECT_EQ(G.Sonido, 2);
-  EXPECT_EQ(G.Pistas, 2);
   EXPECT_EQ(G.DirectorioImagen, "/media/fotos");
   EXPECT_EQ(G.UnidadImagen, "/media");
+  EXPECT_EQ(G.ImagenRestaurada, kFalse);
   EXPECT_EQ(G.NombreJugador, "         ");
 }
 

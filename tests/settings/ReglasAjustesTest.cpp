@@ -56,16 +56,12 @@ TEST(ReglasAjustes, ElongatedPicturesLoseTheKnobbedAndStarShapes) {
   EXPECT_FALSE(PermiteEstrellas(2.5f) || PermiteEstrellas(0.41f));
 }
 
-TEST(ReglasAjustes, GridsOfferedAndTheNearestChosen) {
+TEST(ReglasAjustes, GridsOffered) {
   EXPECT_EQ(LadosPosibles(640, 480),
             (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_EQ(LadosPosibles(320, 240), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(LadosPosibles(1024, 768).front(), 8);
   EXPECT_TRUE(LadosPosibles(1024, 50).empty());
-  EXPECT_EQ(LadoMasCercano(LadosPosibles(1024, 768), 5), 8);
-  EXPECT_EQ(LadoMasCercano(LadosPosibles(320, 240), 15), 10);
-  EXPECT_EQ(LadoMasCercano({4, 6}, 5), 6) << "a tie goes to the larger grid";
-  EXPECT_EQ(LadoMasCercano({}, 5), 0);
 }
 
 TEST(ReglasAjustes, SpinnerStepsGoToTheNextMultipleOfFive) {

@@ -89,13 +89,21 @@ TEST_F(PausasTest, PausesLastTheirLengthWhenSleepWakesEarly) {
   EXPECT_LT(r, 18 * 2 * kSegundosPorUnidad + kTic);
 }
 
-TEST_F(PausasTest, RetardoVelocidadIsLinearInUnitsAndSlowness) {
-  for (Integer v : {0, 10, 25, 50, 75, 99, 100}) {
-    G.Velocidad = v;
-    for (int u = 1; u <= 20; ++u) {
-      const double esperado = u * ((100.0 - v) / 50.0) * kSegundosPorUnidad;
-      EXPECT_NEAR(Mide([&] { RetardoVelocidad(u); }), esperado, 1e-9) << "u=" << u << " v=" << v;
-    }
+// What a delay lasts on the clock, in pacing units: two per unit at speed 0, one at the default 50,
+// none at 100; whole units only.
+TEST_F(PausasTest, RetardoVelocidadLastsByUnitsAndSpeed) {
+  const struct {
+    double u;
+    Integer velocidad;
+    double unidades;
+  } casos[] = {
+      {10, 0, 20}, {10, 50, 10}, {10, 100, 0}, {1, 0, 2},
+      {1, 50, 1},  {3.7, 50, 3}, {20, 75, 10}, {7, 25, 10.5},
+  };
+  for (const auto& c : casos) {
+    G.Velocidad = c.velocidad;
+    EXPECT_NEAR(Mide([&] { RetardoVelocidad(c.u); }), c.unidades * kSegundosPorUnidad, 1e-9)
+        << "u=" << c.u << " v=" << c.velocidad;
   }
 }
 
@@ -113,22 +121,6 @@ TEST_F(PausasTest, DefaultShuffleOfSixtyFourPiecesTakesOneAndAHalfSeconds) {
     for (int pieza = 0; pieza < 64; ++pieza) RetardoVelocidad(10);
   });
   EXPECT_NEAR(d, 1.5, 1e-9);
-}
-
-// Each read of the monotonic clock moves it 1/65536 s: the calibration's sample of 1/256 s holds 256
-// reads, and a second 65536.
-TEST_F(PausasTest, CalibrationCountsRoundsPerSecondFromAShortSampleAlsoAcrossMidnight) {
-  paso_ = 1.0 / 65536;
-  for (double inicioDelDia : {40000.0, 86399.999, 86400.0 - paso_}) {
-    dia_ = inicioDelDia - ahora_;
-    lecturas_ = 0;
-    const double antes = ahora_;
-    const double ciclos = CalibraVelocidad();
-    EXPECT_GE(ahora_ - antes, 1.0 / 256) << "start " << inicioDelDia;
-    EXPECT_LE(ahora_ - antes, 1.0 / 256 + 2 * paso_) << "start " << inicioDelDia;
-    EXPECT_NEAR(ciclos, 65536, 2 * 256) << "start " << inicioDelDia;
-    EXPECT_EQ(siestas_, 0) << "the calibration spins, it does not sleep";
-  }
 }
 
 }  // namespace

@@ -45,13 +45,18 @@ TEST_F(SonidoTest, SoundOffPlaysNothingAndRunsNoEvents) {
   }
 }
 
-TEST_F(SonidoTest, EachSoundReplacesThePreviousOne) {
+TEST_F(SonidoTest, EachSoundCutsOffThePreviousOne) {
   G.Sonido = 1;
-  const int antes = vx::SoundsStartedForTesting();
+  vx::StopSound();
+  const int antes = vx::SoundsStartedForTesting(), cortados = vx::SoundsCutForTesting();
   TocaSonido(2);
+  EXPECT_EQ(vx::SoundsCutForTesting(), cortados) << "nothing was playing before the first sound";
   TocaSonido(9);
   EXPECT_EQ(vx::SoundsStartedForTesting(), antes + 2);
+  EXPECT_EQ(vx::SoundsCutForTesting(), cortados + 1) << "the second sound did not cut off the first";
   EXPECT_EQ(DatosSonido, vx::LoadSoundResource(9));
+  vx::StopSound();
+  EXPECT_EQ(vx::SoundsCutForTesting(), cortados + 2);
 }
 
 // A missing resource must not take away the bytes of the sound that may still be playing.
