@@ -6,4 +6,3 @@
 
 // The default floating-point rounding mode is to nearest with ties to even.
 inline Long Redondea(double x) { return static_cast<Long>(std::nearbyint(x)); }
-inline Integer RedondeaEntero(double x) { return static_cast<Integer>(std::nearbyint(x)); }

@@ -84,8 +84,6 @@ void AbrirFic::ImprimeValor(const Contador& c) {
   c.valor->refresh();
 }
 
-void AbrirFic::ImprimeFactorPegado() { ImprimeValor(ContadorFactor); }
-void AbrirFic::ImprimeVelocidad() { ImprimeValor(ContadorVelocidad); }
 void AbrirFic::ImprimeZoom() { ImprimeValor(ContadorZoom); }
 
 void AbrirFic::CopiaFlecha(Contador& c, bool arriba, bool pulsada) {

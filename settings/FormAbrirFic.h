@@ -120,8 +120,6 @@ class AbrirFic : public vx::Form {
   void Selector_MouseDown(int orden, int x, int y);
 
   // Spinners and the demonstration.
-  void ImprimeFactorPegado();
-  void ImprimeVelocidad();
   void ImprimeZoom();
   void Contador_MouseDown(Contador& c, int x, int y);
   void Contador_MouseMove(Contador& c, int x, int y);

@@ -2,7 +2,6 @@
 #include "settings/ReglasAjustes.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/AdmisionImagen.h"
 
@@ -71,16 +70,6 @@ std::vector<int> LadosPosibles(int ancho, int alto) {
     if (a >= 24 && a <= 140 && h >= 24 && h <= 140) lados.push_back(n);
   }
   return lados;
-}
-
-int LadoMasCercano(const std::vector<int>& lados, int lado) {
-  int mejor = 99, elegido = 0;
-  for (int n : lados)
-    if (std::abs(n - lado) <= std::abs(mejor - lado)) {
-      mejor = n;
-      elegido = n;
-    }
-  return elegido;
 }
 
 int PasoArriba(int valor) { return valor + 5 - (valor + 5) % 5; }

@@ -24,8 +24,6 @@ bool PermiteEstrellas(Single r);
 
 // The grids n = 3..20 whose pieces of a W × H source picture are 24 to 140 pixels on both sides.
 std::vector<int> LadosPosibles(int ancho, int alto);
-// Of those, the one nearest to `lado`; on a tie the larger. 0 when there is none.
-int LadoMasCercano(const std::vector<int>& lados, int lado);
 
 // One spinner step: to the next multiple of 5 above, or below (3 steps down to 0).
 int PasoArriba(int valor);

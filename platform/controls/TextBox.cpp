@@ -22,7 +22,6 @@ TextBox::TextBox(QWidget* parent) : Control(parent), edit_(new QLineEdit(this)) 
 
 void TextBox::setText(const std::string& text) { edit_->setText(ToQt(text)); }
 std::string TextBox::text() const { return FromQt(edit_->text()); }
-void TextBox::setMaxLength(int n) { edit_->setMaxLength(n > 0 ? n : 32767); }
 
 void TextBox::setForeColor(Color c) { SetWidgetColor(*edit_, QPalette::Text, c); }
 

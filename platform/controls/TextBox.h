@@ -15,7 +15,6 @@ class TextBox : public Control {
   explicit TextBox(QWidget* parent = nullptr);
   void setText(const std::string& text);
   std::string text() const;
-  void setMaxLength(int n);  // 0: no limit
   void setForeColor(Color c);
   void setBackColor(Color c);
   void setFontPixels(int pixelSize, bool bold = false);

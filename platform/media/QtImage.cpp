@@ -3,7 +3,6 @@
 
 #include <QImageReader>
 #include <QPainter>
-#include <cstring>
 #include <new>
 
 #include "platform/media/Picture.h"
@@ -69,14 +68,6 @@ void RowOverWhite(const QImage& image, int y, std::uint32_t* dst) {
     }
     dst[x] = Surface::kOpaque | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
   }
-}
-
-QImage ImageFromSurface(const Surface& s) {
-  QImage img(s.width(), s.height(), QImage::Format_RGBX8888);
-  if (img.isNull()) return img;
-  for (int y = 0; y < s.height(); ++y)
-    std::memcpy(img.scanLine(y), s.row(y), static_cast<std::size_t>(s.width()) * 4);
-  return img;
 }
 
 }  // namespace vx

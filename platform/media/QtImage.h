@@ -13,7 +13,5 @@ namespace vx {
 bool SurfaceFromImage(const QImage& image, Surface& out);
 // One row of an RGB32 or ARGB32_Premultiplied image in the surface's storage, laid over white.
 void RowOverWhite(const QImage& image, int y, std::uint32_t* dst);
-// The surface as a Qt image in its own RGBX8888 storage (a copy).
-QImage ImageFromSurface(const Surface& s);
 
 }  // namespace vx
