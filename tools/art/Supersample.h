@@ -143,7 +143,9 @@ class SinSuavizado : public QPaintDevice {
       else
         d_.drawPolygon(p, n, m == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
     }
-    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { d_.drawPixmap(r, pm, sr); }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
+      d_.drawPixmap(r, pm, sr);
+    }
 
    private:
     QPainter& d_;
