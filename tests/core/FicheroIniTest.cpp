@@ -360,6 +360,18 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
     EXPECT_EQ(G.ImagenRestaurada, kFalse);
     EsperaPartidaNueva(kTrue);
   }
+  // The file the game is shipped with, beside its picture, as a new player's first start reads it.
+  SCOPED_TRACE("the shipped session");
+  const std::string programa = VX_APP_DIR;
+  fs::copy_file(programa + "/PALMERAS.JPG", carpeta / "PALMERAS.JPG");
+  std::string enviada;
+  ASSERT_EQ(vx::ReadWholeFile(programa + "/VOLDRIX.INI", enviada, 1 << 16), 0);
+  Avisos avisos;
+  Carga(enviada);
+  EXPECT_TRUE(avisos.lista.empty());
+  EXPECT_TRUE(G.ImagenValida);
+  EXPECT_EQ(G.NroPiezas, kPiezas);
+  EsperaPartidaNueva(kTrue);
 }
 
 // A sound session: a piece where a drop can leave it (half its cell beyond the view) comes back
