@@ -2,6 +2,7 @@
 // tool tips, and the handlers that turn a press into a command.
 #include "buttons/Botones.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,48 @@ void ColocaBotones(Volderix& v, const std::array<PictureBox*, 12>& botones,
   }
 }
 
+vx::Rect Caja(const PictureBox& p) { return {p.left(), p.top(), p.left() + p.width(), p.top() + p.height()}; }
+
+// The always-visible bar and the chronometer stand over the work area, so a pop-up bar under them
+// would lose buttons. It then goes to the nearest place beside one of them that lies wholly in the
+// view and under neither. Both are in view pixels; X and Y are work-area pixels.
+void ApartaDeVentanas(const Volderix& v, Long& X, Long& Y, int W, int H) {
+  std::vector<vx::Rect> encima;
+  for (const PictureBox* p : {v.Pic_BotonesSiempre, v.Pic_Cronome})
+    if (!p->isHidden()) encima.push_back(Caja(*p));
+  const Long hv = v.BarraHor->value(), vv = v.BarraVer->value();
+  const vx::Rect vista{0, 0, G.AnchoPantalla - v.BarraVer->width(), G.AltoPantalla - v.BarraHor->height()};
+  auto libre = [&](Long x, Long y) {
+    const vx::Rect r{static_cast<int>(x - hv), static_cast<int>(y - vv), static_cast<int>(x - hv + W),
+                     static_cast<int>(y - vv + H)};
+    if (r.left < vista.left || r.top < vista.top || r.right > vista.right || r.bottom > vista.bottom)
+      return false;
+    for (const vx::Rect& e : encima)
+      if (!r.intersected(e).empty()) return false;
+    return true;
+  };
+  if (libre(X, Y)) return;
+  std::vector<Long> xs{X}, ys{Y};
+  for (const vx::Rect& e : encima) {
+    xs.push_back(e.left + hv - W);
+    xs.push_back(e.right + hv);
+    ys.push_back(e.bottom + vv);
+    ys.push_back(e.top + vv - H);
+  }
+  Long mejor = -1, mejorX = X, mejorY = Y;
+  for (Long x : xs)
+    for (Long y : ys) {
+      const Long d = std::abs(x - X) + std::abs(y - Y);
+      if ((mejor < 0 || d < mejor) && libre(x, y)) {
+        mejor = d;
+        mejorX = x;
+        mejorY = y;
+      }
+    }
+  X = mejorX;
+  Y = mejorY;
+}
+
 }  // namespace
 
 void CreaBotones(Volderix& v) {
@@ -190,6 +233,7 @@ void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
   const Long derecha = anchoVisible + v.BarraHor->value();
   if (abajo < H + Y) Y = abajo - H;
   if (derecha < W + X) X = derecha - W;
+  ApartaDeVentanas(v, X, Y, W, H);
 
   PictureBox& barra = *v.Pic_BotonesDerecho;
   ColocaBotones(v, v.Pic_BotonDerecho, G.BotonDerecho, [H](int cy) { return cy >= H; });

@@ -17,6 +17,7 @@
 #include "platform/controls/Controls.h"
 #include "play/Arrastre.h"
 #include "play/Barajar.h"
+#include "play/Colocacion.h"
 #include "play/Crono.h"
 #include "play/Ordenar.h"
 #include "play/Resolver.h"
@@ -170,11 +171,16 @@ void Salir(Volderix& v) {
   ParaCrono(v);
   Libre();
   MuestraMensaje("SALIR DE VOLDERIX", "¿Desea abandonar el programa?", 1, 2);
-  if (!RespuestaMensaje) {
+  // A close request in the middle of a drag: the button came up over the question, so the piece
+  // is dropped where it is before anything else, whatever the answer.
+  const bool respuesta = RespuestaMensaje;
+  if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, v.RatonX, v.RatonY);
+  if (!respuesta) {
     ArrancaCrono(v);
     Pulsa(v, 11, false);
     return;
   }
+  GrabaPartidaCompletada(true);  // a game completed while the question was asked
   GrabaFicheroIni();
   TerminaPrograma(v);
 }

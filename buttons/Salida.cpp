@@ -20,6 +20,7 @@
 #include "buttons/Comandos.h"
 #include "core/FicheroIni.h"
 #include "core/Volderix.h"
+#include "play/Colocacion.h"
 #include "settings/AbrirFic.h"
 
 namespace {
@@ -63,6 +64,7 @@ void TerminaSinPreguntar() {
   // Nobody may be there to read a notice: a failed write keeps the last session file.
   if (SesionEnCurso) {
     DescartaAjustesAbiertos();
+    GrabaPartidaCompletada(false);
     EscribeFicheroIni();
   }
   FinProceso(0);
@@ -114,6 +116,7 @@ class GuardaCierre : public QObject {
 void FinDeSesion() {
   if (SesionEnCurso) {
     DescartaAjustesAbiertos();
+    GrabaPartidaCompletada(false);
     EscribeFicheroIni();
   }
   gFinSesion = true;

@@ -16,6 +16,7 @@
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
+#include "pieces/Redondeo.h"
 #include "platform/controls/Controls.h"
 #include "platform/services/BackgroundWriter.h"
 #include "platform/services/ErrorCodes.h"
@@ -83,14 +84,22 @@ bool CruzaBorde(std::int64_t x, std::int64_t y) {
   return cruzaDerecha || cruzaAbajo;
 }
 
-// A piece saved on a larger work area (a larger screen) comes back to the nearest place where its
-// core rectangle lies inside this one (as the shuffle places it), clear of the border lines. False
-// when none fits.
+// A place a drop can leave a piece at: half its cell may lie beyond the view's reach, rounded as the
+// drop rounds. Such a place comes back as it was saved.
+bool AlAlcance(const DatosPieza& p, int ancho, int alto) {
+  const double medioAncho = G.AnchoPieza / 2.0, medioAlto = G.AltoPieza / 2.0;
+  return p.X >= Redondea(-medioAncho) && p.X <= Redondea(ancho - medioAncho) && p.Y >= Redondea(-medioAlto) &&
+         p.Y <= Redondea(alto - medioAlto);
+}
+
+// A piece saved beyond that reach (on a larger screen) comes back to the nearest place where its
+// core rectangle lies inside the work area (as the shuffle places it), clear of the border lines.
+// False when none fits.
 bool TraeDentro(DatosPieza& p, int ancho, int alto) {
   const std::int64_t minX = 0, maxX = std::int64_t{ancho} - G.AnchoPieza;
   const std::int64_t minY = 0, maxY = std::int64_t{alto} - G.AltoPieza;
   if (maxX < minX || maxY < minY) return false;
-  if (p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY) return true;
+  if (AlAlcance(p, ancho, alto)) return true;
   const std::int64_t x = std::clamp<std::int64_t>(p.X, minX, maxX);
   const std::int64_t y = std::clamp<std::int64_t>(p.Y, minY, maxY);
   std::int64_t mejorX = x, mejorY = y;
@@ -184,13 +193,14 @@ bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto) {
 namespace {
 
 // A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken
-// state; a game that did not count for the history does not come to count by it.
-void EmpiezaDeNuevo(Volderix& v) {
+// state; a game that did not count for the history does not come to count by it. A session that
+// holds no pieces at all (the one shipped with the game) saved no game: its deal is a new one.
+void EmpiezaDeNuevo(Volderix& v, bool sinPiezas) {
   const Integer valida = G.PartidaValida;
   G.RecuperandoSesion = false;
   ColocaPiezasEnCasa();
   Barajar(v);
-  if (valida != kTrue) G.PartidaValida = kFalse;
+  if (valida != kTrue && !sinPiezas) G.PartidaValida = kFalse;
 }
 
 }  // namespace
@@ -284,6 +294,7 @@ int CargaFicheroIni(Volderix& v) {
   }
 
   LeeAjustesSesion(r);
+  const bool sinPiezas = r.eof();
 
   // From a read-only medium the image browser starts in the working folder, whatever the file says.
   if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
@@ -295,10 +306,13 @@ int CargaFicheroIni(Volderix& v) {
     G.RecuperandoSesion = true;
     G.ImagenValida = true;
     PreparaBitmap(v);
-    if (LeePiezasSesion(r, v.Pic_Imagen.width(), v.Pic_Imagen.height()))
+    // A drop keeps half a cell in view, and the view may be scrolled a little past the work area.
+    const int alcanceX = std::max(v.Pic_Imagen.width(), v.BarraVer->left() + v.BarraHor->max());
+    const int alcanceY = std::max(v.Pic_Imagen.height(), v.BarraHor->top() + v.BarraVer->max());
+    if (LeePiezasSesion(r, alcanceX, alcanceY))
       Barajar(v);
     else
-      EmpiezaDeNuevo(v);
+      EmpiezaDeNuevo(v, sinPiezas);
     G.RecuperandoSesion = false;
   } else {
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut

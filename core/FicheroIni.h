@@ -28,7 +28,9 @@ std::string TextoErrorIni(int error);
 // The two halves of the reading, also used alone by the fuzz target (no picture is cut there).
 // Lines 1 to 13: the settings, every item that cannot be read skipped, values out of range corrected.
 void LeeAjustesSesion(vx::RecordReader& r);
-// The piece lines of the puzzle just cut, on a work area of ancho × alto: a piece lying outside it
-// is brought back inside. False when the lines are damaged beyond repair (missing, unreadable, a
-// home that is not the piece's own, a stacking order that is not a permutation).
+// The piece lines of the puzzle just cut, on a view that reaches ancho × alto (the work area, or a
+// little more where the scroll bars go past it): a piece where a drop can leave it (half its cell
+// may lie outside) keeps its place, one farther out is brought back inside. False when the lines
+// are damaged beyond repair (missing, unreadable, a home that is not the piece's own, a stacking
+// order that is not a permutation).
 bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto);

@@ -176,7 +176,7 @@ int AnadeRegistroHistorico(const std::string& ruta, const DatosHistorico& h) {
   return e;
 }
 
-void GrabaHistorico() {
+int AnadeHistorico() {
   DatosHistorico h;
   h.Fecha = vx::FixedText(vx::DateText(), 10);
   h.Hora = vx::FixedText(vx::TimeText(), 8);
@@ -201,6 +201,10 @@ void GrabaHistorico() {
   }
 
   vx::ChangeFolder(G.DirTrabajo);
-  if (int e = AnadeRegistroHistorico(EnDirTrabajo(kFichero), h))
+  return AnadeRegistroHistorico(EnDirTrabajo(kFichero), h);
+}
+
+void GrabaHistorico() {
+  if (int e = AnadeHistorico())
     MuestraMensaje("Error grabando el fichero histórico", TextoErrorGrabacionHistorico(e), 2, 1);
 }

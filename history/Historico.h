@@ -8,6 +8,8 @@ struct DatosHistorico;
 // Reads the file at start-up; the error number of the last failure while reading, 0 when none.
 int LeeHistorico();
 void GrabaHistorico();
+// The same record without the notice, for the endings that nobody may watch: the error number.
+int AnadeHistorico();
 
 // The two halves of the file's reading and writing, also used alone by the fuzz target.
 // Reads the records of the file's bytes into Historico and NroHistoricos; returns how many lines

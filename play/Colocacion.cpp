@@ -33,15 +33,21 @@ void RecuperaEnVista(Volderix& v, DatosPieza& p) {
   if (v.BarraVer->left() + hv - medioAncho < p.X) p.X = Redondea(v.BarraVer->left() + hv - medioAncho);
 }
 
+// A completed game that counts and is not in the history file yet.
+bool gPendiente = false;
+
 void Completa(Volderix& v) {
   ParaCrono(v);
   RestauraBitmap(v);
-  MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
-  if (G.PartidaValida == kFalse) return;
-  GrabaHistorico();
   // One completed game is one record: moving a piece out and back does not record it again. The
-  // flag is kept in the session file, and the next shuffle or cut sets it again.
-  G.PartidaValida = kFalse;
+  // flag is kept in the session file, and the next shuffle or cut sets it again. The record is due
+  // from now on, so that an ending while the message is open still writes it.
+  if (G.PartidaValida != kFalse) {
+    gPendiente = true;
+    G.PartidaValida = kFalse;
+  }
+  MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
+  GrabaPartidaCompletada(true);
 }
 
 void Suelta(Volderix& v) {
@@ -90,4 +96,13 @@ void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, S
   G.Arrastrando = false;
   G.Soltando = false;
   Pic_Trabajo_MouseMove(v, 0, 0, X, Y);
+}
+
+void GrabaPartidaCompletada(bool avisa) {
+  if (!gPendiente) return;
+  gPendiente = false;
+  if (avisa)
+    GrabaHistorico();
+  else
+    AnadeHistorico();
 }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kAncho = 62, kAlto = 39;
 constexpr Color kGrisClaro = 0xC0C0C0;
-constexpr Rect kCampoHora{4, 19, 58, 35};  // the sunken display field
+constexpr Rect kCampoHora{4, 19, 58, 35};     // the sunken display field
+constexpr int kXHora = 8, kYHora = 21;        // where the time is printed while it fits there
+constexpr int kTamHora = 11, kTamMinimo = 8;  // the window's font, and its smallest size for the time
 
 // The pressed segment shows dark top-left and light bottom-right edges; the other one the opposite.
 void DibujaSegmentos(Volderix& v, bool enMarcha) {
@@ -53,7 +55,7 @@ void PreparaCrono(Volderix& v) {
   crono.setSize(kAncho, kAlto);
   Canvas& c = crono.canvas();
   c.backColor = kGrisClaro;
-  c.font = &EmbeddedFont(11);
+  c.font = &EmbeddedFont(kTamHora);
   c.foreColor = kBlack;
   Surface panel;
   if (LoadImageResource("Cronome", panel))
@@ -81,15 +83,33 @@ void ParaCrono(Volderix& v) {
 void Timer1_Timer(Volderix& v) {
   if (!G.CronoEnMarcha) return;
   ++G.TiempoJuego;
+  MuestraTiempo(v);
+}
+
+void MuestraTiempo(Volderix& v) {
   Canvas& c = v.Pic_Cronome->canvas();
   c.fillRect(kCampoHora, kGrisClaro);
-  // A count of many days must not spill over the window's frame.
+  const std::string texto = TextoCrono(G.TiempoJuego);
+  const Font* const propia = c.font;
+  if (c.textWidth(texto) + kXHora > kCampoHora.right - 1) {
+    // Past a day the text grows: centred, in the largest size of the font that leaves a pixel free
+    // on either side. The smallest still holds the largest count ("24855d 3:14:07").
+    const int ancho = kCampoHora.width() - 2;
+    int tam = kTamHora;
+    while (tam > kTamMinimo && EmbeddedFont(tam).textWidth(texto) > ancho) --tam;
+    c.font = &EmbeddedFont(tam);
+    c.currentX = kCampoHora.left + (kCampoHora.width() - c.textWidth(texto)) / 2;
+    c.currentY = kCampoHora.top + (kCampoHora.height() - c.font->textHeight()) / 2;
+  } else {
+    c.currentX = kXHora;
+    c.currentY = kYHora;
+  }
+  // Nothing may ever spill over the window's frame.
   const Region campo(kCampoHora);
   c.selectClip(&campo);
-  c.currentX = 8;
-  c.currentY = 21;
-  c.print(TextoCrono(G.TiempoJuego));
+  c.print(texto);
   c.selectClip(nullptr);
+  c.font = propia;
 }
 
 void Pic_Cronome_MouseDown(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {

@@ -9,6 +9,8 @@ class Volderix;
 void ArrancaCrono(Volderix& v);
 void ParaCrono(Volderix& v);
 void Timer1_Timer(Volderix& v);
+// Prints TiempoJuego in the display field, in a size that fits it.
+void MuestraTiempo(Volderix& v);
 void Pic_Cronome_MouseDown(Volderix& v, int button, int shift, Single X, Single Y);
 void Pic_Cronome_MouseMove(Volderix& v, int button, int shift, Single X, Single Y);
 void Pic_Cronome_MouseUp(Volderix& v, int button, int shift, Single X, Single Y);

@@ -163,6 +163,49 @@ TEST_F(Botones, PopUpBarFitsTheVisibleWorkArea) {
   }
 }
 
+// The always-visible bar and the chronometer stand above the work area: a pop-up bar that would
+// lie under either goes to the nearest place beside them where it is wholly in view.
+TEST_F(Botones, PopUpBarStaysClearOfTheAlwaysVisibleBarAndTheChronometer) {
+  Corta(1024, 768, 8, 0);
+  Asigna(G.BotonDerecho, Solo({1, 4, 7}));  // 61 × 177
+  const struct {
+    const char* nombre;
+    std::vector<bool> siempre;
+    int cronoX;
+    Long x, y;
+    Long xFinal, yFinal;
+  } casos[] = {
+      // Every command in the always-visible bar: one column, 62 × 667 at x 946.
+      {"near_the_right_edge", Todos(), 800, 1000, 20, 946 - 61, 20},
+      {"bottom_right_corner", Todos(), 800, 1000, 740, 946 - 61, 752 - 177},
+      {"beside_the_bar_under_the_chronometer", Todos(), 880, 1000, 20, 946 - 61, 39},
+      // Only the exit command: 62 × 87. The chronometer beside it is pushed to 884.
+      {"beside_a_short_bar", Solo({11}), 800, 960, 10, 946 - 61, 10},
+      {"below_a_short_bar_with_the_chronometer_beside_it", Solo({11}), 900, 960, 10, 1008 - 61, 87},
+      {"lower_than_a_short_bar", Solo({11}), 800, 1000, 200, 1008 - 61, 200},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Asigna(G.BotonSiempre, c.siempre);
+    v->Pic_Cronome->moveTo(c.cronoX, 0);
+    v->Pic_Cronome->show();
+    DibujaBotonesSiempre(*v);
+    Long x = c.x, y = c.y;
+    DibujaBotonesDerecho(*v, x, y);
+    EXPECT_EQ(x, c.xFinal);
+    EXPECT_EQ(y, c.yFinal);
+    const PictureBox& barra = *v->Pic_BotonesDerecho;
+    const Rect emergente{barra.left(), barra.top(), barra.left() + barra.width(),
+                         barra.top() + barra.height()};
+    EXPECT_EQ(emergente.intersected({0, 0, 1008, 752}), emergente) << "out of view";
+    for (const PictureBox* encima : {v->Pic_BotonesSiempre, v->Pic_Cronome}) {
+      const Rect r{encima->left(), encima->top(), encima->left() + encima->width(),
+                   encima->top() + encima->height()};
+      EXPECT_TRUE(emergente.intersected(r).empty()) << "under a window at " << r.left << "," << r.top;
+    }
+  }
+}
+
 TEST_F(Botones, PopUpBarWithoutCommandsShowsNothing) {
   G.BotonDerecho = {};
   Long x = 30, y = 40;

@@ -8,12 +8,16 @@
 #include <QWindow>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 
 #include "buttons/Botones.h"
 #include "buttons/Salida.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
+#include "play/Arrastre.h"
+#include "play/Barajar.h"
+#include "play/Colocacion.h"
 #include "settings/AbrirFic.h"
 #include "settings/FormAbrirFic.h"
 #include "tests/controls/Input.h"
@@ -59,6 +63,36 @@ class Salida : public Puzzle {
       vxtest::Click(m, (acepta ? m.Pic_Si : m.Pic_No)->geometry().center());
       if (m.isVisible()) m.closeForm();
     };
+  }
+
+  // Every piece away from home in a heap, drawn as a restored session is.
+  void Aparta() {
+    for (int k = 1; k <= G.NroPiezas; ++k) {
+      G.Pieza[k].X = 900 + 5 * k;
+      G.Pieza[k].Y = 600;
+    }
+    Redibuja();
+  }
+  void Redibuja() {
+    G.RecuperandoSesion = true;
+    Barajar(*v);
+    G.RecuperandoSesion = false;
+  }
+
+  // Picks piece `numero` up by the middle of its cell and carries it until its cell is at (x, y).
+  void Levanta(int numero, Long x, Long y) {
+    PiezaPrioritaria(Profundidad(numero));
+    const DatosPieza& p = G.Pieza[numero];
+    const Long px = p.X + G.AnchoPieza / 2, py = p.Y + G.AltoPieza / 2;
+    const Long dx = x - p.X, dy = y - p.Y;
+    LevantaPieza(*v, px, py);
+    MuevePieza(*v, static_cast<Single>(px + dx), static_cast<Single>(py + dy));
+  }
+
+  int LineasHistorico() const {
+    int n = 0;
+    for (char c : carpeta.read("VOLDRIX.HIS")) n += c == '\n';
+    return n;
   }
 
   TempFolder carpeta;
@@ -141,6 +175,89 @@ TEST_F(Salida, AltF4AcceptedSavesAndEndsTheLoop) {
   EXPECT_EQ(preguntas, 1);
   EXPECT_NE(carpeta.read("VOLDRIX.INI"), "anterior");
   EXPECT_FALSE(v->isVisible());
+}
+
+// A close request in the middle of a drag: the button comes up over the question, so answering it
+// first drops the piece where it is, as a release there would (here: pulled home); after "no" the
+// pointer moves alone.
+TEST_F(Salida, AnsweringACloseRequestDuringADragDropsThePieceFirst) {
+  ASSERT_TRUE(vxtest::ShowExposed(*v));
+  const DatosPieza& p = G.Pieza[1];
+  const Long cx = p.XOrigen + G.AnchoPieza / 2, cy = p.YOrigen + G.AltoPieza / 2;
+  for (bool acepta : {false, true}) {
+    SCOPED_TRACE(acepta ? "yes" : "no");
+    Aparta();
+    Levanta(1, p.XOrigen + 10, p.YOrigen - 10);
+    ASSERT_TRUE(G.Arrastrando);
+    Contesta(acepta);
+    v->windowHandle()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(G.Arrastrando);
+    EXPECT_EQ(p.X, p.XOrigen);
+    EXPECT_EQ(p.Y, p.YOrigen);
+    EXPECT_EQ(G.PiezasColocadas, 1);
+    EXPECT_EQ(v->Pic_Imagen.pixel(cx, cy), v->Pic_Bitmap.pixel(cx, cy)) << "the piece is not set down";
+    if (!acepta) {
+      Pic_Trabajo_MouseMove(*v, 0, 0, static_cast<Single>(cx + 300), static_cast<Single>(cy + 200));
+      EXPECT_EQ(p.X, p.XOrigen);
+      EXPECT_TRUE(v->isVisible());
+      EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
+    } else {
+      const std::string casa = std::to_string(p.XOrigen) + "," + std::to_string(p.YOrigen);
+      EXPECT_NE(carpeta.read("VOLDRIX.INI").find("\r\n" + casa + "," + casa + ","), std::string::npos);
+      EXPECT_FALSE(v->isVisible());
+    }
+  }
+  EXPECT_EQ(preguntas, 2);
+}
+
+// The program ends while "Ha conseguido resolver el puzzle" is open (a close request waits for the
+// message): the completed game is recorded once, by the ending, and the session saved no longer
+// counts it, so a restart records nothing.
+TEST_F(Salida, AnEndingDuringTheCompletionMessageRecordsTheGameOnce) {
+  auto senal = [this](int s) {
+    return [this, s] {
+      ASSERT_EQ(std::raise(s), 0);
+      ASSERT_TRUE(EsperaFin());
+    };
+  };
+  const struct {
+    const char* nombre;
+    std::function<void()> termina;
+  } finales[] = {
+      {"SIGTERM", senal(SIGTERM)},
+      {"SIGHUP", senal(SIGHUP)},
+      {"end of the desktop session", [] { FinDeSesion(); }},
+  };
+  for (const auto& final : finales) {
+    SCOPED_TRACE(final.nombre);
+    carpeta.write("VOLDRIX.HIS", "");
+    carpeta.write("VOLDRIX.INI", "anterior");
+    G.NroHistoricos = 0;
+    fin.reset();
+    TodasEnCasa();
+    const int ultima = G.Orden[1];
+    G.Pieza[ultima].X = 1000;
+    G.Pieza[ultima].Y = 700;
+    Redibuja();
+    G.PartidaValida = kTrue;
+    int lineasAlTerminar = -1;
+    AlMostrarMensaje = [&](const std::string& titulo, const std::string&, Form& f) {
+      EXPECT_EQ(titulo, "VOLDERIX");
+      final.termina();
+      lineasAlTerminar = LineasHistorico();
+      f.closeForm();
+    };
+    Levanta(ultima, G.Pieza[ultima].XOrigen, G.Pieza[ultima].YOrigen);
+    Pic_Trabajo_MouseUp(*v, kLeftButton, 0, v->RatonX, v->RatonY);
+    EXPECT_EQ(lineasAlTerminar, 1);
+    EXPECT_EQ(LineasHistorico(), 1);
+    EXPECT_EQ(G.NroHistoricos, 1);
+    EXPECT_EQ(G.PartidaValida, kFalse);
+    // Line 13: the picture's name, 16 pieces of 4 a side, the picture shown whole, Irregulares, and
+    // a game that no longer counts.
+    EXPECT_NE(carpeta.read("VOLDRIX.INI").find(",16,4,-1,1,0,"), std::string::npos);
+  }
 }
 
 // The end of the desktop session saves the game; the session's quit then closes without a question.

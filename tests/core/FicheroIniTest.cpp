@@ -313,7 +313,6 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
     const char* caso;
     std::function<void(Sesion&)> dana;
   } casos[] = {
-      {"no piece lines", [](Sesion& s) { s.piezas.clear(); }},
       {"fewer lines than pieces", [](Sesion& s) { s.piezas.resize(10); }},
       {"a stacking position twice", [](Sesion& s) { s.piezas[3].orden = s.piezas[4].orden; }},
       {"a stacking position of 0", [](Sesion& s) { s.piezas[0].orden = 0; }},
@@ -347,9 +346,38 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
   }
 }
 
-// A sound session saved on a larger screen: the pieces beyond this work area come back inside it,
-// each to the nearest place clear of the border lines, and the game goes on where it was.
-TEST_F(FicheroIniTest, PiecesSavedOnALargerScreenComeBackInside) {
+// The session shipped with the game holds the settings and no pieces: its deal is a new game, which
+// counts for the history whatever the file says.
+TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
+  for (const Integer valida : {kFalse, kTrue}) {
+    SCOPED_TRACE(testing::Message() << "saved PartidaValida " << valida);
+    Sesion s = sesion;
+    s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+    s.piezas.clear();
+    Avisos avisos;
+    Carga(s.Texto());
+    EXPECT_TRUE(avisos.lista.empty());
+    EXPECT_EQ(G.ImagenRestaurada, kFalse);
+    EsperaPartidaNueva(kTrue);
+  }
+  // The file the game is shipped with, beside its picture, as a new player's first start reads it.
+  SCOPED_TRACE("the shipped session");
+  const std::string programa = VX_APP_DIR;
+  fs::copy_file(programa + "/PALMERAS.JPG", carpeta / "PALMERAS.JPG");
+  std::string enviada;
+  ASSERT_EQ(vx::ReadWholeFile(programa + "/VOLDRIX.INI", enviada, 1 << 16), 0);
+  Avisos avisos;
+  Carga(enviada);
+  EXPECT_TRUE(avisos.lista.empty());
+  EXPECT_TRUE(G.ImagenValida);
+  EXPECT_EQ(G.NroPiezas, kPiezas);
+  EsperaPartidaNueva(kTrue);
+}
+
+// A sound session: a piece where a drop can leave it (half its cell beyond the view) comes back
+// where it was; pieces beyond that (saved on a larger screen) come back inside the work area, each
+// to the nearest place clear of the border lines, and the game goes on where it was.
+TEST_F(FicheroIniTest, PiecesComeBackWhereADropLeftThemAndFromALargerScreenInside) {
   Carga(sesion.Texto());
   const int ancho = v.Pic_Imagen.width(), alto = v.Pic_Imagen.height();
   ASSERT_GT(ancho, 640);
@@ -364,7 +392,15 @@ TEST_F(FicheroIniTest, PiecesSavedOnALargerScreenComeBackInside) {
       {"beyond the corner", 1800, 1400, ancho - 80, alto - 60},
       {"partly over the right edge", ancho - 20, 200, ancho - 80, 200},
       {"left of it", -100000, 100, 0, 100},
-      {"above it", 700, -5, 700, 0},
+      {"more than half a cell above it", 700, -31, 700, 0},
+      {"more than half a cell left of it", -41, 300, 0, 300},
+      // Where a drop leaves them: half a cell out of the view at its farthest scroll.
+      {"half a cell above it", 700, -30, 700, -30},
+      {"half a cell left of it", -40, 100, -40, 100},
+      {"half a cell right of it", ancho - 40, 300, ancho - 40, 300},
+      {"half a cell below it", 700, alto - 30, 700, alto - 30},
+      {"half out, across the bottom line", -40, 460, -40, 460},
+      {"half out, across the right line", 620, -30, 620, -30},
       {"at the largest position", 700, 2147483647, 700, alto - 60},
       // Brought to the left edge this piece's box (its margin 16 above and below) would lie across
       // the puzzle's bottom border line; just below the line is nearer than just above it.

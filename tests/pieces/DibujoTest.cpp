@@ -13,7 +13,8 @@ using namespace vx;
 
 namespace {
 
-// Inside one of the larger holes of template B, where the knob of the neighbour leaves a ring.
+// In the ring that one of the larger holes of template B (radius 0.12·W) leaves around the knob of
+// its neighbour (0.115·W), give or take the rounding of either arc to whole pixels.
 bool EnAnilloDeAgujero(int x, int y) {
   const int n = G.PiezasLado;
   const double W = G.AnchoPieza;
@@ -21,7 +22,8 @@ bool EnAnilloDeAgujero(int x, int y) {
     int s = j % 2 == 0 ? 1 : -1;
     for (int c = 0; c < n; ++c, s = -s) {
       const double cx = W * c + 0.5 * W, cy = G.AltoPieza * j - 0.09 * W * s;
-      if (std::hypot(x - cx, y - cy) <= 0.12 * W + 2) return true;
+      const double r = std::hypot(x - cx, y - cy);
+      if (r >= 0.115 * W - 1.5 && r <= 0.12 * W + 1.5) return true;
     }
   }
   return false;

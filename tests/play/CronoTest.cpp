@@ -2,6 +2,7 @@
 // segment presses and the drag of its window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/media/Sound.h"
@@ -98,17 +99,46 @@ TEST_F(Crono, ATickCountsOnlyWhileItRunsAndRedrawsOnlyTheDisplayField) {
   const Surface enMarcha = Panel();
   Timer1_Timer(*v);
   EXPECT_EQ(G.TiempoJuego, 59);
-  const int unaHora = tinta();
-  EXPECT_GT(unaHora, 20);
-  // A count of a hundred days is longer than the field: it is cut there, the frame stays.
-  G.TiempoJuego = 100 * 86400;
-  Timer1_Timer(*v);
-  EXPECT_GT(tinta(), unaHora);
+  EXPECT_GT(tinta(), 20);
   int cambios = 0;
   for (int y = 0; y < 39; ++y)
     for (int x = 0; x < 62; ++x)
       if (!(x >= 4 && x <= 57 && y >= 19 && y <= 34)) cambios += Panel().pixel(x, y) != enMarcha.pixel(x, y);
   EXPECT_EQ(cambios, 0);
+}
+
+// Past a day the text grows; up to the largest count it stays whole inside the display field: no ink
+// on the field's outermost pixels (where a cut text would end), and still digits to be read.
+TEST_F(Crono, EveryCountFitsTheDisplayField) {
+  const Long casos[] = {
+      0, 59, 86399, 86401, 9 * 86400 + 86399, 99 * 86400 + 86399, 999 * 86400, 24854 * 86400, 2147483647};
+  ArrancaCrono(*v);
+  const Surface enMarcha = Panel();
+  for (Long segundos : casos) {
+    SCOPED_TRACE(TextoCrono(segundos));
+    G.TiempoJuego = segundos;
+    MuestraTiempo(*v);
+    int izquierda = 62, derecha = -1, arriba = 39, abajo = -1, cambios = 0;
+    for (int y = 0; y < 39; ++y)
+      for (int x = 0; x < 62; ++x) {
+        const bool campo = x >= 4 && x <= 57 && y >= 19 && y <= 34;
+        if (!campo) {
+          cambios += Panel().pixel(x, y) != enMarcha.pixel(x, y);
+        } else if (Panel().pixel(x, y) != kGris) {
+          izquierda = std::min(izquierda, x);
+          derecha = std::max(derecha, x);
+          arriba = std::min(arriba, y);
+          abajo = std::max(abajo, y);
+        }
+      }
+    EXPECT_EQ(cambios, 0);
+    EXPECT_GT(izquierda, 4);
+    EXPECT_LT(derecha, 57);
+    EXPECT_GT(arriba, 19);
+    EXPECT_LT(abajo, 34);
+    EXPECT_GE(abajo - arriba + 1, 6) << "too small to read";
+    EXPECT_GE(derecha - izquierda + 1, 30);
+  }
 }
 
 // A press on a segment acts on the state; the click sounds only when it changes it. Anywhere else,
