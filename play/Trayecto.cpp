@@ -2,6 +2,7 @@
 #include "play/Trayecto.h"
 
 #include "core/Volderix.h"
+#include "pieces/Dibujo.h"
 #include "play/Arrastre.h"
 #include "support/PuzzBas.h"
 
@@ -28,4 +29,9 @@ void LlevaPieza(Volderix& v, Long tx, Long ty) {
     RetardoVelocidad(18);
     if (P.X == antesX && P.Y == antesY) break;  // a step that cannot move the piece ends the travel
   }
+}
+
+void AsientaPieza(Volderix& v) {
+  MuestraPieza(v, v.Pic_Imagen, 1);
+  G.Arrastrando = false;
 }
