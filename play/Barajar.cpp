@@ -109,7 +109,7 @@ void Barajar(Volderix& v) {
 
   if (!G.RecuperandoSesion) {
     G.PartidaValida = kTrue;
-    G.TiempoJuego = 0;
+    ReiniciaCrono(v);
     v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
     ArrancaCrono(v);
   }
