@@ -30,8 +30,9 @@ void LlevaPieza(Volderix& v, Long tx, Long ty) {
     if (Signo(static_cast<Long>(contadorJ) - ty) != Signo(sy)) contadorJ = static_cast<Single>(ty);
     const Long antesX = P.X, antesY = P.Y;
     MuevePieza(v, contadorI, contadorJ);
-    if (!prisa && G.Velocidad < 100) {
-      RetardoVelocidad(18);
+    // The frame's pause of 18 units in three parts, with a look for input after each.
+    for (int parte = 0; parte < 3 && !prisa && G.Velocidad < 100; ++parte) {
+      RetardoVelocidad(6);
       prisa = vx::InputWaiting();
     }
     if (P.X == antesX && P.Y == antesY) break;  // a step that cannot move the piece ends the travel
