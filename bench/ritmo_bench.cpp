@@ -84,8 +84,9 @@ void BM_RespuestaAlPulsar(benchmark::State& state) {
     state.ResumeTiming();
     PulsaBoton(*v, 9);
     const auto fin = Reloj::now();
-    state.counters["answer_ms"] =
-        pulsado == Reloj::time_point{} ? -1 : std::chrono::duration<double, std::milli>(fin - pulsado).count();
+    state.counters["answer_ms"] = pulsado == Reloj::time_point{}
+                                      ? -1
+                                      : std::chrono::duration<double, std::milli>(fin - pulsado).count();
   }
 }
 
