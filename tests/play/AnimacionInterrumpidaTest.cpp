@@ -70,7 +70,8 @@ class AnimacionInterrumpida : public Tablero {
 
   int EnCasa() const {
     int n = 0;
-    for (int k = 1; k <= G.NroPiezas; ++k) n += G.Pieza[k].X == G.Pieza[k].XOrigen && G.Pieza[k].Y == G.Pieza[k].YOrigen;
+    for (int k = 1; k <= G.NroPiezas; ++k)
+      n += G.Pieza[k].X == G.Pieza[k].XOrigen && G.Pieza[k].Y == G.Pieza[k].YOrigen;
     return n;
   }
 
@@ -105,13 +106,17 @@ TEST_F(AnimacionInterrumpida, EveryCommandAtEveryRoundOfArrangeAndSolveLeavesThe
       for (int ronda = 1;; ++ronda) {
         Prepara(a.tipo);
         const bool llego = Interrumpe(a.comando, comando, ronda);
-        const std::string caso =
-            std::string(a.nombre) + ", command " + std::to_string(comando) + " at round " + std::to_string(ronda);
+        const std::string caso = std::string(a.nombre) + ", command " + std::to_string(comando) +
+                                 " at round " + std::to_string(ronda);
         if (!llego) {
           EXPECT_GT(ronda, 3) << caso << ": the animation let events run too few times";
           break;
         }
         CompruebaTablero(caso);
+        // A shuffle deals a new game, and the animation it stopped does not take that game away.
+        if (comando == 4) {
+          EXPECT_EQ(G.PartidaValida, kTrue) << caso;
+        }
         if (HasFailure()) return;
       }
 }
