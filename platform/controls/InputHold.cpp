@@ -4,9 +4,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -32,8 +36,30 @@ bool EsEntrada(QEvent::Type t) {
 
 struct Retenido {
   QPointer<QObject> receptor;
-  std::unique_ptr<QEvent> evento;
+  std::function<std::unique_ptr<QEvent>()> evento;
 };
+
+// The event as it will be sent again. A pointer event's points are shared with the device's later
+// events, which move them: those events are built afresh from their values.
+std::function<std::unique_ptr<QEvent>()> Copia(const QEvent& e) {
+  if (const auto* m = dynamic_cast<const QMouseEvent*>(&e)) {
+    return [t = m->type(), dev = QPointer<const QPointingDevice>(m->pointingDevice()), pos = m->position(),
+            scene = m->scenePosition(), global = m->globalPosition(), b = m->button(), bs = m->buttons(),
+            mods = m->modifiers()] {
+      return std::unique_ptr<QEvent>(dev ? new QMouseEvent(t, pos, scene, global, b, bs, mods, dev.data())
+                                         : new QMouseEvent(t, pos, scene, global, b, bs, mods));
+    };
+  }
+  if (const auto* w = dynamic_cast<const QWheelEvent*>(&e)) {
+    return [dev = QPointer<const QPointingDevice>(w->pointingDevice()), pos = w->position(),
+            global = w->globalPosition(), pixel = w->pixelDelta(), angle = w->angleDelta(), bs = w->buttons(),
+            mods = w->modifiers(), phase = w->phase(), inverted = w->inverted(), source = w->source()] {
+      return std::unique_ptr<QEvent>(
+          new QWheelEvent(pos, global, pixel, angle, bs, mods, phase, inverted, source, dev.data()));
+    };
+  }
+  return [copia = std::shared_ptr<QEvent>(e.clone())] { return std::unique_ptr<QEvent>(copia->clone()); };
+}
 
 std::deque<Retenido>& Retenidos() {
   static std::deque<Retenido> r;
@@ -44,7 +70,7 @@ class Retenedor : public QObject {
  public:
   bool eventFilter(QObject* receptor, QEvent* e) override {
     if (!EsEntrada(e->type())) return false;
-    Retenidos().push_back({receptor, std::unique_ptr<QEvent>(e->clone())});
+    Retenidos().push_back({receptor, Copia(*e)});
     return true;
   }
 };
@@ -67,7 +93,9 @@ void DeliverHeldInput() {
   while (!Retenidos().empty()) {
     Retenido r = std::move(Retenidos().front());
     Retenidos().pop_front();
-    if (r.receptor) QCoreApplication::sendEvent(r.receptor, r.evento.get());
+    if (!r.receptor) continue;
+    const std::unique_ptr<QEvent> e = r.evento();
+    QCoreApplication::sendEvent(r.receptor, e.get());
   }
 }
 
