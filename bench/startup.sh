@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Start-up times under Xvfb, the median of five runs each:
 #   launch → the splash's window on the screen (mapped; the splash draws its first frame as it maps);
-#   a key on the splash → the game window on the screen with a restored 20 × 20 "Irregulares" game.
-# Usage: bench/startup.sh [build dir]   (default: build)
+#   a key on the splash → the game window on the screen with a restored 20 × 20 game.
+# Usage: bench/startup.sh [build dir] [family] [speed]   (defaults: build, 1 "Irregulares", 100;
+# family 2 to 5 are the two-piece ones, 800 pieces)
 # The journey harness provides the private display and program folder; the times are wall-clock,
 # taken by polling the window list every 2 ms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
+tipo=${2:-1} velocidad=${3:-100}
 source "$here/../tests/e2e/lib.sh"
 vx_init "$build/app" "$build"
 vx_start_xvfb
@@ -15,10 +17,12 @@ vx_start_xvfb
 N=20 PIC_W=1024 PIC_H=768
 W=$((PIC_W / N)) H=$((PIC_H / N))
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
+piezas=$((tipo >= 2 ? 2 * N * N : N * N))
 {
-  vx_session_head 4 '#FALSE#' $((N * N)) "$N" 1
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i)) x=$((W * (cell % N))) y=$((H * (cell / N)))
+  vx_session_head 4 '#FALSE#' "$piezas" "$N" "$tipo" | sed "1s/,100,2,2\r\$/,$velocidad,2,2\r/"
+  for ((i = 1; i <= piezas; i++)); do
+    # The inner shapes of a two-piece family share their frame's cell.
+    cell=$((N * N - 1 - (i - 1) % (N * N))) x=$((W * (cell % N))) y=$((H * (cell / N)))
     # Every piece one cell away from home, so the restore draws them all.
     printf '%d,%d,%d,%d,%d\r\n' "$x" $((y + 2)) "$x" "$y" "$i"
   done
@@ -46,4 +50,4 @@ for run in 1 2 3 4 5; do
   vx_end_game
 done
 echo "launch → splash on screen: median $(printf '%s\n' "${splash[@]}" | median) ms (runs: ${splash[*]})"
-echo "key on splash → restored 20 × 20 board on screen: median $(printf '%s\n' "${board[@]}" | median) ms (runs: ${board[*]})"
+echo "key on splash → restored 20 × 20 board (family $tipo, $piezas pieces, speed $velocidad) on screen: median $(printf '%s\n' "${board[@]}" | median) ms (runs: ${board[*]})"

@@ -55,4 +55,8 @@ class Volderix : public vx::Form {
   bool MoviendoCrono = false;
   Integer ZonaCrono = 0;    // under the pointer: 0 the segment of the current state, 1 drag area, 2 the other
   Integer CursorCrono = 9;  // zone whose pointer was last applied; 9 none yet
+  // While it runs, the count follows the monotonic clock: the reading at which the current second of
+  // TiempoJuego began, and TiempoJuego as the clock last left it (another value was set from outside).
+  double InicioSegundo = 0;
+  Long TiempoContado = 0;
 };

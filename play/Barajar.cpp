@@ -104,12 +104,13 @@ void Barajar(Volderix& v) {
       v.Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
     }
     trabajo.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_Imagen, x, y);
-    RetardoVelocidad(10);
+    // A restored session is on the screen at once; only a new game is dealt piece by piece.
+    if (!G.RecuperandoSesion) RetardoVelocidad(10);
   }
 
   if (!G.RecuperandoSesion) {
     G.PartidaValida = kTrue;
-    G.TiempoJuego = 0;
+    ReiniciaCrono(v);
     v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
     ArrancaCrono(v);
   }

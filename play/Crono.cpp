@@ -2,9 +2,13 @@
 // of its window over the work area.
 #include "play/Crono.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/Volderix.h"
 #include "platform/media/Fonts.h"
 #include "platform/media/Resources.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Format.h"
 #include "play/Marco.h"
 #include "support/PuzzBas.h"
@@ -42,6 +46,32 @@ Rect Tapado(const Volderix& v) {
   return {x, y, x + c.width(), y + c.height()};
 }
 
+// The count goes on from TiempoJuego as it stands, from this moment.
+void CuentaDesdeAhora(Volderix& v) {
+  v.InicioSegundo = MonotonicSeconds();
+  v.TiempoContado = G.TiempoJuego;
+  // The ticks come on the count's own seconds (after this reading), so each shows the next number.
+  if (v.Timer1->enabled()) v.Timer1->setEnabled(true);
+}
+
+// While it runs, TiempoJuego is the whole seconds elapsed on the clock, so that ticks a blocking
+// pause delays are not lost; true when it grew.
+bool SigueAlReloj(Volderix& v) {
+  if (G.TiempoJuego != v.TiempoContado) {
+    CuentaDesdeAhora(v);
+    return false;
+  }
+  const double transcurrido = std::floor(MonotonicSeconds() - v.InicioSegundo);
+  if (!(transcurrido >= 1)) return false;
+  constexpr Long kMaximo = std::numeric_limits<Long>::max();
+  const Long segundos =
+      transcurrido < kMaximo - G.TiempoJuego ? static_cast<Long>(transcurrido) : kMaximo - G.TiempoJuego;
+  G.TiempoJuego += segundos;
+  v.InicioSegundo += transcurrido;
+  v.TiempoContado = G.TiempoJuego;
+  return segundos > 0;
+}
+
 }  // namespace
 
 std::string TextoCrono(Long segundos) {
@@ -71,18 +101,26 @@ void ColocaCrono(Volderix& v) {
 }
 
 void ArrancaCrono(Volderix& v) {
+  if (!G.CronoEnMarcha) CuentaDesdeAhora(v);
   G.CronoEnMarcha = true;
   DibujaSegmentos(v, true);
 }
 
 void ParaCrono(Volderix& v) {
+  // The seconds since the last tick count too, and are shown.
+  if (G.CronoEnMarcha && SigueAlReloj(v)) MuestraTiempo(v);
   G.CronoEnMarcha = false;
   DibujaSegmentos(v, false);
 }
 
+void ReiniciaCrono(Volderix& v) {
+  G.TiempoJuego = 0;
+  CuentaDesdeAhora(v);
+}
+
 void Timer1_Timer(Volderix& v) {
   if (!G.CronoEnMarcha) return;
-  ++G.TiempoJuego;
+  SigueAlReloj(v);
   MuestraTiempo(v);
 }
 

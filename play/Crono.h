@@ -8,9 +8,13 @@ class Volderix;
 
 void ArrancaCrono(Volderix& v);
 void ParaCrono(Volderix& v);
+// The tick: while the chronometer runs, TiempoJuego catches up with the seconds the clock has
+// counted since it started, and the display shows it.
 void Timer1_Timer(Volderix& v);
 // Prints TiempoJuego in the display field, in a size that fits it.
 void MuestraTiempo(Volderix& v);
+// A new game: the count starts again from 0 at this moment.
+void ReiniciaCrono(Volderix& v);
 void Pic_Cronome_MouseDown(Volderix& v, int button, int shift, Single X, Single Y);
 void Pic_Cronome_MouseMove(Volderix& v, int button, int shift, Single X, Single Y);
 void Pic_Cronome_MouseUp(Volderix& v, int button, int shift, Single X, Single Y);

@@ -42,8 +42,8 @@ void OrdenarPiezas(Volderix& v) {
         // The piece above it comes down to depth p: the next round examines it.
         PiezaPrioritaria(p);
         LlevaPieza(v, tx, ty);
+        AsientaPieza(v);
         TocaSonido(10);
-        MuestraPieza(v, v.Pic_Imagen, 1);
         if (bajando) {
           if (pasoY + ty <= yMax) {
             ty = static_cast<Integer>(ty + pasoY);
@@ -69,7 +69,7 @@ void OrdenarPiezas(Volderix& v) {
       if (!G.ModoOrdenar) break;
     }
   }
-  G.Arrastrando = false;
+  // Each carry ended with its piece; a drag the player began between two pieces is the player's.
   G.ModoOrdenar = false;
   G.BotonPulsado[7] = false;
   DibuBot(v, 7, *v.Pic_BotonSiempre[7]);

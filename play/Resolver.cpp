@@ -60,18 +60,19 @@ void ResuelvePuzzle(Volderix& v) {
     const DatosPieza& P = G.Pieza[G.Orden[1]];
     if (!EnCasa(P)) {
       LlevaPieza(v, P.XOrigen, P.YOrigen);
-      TocaSonido(6);
-      MuestraPieza(v, v.Pic_Imagen, 1);
+      AsientaPieza(v);
       ActualizaBSInfo(v);
       G.PartidaValida = kFalse;
+      // Last: a shuffle handled inside the sound starts a game that counts.
+      TocaSonido(6);
     }
     // A press of button 9 or of any other button is handled here.
     vx::DoEvents();
     if (!G.ModoResolver) break;
     PiezaPrioritaria(G.NroPiezas);
   }
-  G.Arrastrando = false;
-  G.Soltando = false;
+  // Each carry ended with its piece; a drag or a drop the player began between two pieces is the
+  // player's.
   if (G.ModoResolver) RestauraBitmap(v);
   G.ModoResolver = false;
   G.BotonPulsado[9] = false;

@@ -2,6 +2,8 @@
 #include "play/Trayecto.h"
 
 #include "core/Volderix.h"
+#include "pieces/Dibujo.h"
+#include "platform/controls/Controls.h"
 #include "play/Arrastre.h"
 #include "support/PuzzBas.h"
 
@@ -16,6 +18,9 @@ void LlevaPieza(Volderix& v, Long tx, Long ty) {
   DatosPieza& P = G.Pieza[numero];
   Long sx = 14 * Signo(P.X - tx), sy = 14 * Signo(P.Y - ty);
   LevantaPieza(v, P.X, P.Y);
+  // Once the player has pressed something, the piece finishes its way at once: the press is
+  // answered after this piece, as ever, but without waiting for the rest of its travel.
+  bool prisa = false;
   while (P.X != tx || P.Y != ty) {
     if (P.X == tx) sx = 0;
     if (P.Y == ty) sy = 0;
@@ -25,7 +30,16 @@ void LlevaPieza(Volderix& v, Long tx, Long ty) {
     if (Signo(static_cast<Long>(contadorJ) - ty) != Signo(sy)) contadorJ = static_cast<Single>(ty);
     const Long antesX = P.X, antesY = P.Y;
     MuevePieza(v, contadorI, contadorJ);
-    RetardoVelocidad(18);
+    // The frame's pause of 18 units in three parts, with a look for input after each.
+    for (int parte = 0; parte < 3 && !prisa && G.Velocidad < 100; ++parte) {
+      RetardoVelocidad(6);
+      prisa = vx::InputWaiting();
+    }
     if (P.X == antesX && P.Y == antesY) break;  // a step that cannot move the piece ends the travel
   }
+}
+
+void AsientaPieza(Volderix& v) {
+  MuestraPieza(v, v.Pic_Imagen, 1);
+  G.Arrastrando = false;
 }

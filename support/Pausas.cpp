@@ -1,4 +1,5 @@
 // Espera and RetardoVelocidad: pauses scaled by the game speed, timed on the monotonic clock.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -40,12 +41,17 @@ void Espera(double h) {
   PausaHasta(vx::MonotonicSeconds() + d);
 }
 
+double SegundosPorUnidad() {
+  constexpr double kPiezasSinPrisa = 64;
+  return kSegundosPorUnidad * std::min(1.0, kPiezasSinPrisa / std::max<double>(G.NroPiezas, 1));
+}
+
 // A timed pause rather than a counted loop: the same feel on every machine, with the loop's
 // proportions (linear in u and in 100 - Velocidad, nothing at speed 100).
 void RetardoVelocidad(double u) {
   vx::FlushDrawing();
   const double unidades = std::floor(u);
   if (unidades < 1) return;
-  const double d = unidades * ((100.0 - G.Velocidad) / 50.0) * kSegundosPorUnidad;
+  const double d = unidades * ((100.0 - G.Velocidad) / 50.0) * SegundosPorUnidad();
   PausaHasta(vx::MonotonicSeconds() + d);
 }

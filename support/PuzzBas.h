@@ -19,8 +19,12 @@ void PonCursor(vx::PictureBox& control, const std::string& name);
 void PonCursor(vx::Control& control, const std::string& name);  // buttons, lists, labels
 void Espera(double h);                                          // hundredths of a second at speed 0
 void RetardoVelocidad(double u);                                // pause of u units scaled by the game speed
-// Real time of one RetardoVelocidad unit at speed 50: a 64-piece shuffle (640 units) takes 1.5 s.
+// Real time of one RetardoVelocidad unit at speed 50 in a game of up to 64 pieces: a 64-piece
+// shuffle (640 units) takes 1.5 s.
 inline constexpr double kSegundosPorUnidad = 1.5 / 640;
+// The unit of the game in play: kSegundosPorUnidad × min(1, 64 / NroPiezas), so that at speed 50
+// no shuffle lasts more than 1.5 s however many pieces it deals.
+double SegundosPorUnidad();
 
 // Test seam: replaces the sleep of the pauses (an empty function restores the real one).
 void SetSleepForTesting(std::function<void(double seconds)> sleep);

@@ -11,6 +11,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Help.h"
 #include "platform/controls/HelpViewer.h"
+#include "platform/controls/InputHold.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/OptionButton.h"

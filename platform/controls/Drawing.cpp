@@ -7,6 +7,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/DrawingQueue.h"
+#include "platform/controls/InputHold.h"
 
 namespace vx {
 
@@ -37,6 +38,7 @@ void FlushDrawing() {
 
 void DoEvents() {
   FlushDrawing();
+  DeliverHeldInput();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   FlushDrawing();
 }

@@ -320,3 +320,26 @@ TEST_F(PictureBoxTest, AViewWithABarOverItShiftsInPlaceAndKeepsTheBarWhole) {
     EXPECT_EQ(wrong, 0) << "view pixels wrong after moving to " << step.x() << "," << step.y();
   }
 }
+
+// Input that arrives while an animation looks for it is held: no handler runs, the other events do
+// (a timer here), and the next DoEvents hands the input over in its order.
+TEST_F(PictureBoxTest, InputWaitingHoldsInputUntilTheNextDoEvents) {
+  EXPECT_FALSE(InputWaiting());
+  // The input reaches the window while the events run, each built as it arrives.
+  bool tick = false;
+  QTimer::singleShot(0, [&] { Press(form, Qt::LeftButton, Qt::NoModifier, QPoint(60, 55)); });
+  QTimer::singleShot(0, [&] { vxtest::Move(form, Qt::LeftButton, QPoint(70, 65)); });
+  QTimer::singleShot(0, [&] {
+    Release(form, Qt::LeftButton, Qt::NoModifier, QPoint(70, 65));
+    tick = true;
+  });
+  for (int i = 0; i < 10 && !tick; ++i) InputWaiting();
+  ASSERT_TRUE(tick);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(InputWaiting()) << "held until DoEvents";
+  DoEvents();
+  const std::vector<MouseCall> expected = {
+      {'d', kLeftButton, 0, 10, 15}, {'m', kLeftButton, 0, 20, 25}, {'u', kLeftButton, 0, 20, 25}};
+  EXPECT_EQ(calls, expected);
+  EXPECT_FALSE(InputWaiting());
+}

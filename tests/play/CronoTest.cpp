@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "buttons/Botones.h"
+#include "buttons/Comandos.h"
 #include "platform/media/Sound.h"
+#include "platform/services/Clock.h"
 #include "play/Crono.h"
 #include "tests/play/Tablero.h"
 
@@ -18,11 +22,24 @@ constexpr Color kVerde = 0x008000, kRojo = 0x0000FF, kGris = 0xC0C0C0;
 class Crono : public Tablero {
  protected:
   void SetUp() override {
+    vx::SetClockForTesting({}, [this] { return reloj; });
+    SetSleepForTesting([this](double s) { reloj += s; });
     Tablero::SetUp();
     Corta(480, 360, 4, 0);
     v->Pic_Cronome->moveTo(700, 100);
   }
+  void TearDown() override {
+    vx::SetClockForTesting({}, {});
+    SetSleepForTesting({});
+    Tablero::TearDown();
+  }
   Canvas& Panel() { return v->Pic_Cronome->canvas(); }
+  // A second passes on the clock and the timer ticks.
+  void Tic() {
+    reloj += 1;
+    Timer1_Timer(*v);
+  }
+  double reloj = 500;  // the monotonic clock, moved by the test and by the pauses' sleeps
   void Encima(Single x, Single y) { Pic_Cronome_MouseMove(*v, 0, 0, x, y); }
 };
 
@@ -91,13 +108,13 @@ TEST_F(Crono, ATickCountsOnlyWhileItRunsAndRedrawsOnlyTheDisplayField) {
   };
   G.TiempoJuego = 58;
   ParaCrono(*v);
-  Timer1_Timer(*v);
+  Tic();
   EXPECT_EQ(G.TiempoJuego, 58);
   EXPECT_EQ(tinta(), 0);
 
   ArrancaCrono(*v);
   const Surface enMarcha = Panel();
-  Timer1_Timer(*v);
+  Tic();
   EXPECT_EQ(G.TiempoJuego, 59);
   EXPECT_GT(tinta(), 20);
   int cambios = 0;
@@ -253,14 +270,76 @@ TEST_F(Crono, AShuffleRestartsTheCountFromZero) {
   ParaCrono(*v);
   G.TiempoJuego = 500;
   ArrancaCrono(*v);
-  Timer1_Timer(*v);
+  Tic();
+  EXPECT_EQ(G.TiempoJuego, 501);
+  G.Velocidad = 0;  // the shuffle's own seconds belong to no game
+  const double antes = reloj;
   Barajar(*v);
+  EXPECT_GT(reloj - antes, 0.1);
   EXPECT_EQ(G.TiempoJuego, 0);
   EXPECT_TRUE(G.CronoEnMarcha);
   for (int y = 19; y <= 34; ++y)
     for (int x = 4; x <= 57; ++x)
       ASSERT_EQ(Panel().pixel(x, y), kGris) << "the old time is left at " << x << "," << y;
   EXPECT_EQ(Panel().pixel(10, 4), kBlack);
+  Tic();
+  EXPECT_EQ(G.TiempoJuego, 1);
+}
+
+// Ticks held back by a pause are not lost: the count is the whole seconds the clock has run, the
+// fraction carried to the next tick; stopping counts the seconds since the last tick and shows them.
+TEST_F(Crono, TheCountFollowsTheClockThroughLateTicks) {
+  auto campo = [&] {
+    std::vector<Color> r;
+    for (int y = 19; y <= 34; ++y)
+      for (int x = 4; x <= 57; ++x) r.push_back(Panel().pixel(x, y));
+    return r;
+  };
+  ParaCrono(*v);
+  G.TiempoJuego = 10;
+  ArrancaCrono(*v);
+  const struct {
+    double pasa;
+    Long tiempo;
+  } tics[] = {{2.6, 12}, {0.5, 13}, {0, 13}, {0.85, 13}, {0.1, 14}};
+  for (const auto& t : tics) {
+    reloj += t.pasa;
+    Timer1_Timer(*v);
+    EXPECT_EQ(G.TiempoJuego, t.tiempo) << "at " << reloj;
+  }
+  reloj += 4.7;  // 8.75 s since the start
+  ParaCrono(*v);
+  EXPECT_EQ(G.TiempoJuego, 18);
+  const std::vector<Color> mostrado = campo();
+  ArrancaCrono(*v);
+  Timer1_Timer(*v);  // no time has passed: the same count drawn again
+  EXPECT_EQ(campo(), mostrado) << "stopping did not show the count";
+  ParaCrono(*v);
+  reloj += 30;
+  Tic();
+  EXPECT_EQ(G.TiempoJuego, 18) << "a stopped chronometer counts nothing";
+  ArrancaCrono(*v);
+  reloj += 0.9;
+  Timer1_Timer(*v);
+  EXPECT_EQ(G.TiempoJuego, 18);
+  reloj += 0.2;
+  Timer1_Timer(*v);
+  EXPECT_EQ(G.TiempoJuego, 19);
+}
+
+// An arrange at speed 0 blocks for many seconds with the ticks held back; the first tick after it
+// brings the count up to the clock.
+TEST_F(Crono, AnArrangeLosesNoSeconds) {
+  G.BotonSiempre.fill(true);
+  DibujaBotonesSiempre(*v);
+  G.Velocidad = 0;
+  ArrancaCrono(*v);
+  const double inicio = reloj;
+  const Long antes = G.TiempoJuego;
+  PulsaBoton(*v, 7);
+  Timer1_Timer(*v);
+  EXPECT_GT(reloj - inicio, 5);
+  EXPECT_EQ(G.TiempoJuego, antes + static_cast<Long>(reloj - inicio));
 }
 
 }  // namespace

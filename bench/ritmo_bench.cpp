@@ -1,0 +1,104 @@
+// The pace the player waits through, in real time with the real pauses: a deal, the restore of a
+// session, and the answer to a press of "Resolver puzzle" made while a piece travels. Arguments:
+// pieces per side of a two-piece game (circles) and the game speed.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "bench/Ventana.h"
+#include "buttons/Botones.h"
+#include "buttons/Comandos.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "play/Barajar.h"
+#include "support/PuzzBas.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+std::unique_ptr<Volderix> Juego(benchmark::State& state) {
+  auto v = JuegoEnPantalla(11, static_cast<int>(state.range(0)), [](Volderix& w) {
+    G.TipoPieza = 2;
+    G.Dobles = 1;
+    PreparaBitmap(w);
+  });
+  G.Velocidad = static_cast<Integer>(state.range(1));
+  state.counters["pieces"] = G.NroPiezas;
+  return v;
+}
+
+void BM_Reparto(benchmark::State& state) {
+  auto v = Juego(state);
+  for (auto _ : state) Barajar(*v);
+}
+
+void BM_RestauraSesion(benchmark::State& state) {
+  auto v = Juego(state);
+  for (auto _ : state) {
+    G.RecuperandoSesion = true;
+    Barajar(*v);
+    G.RecuperandoSesion = false;
+  }
+}
+
+// The first piece visited is sent far from home; 50 ms into its travel button 9 is pressed (press
+// and release posted to the window as the window system delivers them). Time from the press to the
+// end of the solve.
+void BM_RespuestaAlPulsar(benchmark::State& state) {
+  auto v = Juego(state);
+  G.BotonSiempre.fill(true);
+  DibujaBotonesSiempre(*v);
+  const vx::PictureBox& boton = *v->Pic_BotonSiempre[9];
+  const QPoint en = boton.mapTo(v.get(), boton.rect().center());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int k = 1; k <= G.NroPiezas; ++k) {
+      G.Pieza[k].X = G.Pieza[k].XOrigen;
+      G.Pieza[k].Y = G.Pieza[k].YOrigen;
+    }
+    DatosPieza& lejos = G.Pieza[G.Orden[1]];
+    lejos.X = v->Pic_Trabajo->canvas().width() - G.AnchoPieza - 1;
+    lejos.Y = v->Pic_Trabajo->canvas().height() - G.AltoPieza - 1;
+    G.RecuperandoSesion = true;
+    Barajar(*v);
+    G.RecuperandoSesion = false;
+    // What the whole travel would take without the press.
+    const double frames = std::max(lejos.X - lejos.XOrigen, lejos.Y - lejos.YOrigen) / 14.0;
+    state.counters["travel_ms"] = frames * 18 * ((100.0 - G.Velocidad) / 50.0) * SegundosPorUnidad() * 1000;
+    Reloj::time_point pulsado{};
+    QTimer::singleShot(50, v.get(), [&] {
+      pulsado = Reloj::now();
+      for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            v->windowHandle(),
+            new QMouseEvent(t, QPointF(en), QPointF(en), QPointF(v->mapToGlobal(en)), Qt::LeftButton,
+                            t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    });
+    state.ResumeTiming();
+    PulsaBoton(*v, 9);
+    const auto fin = Reloj::now();
+    state.counters["answer_ms"] = pulsado == Reloj::time_point{}
+                                      ? -1
+                                      : std::chrono::duration<double, std::milli>(fin - pulsado).count();
+  }
+}
+
+void Casos(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"n", "speed"});
+  for (int n : {3, 10, 20})
+    for (int speed : {0, 50, 100}) b->Args({n, speed});
+  b->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Reparto)->Apply(Casos);
+BENCHMARK(BM_RestauraSesion)->Apply(Casos);
+BENCHMARK(BM_RespuestaAlPulsar)->Apply(Casos);
+
+}  // namespace
