@@ -176,11 +176,11 @@ vx_end_game() {
 
 # vx_find_window [name regex]: prints the ids of the visible windows with that name. "." or nothing
 # means every visible window of the game: its splash and dialogs have no title, so they are found
-# by the program's window class instead.
+# by the program's window class instead (the desktop entry's name).
 vx_find_window() {
   local name=${1:-.}
   if [[ "$name" == "." ]]; then
-    xdotool search --onlyvisible --class '^voldrix$' 2>/dev/null
+    xdotool search --onlyvisible --class '^es\.volderix\.Volderix$' 2>/dev/null
   else
     xdotool search --onlyvisible --name "$name" 2>/dev/null
   fi
