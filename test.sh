@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test tier through CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/deps.sh
+./tools/deps.sh test
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DVX_STRICT=ON
 cmake --build build --parallel
 cd build

@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test; only those still missing.
+# Installs the Debian packages of one set, only those still missing:
+#   tools/deps.sh play   what building the game and playing it need (./run.sh)
+#   tools/deps.sh test   that and what the tests need (./test.sh); the default
 set -euo pipefail
-packages=(
+play=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-  libwmf-dev libemf2svg-dev libemf-dev libxcb1-dev
+  qt6-image-formats-plugins  # the browser shows every picture format Qt reads
+  qt6-wayland                # native windows in a Wayland session
+  libwmf-dev libemf2svg-dev libxcb1-dev
   fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
-  tesseract-ocr tesseract-ocr-spa
-  desktop-file-utils appstream pulseaudio pulseaudio-utils python3
-  qt6-image-formats-plugins xclip
-  clang-14 libclang-rt-14-dev clang-format-14
 )
+test=(
+  "${play[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev clang-format-14
+  xvfb xauth xdotool imagemagick x11-utils xclip weston
+  tesseract-ocr tesseract-ocr-spa
+  desktop-file-utils appstream python3
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+)
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
