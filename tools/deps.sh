@@ -2,6 +2,7 @@
 # Installs the Debian packages of one set, only those still missing:
 #   tools/deps.sh play   what building the game and playing it need (./run.sh)
 #   tools/deps.sh test   that and what the tests need (./test.sh); the default
+#   tools/deps.sh --list <set>   prints the set's packages, one a line, and installs nothing
 set -euo pipefail
 play=(
   cmake ninja-build g++ pkg-config
@@ -20,14 +21,23 @@ test=(
   desktop-file-utils appstream python3
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
 )
+list=0
+if [ "${1:-}" = --list ]; then
+  list=1
+  shift
+fi
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
   test) packages=("${test[@]}") ;;
   *)
-    echo "usage: $0 [play|test]" >&2
+    echo "usage: $0 [--list] [play|test]" >&2
     exit 2
     ;;
 esac
+if [ "$list" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
