@@ -402,10 +402,11 @@ vx_start_sound_server() {
     pactl load-module module-null-sink sink_name=vx_nulo >/dev/null || vx_fail "pipewire-pulse made no null sink"
   fi
   # The session manager may still be choosing its own default: set ours until it holds.
-  vx_default_sink_is_ours() { pactl set-default-sink vx_nulo && [[ "$(pactl get-default-sink)" == vx_nulo ]]; }
   vx_wait_until 10 vx_default_sink_is_ours || vx_fail "the null sink of $kind did not become the default"
   vx_log "private $kind on $PULSE_SERVER"
 }
+
+vx_default_sink_is_ours() { pactl set-default-sink vx_nulo && [[ "$(pactl get-default-sink)" == vx_nulo ]]; }
 
 vx_stop_sound_server() {
   local i
