@@ -16,7 +16,7 @@ test=(
   "${play[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
-  xvfb xauth xdotool imagemagick x11-utils xclip weston
+  xvfb xdotool imagemagick x11-utils xclip weston
   tesseract-ocr tesseract-ocr-spa
   desktop-file-utils appstream python3
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
