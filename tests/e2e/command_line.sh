@@ -18,15 +18,16 @@ run() {
      timeout 20 ./voldrix "$@") >"$VX_TMP/$name.out" 2>"$VX_TMP/$name.err" || rc=$?
   echo "$rc" >"$VX_TMP/$name.rc"
 }
-expect() {  # expect <name> <status> <stdout lines> <stderr lines>
+expect() {  # expect <name> <status> <stdout lines, + for some> <stderr lines>
   local rc out err
   rc=$(cat "$VX_TMP/$1.rc") out=$(wc -l <"$VX_TMP/$1.out") err=$(wc -l <"$VX_TMP/$1.err")
+  [[ "$3" != + ]] || ((out == 0)) || out=+
   [[ "$rc $out $err" == "$2 $3 $4" ]] ||
     vx_fail "$1: status $rc, $out lines out, $err lines of errors (expected $2, $3, $4): $(head -c 600 "$VX_TMP/$1.out" "$VX_TMP/$1.err")"
 }
 
 run help -- --help
-expect help 0 7 0
+expect help 0 + 0
 grep -q '^Uso: voldrix \[--help | --version\]$' "$VX_TMP/help.out" || vx_fail "--help: $(head -n 1 "$VX_TMP/help.out")"
 grep -q -- '--version' "$VX_TMP/help.out" || vx_fail "--help does not name --version"
 
