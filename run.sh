@@ -2,7 +2,7 @@
 # Installs what is missing, builds the game and starts it from its program folder build/app/.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/deps.sh
+./tools/deps.sh play
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF
 cmake --build build --parallel
 exec ./build/app/voldrix "$@"

@@ -5,7 +5,7 @@
 # if either failed, after one summary line per tier.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/deps.sh
+./tools/deps.sh test
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DVX_STRICT=ON
 cmake --build build --parallel
 

@@ -38,7 +38,7 @@ for run in 1 2 3 4 5; do
   cp "$VX_TMP/session.ini" "$(vx_file VOLDRIX.INI)"
   t0=$(now)
   vx_launch
-  wait_mapped --class '^voldrix$'
+  wait_mapped --class '^es\.volderix\.Volderix$'
   t1=$(now)
   sleep 0.3  # let the splash settle into its animation before the key
   t2=$(now)

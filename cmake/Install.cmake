@@ -6,10 +6,11 @@ include(GNUInstallDirs)
 set(VX_INSTALL_APP_DIR lib/voldrix)  # the program folder, named the same on every distribution
 # Where the project publishes its pages and screenshots; the metainfo points there.
 set(VX_WEB "https://volderix.example" CACHE STRING "Home page of the game, named in the AppStream metainfo")
-set(VX_DESKTOP_ID es.volderix.Volderix)
 
 install(TARGETS voldrix RUNTIME DESTINATION ${VX_INSTALL_APP_DIR})
 install(FILES ${VX_APP_FILES} DESTINATION ${VX_INSTALL_APP_DIR})
+# Tells the game that its folder is an installation: it plays from the player's folder whoever runs it.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/INSTALADO DESTINATION ${VX_INSTALL_APP_DIR})
 
 file(RELATIVE_PATH VX_BIN_TO_APP /${CMAKE_INSTALL_BINDIR} /${VX_INSTALL_APP_DIR})
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/voldrix.sh ${CMAKE_BINARY_DIR}/install/voldrix @ONLY)

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr const char* kMarcador = "CSCD.WRK";
+// Put by the installation into the program folder: one copy for every player, never written, even by
+// a player who could (root).
+constexpr const char* kInstalado = "INSTALADO";
 
 // What a player of a read-only copy needs in the working folder, in the order they are copied.
 constexpr const char* kFicherosCopiados[] = {
@@ -38,6 +41,7 @@ void Intenta(F&& paso) {
 }
 
 bool CarpetaEscribible() {
+  if (vx::FileExists(EnDirTrabajo(kInstalado))) return false;
   const std::string marcador = EnDirTrabajo(kMarcador);
   vx::RecordWriter w;
   if (w.open(marcador) != 0) return false;

@@ -1,11 +1,13 @@
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
 #include "buttons/Salida.h"
 #include "core/Arranque.h"
+#include "core/LineaOrdenes.h"
 #include "core/Volderix.h"
 #include "platform/controls/Application.h"
 
 int main(int argc, char** argv) {
-  vx::Application app(argc, argv);
+  if (const auto estado = AtiendeLineaOrdenes(argc, argv)) return *estado;
+  vx::Application app(argc, argv);  // without a display it ends the program here, with status 1
   Volderix volderix;
   PreparaSalidaSegura(volderix);
   Form_Load(volderix);

@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test; only those still missing.
+# Installs the Debian packages of one set, only those still missing:
+#   tools/deps.sh play   what building the game and playing it need (./run.sh)
+#   tools/deps.sh test   that and what the tests need (./test.sh); the default
+#   tools/deps.sh --list <set>   prints the set's packages, one a line, and installs nothing
 set -euo pipefail
-packages=(
+play=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-image-formats-plugins  # the browser shows every picture format Qt reads
+  qt6-wayland                # native windows in a Wayland session
   libwmf-dev libemf2svg-dev libxcb1-dev
   fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
-  tesseract-ocr tesseract-ocr-spa
-  desktop-file-utils appstream pulseaudio pulseaudio-utils python3
-  qt6-image-formats-plugins xclip
-  clang-14 libclang-rt-14-dev clang-format-14
 )
+test=(
+  "${play[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev clang-format-14
+  xvfb xdotool imagemagick x11-utils xclip weston
+  tesseract-ocr tesseract-ocr-spa
+  desktop-file-utils appstream python3
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+)
+list=0
+if [ "${1:-}" = --list ]; then
+  list=1
+  shift
+fi
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *)
+    echo "usage: $0 [--list] [play|test]" >&2
+    exit 2
+    ;;
+esac
+if [ "$list" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

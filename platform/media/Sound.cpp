@@ -60,12 +60,14 @@ void PlayWave(const std::vector<std::uint8_t>& wave) {
   QAudioFormat format;
   format.setSampleRate(info.sampleRate);
   format.setChannelCount(info.channels);
-  format.setSampleFormat(info.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+  format.setSampleFormat(QAudioFormat::Int16);
   if (!device->isFormatSupported(format)) return;
 
   Player& p = player();
-  p.pcm = QByteArray(reinterpret_cast<const char*>(wave.data() + info.dataOffset),
-                     static_cast<qsizetype>(info.dataSize));
+  // Always signed 16-bit, so that the stream left idle after the sound is silent on every server.
+  const std::vector<std::int16_t> samples = SamplesAsSigned16(wave.data(), info);
+  p.pcm = QByteArray(reinterpret_cast<const char*>(samples.data()),
+                     static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
   p.buffer = std::make_unique<QBuffer>(&p.pcm);
   p.buffer->open(QIODevice::ReadOnly);
   p.sink = std::make_unique<QAudioSink>(*device, format);

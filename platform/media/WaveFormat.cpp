@@ -46,4 +46,19 @@ bool ParseWave(const std::uint8_t* bytes, std::size_t size, WaveInfo& out) {
   return false;
 }
 
+std::vector<std::int16_t> SamplesAsSigned16(const std::uint8_t* bytes, const WaveInfo& info) {
+  const std::uint8_t* data = bytes + info.dataOffset;
+  std::vector<std::int16_t> out;
+  if (info.bitsPerSample == 8) {
+    out.reserve(info.dataSize);
+    for (std::size_t i = 0; i < info.dataSize; ++i)
+      out.push_back(static_cast<std::int16_t>((data[i] - 128) * 256));
+  } else {
+    out.reserve(info.dataSize / 2);
+    for (std::size_t i = 0; i + 1 < info.dataSize; i += 2)
+      out.push_back(static_cast<std::int16_t>(U16(data + i)));
+  }
+  return out;
+}
+
 }  // namespace vx

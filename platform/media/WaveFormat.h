@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vx {
 
@@ -16,5 +17,10 @@ struct WaveInfo {
 // True for an uncompressed PCM wave of 8 or 16 bits, 1 or 2 channels; a data chunk that claims more
 // than the file holds is cut to what is there.
 bool ParseWave(const std::uint8_t* bytes, std::size_t size, WaveInfo& out);
+
+// The samples of a parsed wave as signed 16-bit values, channels interleaved. Unsigned 8-bit samples
+// are centred on 0: a sound server fills an idle stream with zero bytes, and in unsigned 8-bit that
+// is full scale, not silence.
+std::vector<std::int16_t> SamplesAsSigned16(const std::uint8_t* bytes, const WaveInfo& info);
 
 }  // namespace vx

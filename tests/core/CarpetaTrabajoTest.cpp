@@ -56,6 +56,20 @@ TEST_F(CarpetaTrabajoTest, WritableProgramFolderStaysTheWorkingFolderAndKeepsNoM
   EXPECT_TRUE(fs::is_empty(windows.ruta)) << "nothing is copied for a writable program folder";
 }
 
+// An installed game plays from the player's folder even for a player who could write the installation.
+TEST_F(CarpetaTrabajoTest, InstalledProgramFolderIsNeverTheWorkingFolder) {
+  LlenaPrograma();
+  EscribeFichero(programa / "INSTALADO", "");
+  vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
+  G.DirTrabajo = programa.ruta;
+  const auto antes = fs::last_write_time(programa.ruta);
+  CompruebaSiCD();
+  const std::string trabajo = windows.ruta + "/Temp/Vqz/";
+  EXPECT_EQ(G.DirTrabajo, trabajo);
+  for (const char* n : kCopiados) EXPECT_EQ(LeeFichero(trabajo + n), n) << n;
+  EXPECT_EQ(fs::last_write_time(programa.ruta), antes) << "no marker file was made and removed in it";
+}
+
 TEST_F(CarpetaTrabajoTest, FirstRunFromReadOnlyFolderCopiesTheElevenFiles) {
   if (!AyudantePosible()) GTEST_SKIP() << "no way to run as a user that permissions apply to";
   LlenaPrograma();

@@ -1,6 +1,9 @@
 # Installs the game into a private prefix like a distribution would, validates the desktop entry and
 # the AppStream metainfo, makes the prefix read-only and plays from the installed launcher: the game
-# must start from its working-folder fallback with the shipped session and sample pictures.
+# must start from its working-folder fallback with the shipped session and sample pictures. Then a
+# player who can write the installation (root, or its owner) plays and leaves: the session goes to
+# that player's own folder and the installation stays exactly as installed. The version of
+# --version, of the metainfo's release and of CMakeLists.txt is one.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 for tool in desktop-file-validate appstreamcli; do
@@ -23,6 +26,13 @@ desktop-file-validate "$prefix/share/applications/es.volderix.Volderix.desktop" 
   vx_fail "desktop-file-validate: $(cat "$VX_TMP/validate.log")"
 appstreamcli validate --no-net "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" >>"$VX_TMP/validate.log" 2>&1 ||
   vx_fail "appstreamcli validate: $(tail -n 20 "$VX_TMP/validate.log")"
+
+version=$(sed -n 's/^project(voldrix VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+[[ -n "$version" ]] || vx_fail "CMakeLists.txt names no project version"
+[[ "$(env -u DISPLAY "$prefix/bin/voldrix" --version)" == "Volderix $version" ]] ||
+  vx_fail "the installed game says '$(env -u DISPLAY "$prefix/bin/voldrix" --version)', not version $version"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" ||
+  vx_fail "the metainfo's release is not $version: $(grep '<release ' "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml")"
 
 # A player who cannot write the installation: root ignores permissions, so root plays as nobody.
 chmod -R a-w "$prefix"
@@ -59,4 +69,26 @@ written=$(find "$prefix" -newer "$VX_TMP/installed" -print -quit)
 vx_game_running || vx_fail "the installed game ended"
 # The metainfo's screenshot is this one; keep it where the build publishes it from.
 cp "$VX_TMP/installed.png" "$VX_BUILD/install/volderix-1.png"
-vx_log "the installed game plays from $work"
+vx_end_game
+
+# Whoever can write the installation still plays from a folder of their own.
+chmod -R u+w "$prefix"
+installation() { (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+installation >"$VX_TMP/installation.before"
+owner="$VX_TMP/owner"
+mkdir -p "$owner/runtime"
+chmod 700 "$owner/runtime"
+(cd "$owner" && exec env HOME="$owner" XDG_DATA_HOME="$owner/data" XDG_RUNTIME_DIR="$owner/runtime" \
+   XDG_CONFIG_HOME="$owner/config" "$prefix/bin/voldrix") >"$VX_TMP/game.log" 2>&1 &
+VX_GAME_PID=$!
+vx_wait_window . 20 >/dev/null
+vx_key space
+vx_wait_window '^Volderix$' 30 >/dev/null
+vx_wait_until 15 many_colours || vx_fail "the owner's game shows no shuffled sample picture"
+vx_stop_game  # the game saves its session on the way out
+installation >"$VX_TMP/installation.after"
+diff "$VX_TMP/installation.before" "$VX_TMP/installation.after" >"$VX_TMP/installation.diff" ||
+  vx_fail "a player who could write the installation changed it: $(head -n 6 "$VX_TMP/installation.diff")"
+own_session="$owner/data/voldrix/Temp/Vqz/VOLDRIX.INI"
+[[ "$own_session" -nt "$VX_TMP/installation.before" ]] || vx_fail "the owner's session was not saved in $own_session"
+vx_log "the installed game plays from $work, and from $owner/data/voldrix/Temp/Vqz for the installation's owner"

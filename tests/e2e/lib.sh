@@ -32,10 +32,12 @@ vx_fail() {
   exit 1
 }
 
+# vx_cleanup [status]: the EXIT trap; a journey's own trap that ends something first passes the status on.
 vx_cleanup() {
-  local rc=$?
+  local rc=${1:-$?}
   trap '' INT TERM HUP PIPE
   vx_stop_game
+  vx_stop_sound_server
   vx_end_process "$VX_XVFB_PID"
   VX_XVFB_PID=""
   if [[ -n "$VX_TMP" && -d "$VX_TMP" ]]; then
@@ -174,11 +176,11 @@ vx_end_game() {
 
 # vx_find_window [name regex]: prints the ids of the visible windows with that name. "." or nothing
 # means every visible window of the game: its splash and dialogs have no title, so they are found
-# by the program's window class instead.
+# by the program's window class instead (the desktop entry's name).
 vx_find_window() {
   local name=${1:-.}
   if [[ "$name" == "." ]]; then
-    xdotool search --onlyvisible --class '^voldrix$' 2>/dev/null
+    xdotool search --onlyvisible --class '^es\.volderix\.Volderix$' 2>/dev/null
   else
     xdotool search --onlyvisible --name "$name" 2>/dev/null
   fi
@@ -357,4 +359,59 @@ vx_settle() {
   done
   if [[ -n "${VX_KEEP_AS:-}" ]]; then cp "$shot" "${VX_KEEP_AS}$1.png"; fi
   SHOT=$shot
+}
+
+# vx_start_sound_server <pulseaudio|pipewire>: a private sound server whose default sink is the null
+# sink "vx_nulo" (its monitor is "vx_nulo.monitor"); exports PULSE_SERVER for the game and the
+# recorder. PipeWire is its three daemons (the graph, the session manager WirePlumber and the
+# PulseAudio server pipewire-pulse); a test has no user session, so they get a runtime folder and a
+# D-Bus session bus of their own. vx_stop_sound_server ends whatever was started.
+VX_SOUND_PIDS=()
+vx_start_sound_server() {
+  local kind=$1 dir="$VX_TMP/sound-$1" tool
+  local tools=(pactl)
+  [[ "$kind" == pulseaudio ]] && tools+=(pulseaudio) || tools+=(dbus-daemon pipewire wireplumber pipewire-pulse)
+  for tool in "${tools[@]}"; do command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"; done
+  rm -rf "$dir" && mkdir -m 700 -p "$dir"
+  export PULSE_SERVER="unix:$dir/pulse/native"
+  case "$kind" in
+    pulseaudio)
+      mkdir -m 700 "$dir/pulse"
+      env XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir/pulse" \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+        --load="module-null-sink sink_name=vx_nulo" \
+        --load="module-native-protocol-unix socket=$dir/pulse/native auth-anonymous=1" >"$VX_TMP/$kind.log" 2>&1 &
+      VX_SOUND_PIDS+=($!)
+      ;;
+    pipewire)
+      dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/bus" >"$VX_TMP/dbus.log" 2>&1 &
+      VX_SOUND_PIDS+=($!)
+      vx_wait_until 10 test -S "$dir/bus" || vx_fail "the private D-Bus did not start: $(tail -n 5 "$VX_TMP/dbus.log")"
+      local daemon
+      for daemon in pipewire wireplumber pipewire-pulse; do
+        env XDG_RUNTIME_DIR="$dir" DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" "$daemon" >"$VX_TMP/$daemon.log" 2>&1 &
+        VX_SOUND_PIDS+=($!)
+        # The session manager and the PulseAudio server connect to the graph's socket.
+        [[ "$daemon" == pipewire ]] && { vx_wait_until 10 test -S "$dir/pipewire-0" || vx_fail "pipewire did not start: $(tail -n 5 "$VX_TMP/pipewire.log")"; }
+      done
+      ;;
+    *) vx_fail "unknown sound server '$kind'" ;;
+  esac
+  vx_wait_until 10 pactl info || vx_fail "the private $kind did not answer: $(tail -n 5 "$VX_TMP/$kind.log")"
+  if [[ "$kind" == pipewire ]]; then
+    pactl load-module module-null-sink sink_name=vx_nulo >/dev/null || vx_fail "pipewire-pulse made no null sink"
+  fi
+  # The session manager may still be choosing its own default: set ours until it holds.
+  vx_wait_until 10 vx_default_sink_is_ours || vx_fail "the null sink of $kind did not become the default"
+  vx_log "private $kind on $PULSE_SERVER"
+}
+
+vx_default_sink_is_ours() { pactl set-default-sink vx_nulo && [[ "$(pactl get-default-sink)" == vx_nulo ]]; }
+
+vx_stop_sound_server() {
+  local i
+  # The last started goes first: the PulseAudio server and the session manager before the graph.
+  for ((i = ${#VX_SOUND_PIDS[@]} - 1; i >= 0; i--)); do vx_end_process "${VX_SOUND_PIDS[i]}"; done
+  VX_SOUND_PIDS=()
+  # PULSE_SERVER stays: a client pointed at a server that is gone stays silent instead of starting one.
 }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,29 @@ TEST(WaveFormat, ParsesPcmAndRejectsTheRest) {
   auto hugeChunk = Wave(11025, 100);
   hugeChunk[16] = 0xFF, hugeChunk[17] = 0xFF, hugeChunk[18] = 0xFF, hugeChunk[19] = 0xFF;
   EXPECT_FALSE(ParseWave(hugeChunk.data(), hugeChunk.size(), info));
+}
+
+// Played samples are signed 16-bit: 8-bit ones are centred, so that the byte 128 (the 8-bit silence)
+// and the zero a server pads an idle stream with are the same silence.
+TEST(WaveFormat, SamplesBecomeSigned16) {
+  struct Case {
+    const char* name;
+    std::uint16_t bits;
+    std::vector<std::uint8_t> data;
+    std::vector<std::int16_t> samples;
+  };
+  const Case cases[] = {
+      {"8 bits", 8, {128, 0, 255, 1, 129}, {0, -32768, 32512, -32512, 256}},
+      {"16 bits", 16, {0x00, 0x00, 0xFF, 0x7F, 0x00, 0x80, 0x34, 0x12}, {0, 32767, -32768, 0x1234}},
+      {"16 bits, a byte short", 16, {0x01, 0x00, 0xFF}, {1}},
+  };
+  for (const Case& c : cases) {
+    auto w = Wave(11025, c.data.size(), c.bits);
+    std::copy(c.data.begin(), c.data.end(), w.end() - static_cast<std::ptrdiff_t>(c.data.size()));
+    WaveInfo info;
+    ASSERT_TRUE(ParseWave(w.data(), w.size(), info)) << c.name;
+    EXPECT_EQ(SamplesAsSigned16(w.data(), info), c.samples) << c.name;
+  }
 }
 
 TEST(Sound, PlayReturnsAtOnceAndCounts) {
