@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -29,6 +30,9 @@
 namespace {
 
 constexpr const char* kFichero = "VOLDRIX.INI";
+constexpr const char* kFicheroDanado = "VOLDRIX.INI.bad";
+// No item of the file is longer than a path the system allows: a longer one is damage.
+constexpr std::size_t kMaxElemento = PATH_MAX - 1;
 
 void MuestraErrorIni(int error) {
   if (error == vx::kErrOverflow) return;
@@ -120,7 +124,7 @@ bool TraeDentro(DatosPieza& p, int ancho, int alto) {
 
 // Every item that cannot be read is skipped. The defaults are set first, so that a damaged file
 // leaves a playable game (every button in a bar) rather than zero values.
-void LeeAjustesSesion(vx::RecordReader& r) {
+bool LeeAjustesSesion(vx::RecordReader& r) {
   AplicaValoresDefecto();
   // A file cut before it says otherwise describes no game the solver finished: a new one counts.
   G.PartidaValida = kTrue;
@@ -147,9 +151,10 @@ void LeeAjustesSesion(vx::RecordReader& r) {
   r.readInt32(G.TiempoJuego);
   r.readInt16(G.Zoom);
   r.readString(G.UnidadImagen);
-  r.readString(G.DirectorioImagen);
+  const bool completo = r.readString(G.DirectorioImagen) != vx::kErrInputPastEnd;
   CorrigeValoresFuera();
   G.Dobles = G.TipoPieza > 1 ? 1 : 0;
+  return completo;
 }
 
 // False when a line is missing or unreadable, when a piece has not the home of its cell, or when
@@ -194,6 +199,23 @@ void EmpiezaDeNuevo(Volderix& v) {
 }
 
 }  // namespace
+
+namespace {
+
+// The damaged file is kept beside the new one before anything can overwrite it, and the player is
+// told once why the game is not the one left.
+void AvisaSesionDanada() {
+  const bool copiado = vx::CopyFile(EnDirTrabajo(kFichero), EnDirTrabajo(kFicheroDanado)) == 0;
+  MuestraMensaje("Error leyendo fichero de datos iniciales", TextoSesionDanada(copiado), 3, 1);
+}
+
+}  // namespace
+
+std::string TextoSesionDanada(bool copiado) {
+  std::string texto = "La partida guardada estaba dañada y se ha repartido una nueva.";
+  if (copiado) texto += " El fichero dañado se conserva como " + std::string(kFicheroDanado) + ".";
+  return texto;
+}
 
 std::string TextoErrorIni(int error) {
   return TextoErrorFichero("INI", error,
@@ -273,6 +295,7 @@ int CargaFicheroIni(Volderix& v) {
   vx::ChangeFolder(G.DirTrabajo);
   vx::RecordReader r;
   const int errorFichero = r.open(EnDirTrabajo(kFichero));
+  r.limitItems(kMaxElemento);
   if (errorFichero != 0) {
     MuestraErrorIni(errorFichero);
     AplicaValoresDefecto();
@@ -283,7 +306,7 @@ int CargaFicheroIni(Volderix& v) {
     return errorFichero;
   }
 
-  LeeAjustesSesion(r);
+  const bool ajustesCompletos = LeeAjustesSesion(r);
 
   // From a read-only medium the image browser starts in the working folder, whatever the file says.
   if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
@@ -295,10 +318,14 @@ int CargaFicheroIni(Volderix& v) {
     G.RecuperandoSesion = true;
     G.ImagenValida = true;
     PreparaBitmap(v);
-    if (LeePiezasSesion(r, v.Pic_Imagen.width(), v.Pic_Imagen.height()))
+    // A file that ends after its settings (as the one shipped with the game) holds no game yet.
+    const bool sinPartida = ajustesCompletos && r.eof();
+    if (LeePiezasSesion(r, v.Pic_Imagen.width(), v.Pic_Imagen.height())) {
       Barajar(v);
-    else
+    } else {
       EmpiezaDeNuevo(v);
+      if (!sinPartida) AvisaSesionDanada();
+    }
     G.RecuperandoSesion = false;
   } else {
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
