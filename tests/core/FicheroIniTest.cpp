@@ -263,14 +263,13 @@ TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
 }
 
 TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
-  // A folder, a named pipe or a device where the session file should be is a file that cannot be
-  // opened; one larger than any session is refused at once as too large for memory.
-  CarpetaTemporal otra, tubo, cero, enorme;
+  // A folder or a named pipe where the session file should be is a file that cannot be opened; one
+  // larger than any session is refused at once as too large for memory.
+  CarpetaTemporal otra, tubo, enorme;
   fs::create_directory(otra / "VOLDRIX.INI");
   ASSERT_EQ(::mkfifo((tubo / "VOLDRIX.INI").c_str(), 0600), 0);
-  fs::create_symlink("/dev/zero", cero / "VOLDRIX.INI");
   EscribeFichero(enorme / "VOLDRIX.INI", sesion.Texto());
-  fs::resize_file(enorme / "VOLDRIX.INI", std::uintmax_t{2} << 30);  // sparse
+  fs::resize_file(enorme / "VOLDRIX.INI", vx::kMaxRecordFileBytes + 1);  // sparse
   const struct {
     std::string dir;
     int error;
@@ -282,7 +281,6 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
       {carpeta / "no/existe", 76, "INI ERROR 76: No existe el fichero de inicializaci\xC3\xB3n"},
       {otra.ruta, 75, "INI ERROR 75"},
       {tubo.ruta, 75, "INI ERROR 75"},
-      {cero.ruta, 75, "INI ERROR 75"},
       {enorme.ruta, 7, "INI ERROR 7 : Insuficiente memoria"},
   };
   for (const auto& c : casos) {

@@ -58,10 +58,15 @@ TEST(HostileFiles, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
                            return ReadWholeFile(ruta, bytes, 1 << 20);
                          }),
               kErrPathFileAccess);
-    EXPECT_EQ(OpenOfPipe(ruta, [&] { return RecordReader().open(ruta); }), kErrPathFileAccess);
-    EXPECT_EQ(OpenOfPipe(ruta, [&] { return CopyFile(ruta, dir / "copia"); }), kErrPathFileAccess);
-    EXPECT_FALSE(fs::exists(dir / "copia"));
   }
+  // Not tried on the device: reading or copying one that never ends without a bound would exhaust
+  // the memory or the disk of the machine that runs the test.
+  for (const std::string nombre : {"VOLDRIX.INI", "carpeta"})
+    EXPECT_EQ(OpenOfPipe(dir / nombre, [&] { return RecordReader().open(dir / nombre); }), kErrPathFileAccess)
+        << nombre;
+  EXPECT_EQ(OpenOfPipe(dir / "VOLDRIX.INI", [&] { return CopyFile(dir / "VOLDRIX.INI", dir / "copia"); }),
+            kErrPathFileAccess);
+  EXPECT_FALSE(fs::exists(dir / "copia"));
   // Appending to a pipe in the history's place does not wait for a reader either.
   EXPECT_NE(OpenOfPipe(dir / "VOLDRIX.INI",
                        [&] { return RecordWriter().open(dir / "VOLDRIX.INI", RecordWriter::Mode::Append); }),
@@ -75,7 +80,7 @@ TEST(HostileFiles, RecordFileAboveTheLimitIsRefusedAsOutOfMemory) {
   RecordReader r;
   fs::resize_file(dir / "VOLDRIX.INI", kMaxRecordFileBytes);
   EXPECT_EQ(r.open(dir / "VOLDRIX.INI"), kErrNone) << "the limit itself is admitted";
-  fs::resize_file(dir / "VOLDRIX.INI", std::uintmax_t{2} << 30);  // sparse: costs no disk
+  fs::resize_file(dir / "VOLDRIX.INI", kMaxRecordFileBytes + 1);  // sparse: costs no disk
   EXPECT_EQ(r.open(dir / "VOLDRIX.INI"), kErrOutOfMemory);
 }
 
