@@ -34,7 +34,8 @@ until vx_window_of_size 400 199 >/dev/null; do
 done
 shot=$(vx_shot "$VX_TMP/shots/in-use.png")
 vx_key Return
-rc=$(vx_wait_exit 10)
+vx_wait_exit 10 >"$VX_TMP/rc"  # in this shell: the game is its child
+rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 1 ]] || vx_fail "the second game ended with status $rc, expected 1"
 [[ "$(folder_state)" == "$before" ]] || vx_fail "the second game changed the working folder:
 $(diff <(echo "$before") <(folder_state))"
