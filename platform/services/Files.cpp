@@ -303,6 +303,7 @@ int ReplaceFile(const std::string& target, std::string_view bytes) {
   return CompleteReplacement(fd, temp, target, bytes);
 }
 
+namespace {
 bool IsLeftoverReplacement(const std::string& name, const std::string& target) {
   // mkostemp's six characters after the target's name and a dot.
   if (name.size() != target.size() + 7 || name.compare(0, target.size(), target) != 0) return false;
@@ -313,6 +314,7 @@ bool IsLeftoverReplacement(const std::string& name, const std::string& target) {
   }
   return true;
 }
+}  // namespace
 
 int RemoveLeftoverReplacements(const std::string& folder, const std::vector<std::string>& targets) {
   DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
