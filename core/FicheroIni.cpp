@@ -323,8 +323,9 @@ int CargaFicheroIni(Volderix& v) {
     if (LeePiezasSesion(r, v.Pic_Imagen.width(), v.Pic_Imagen.height())) {
       Barajar(v);
     } else {
-      EmpiezaDeNuevo(v);
+      // Told before the new deal, so that the time the notice stays open is not the new game's.
       if (!sinPartida) AvisaSesionDanada();
+      EmpiezaDeNuevo(v);
     }
     G.RecuperandoSesion = false;
   } else {

@@ -114,19 +114,29 @@ int LeeTextoHistorico(std::string_view bytes, int& error) {
   int cuenta = 0;
   int fuera = 0;
   G.Historico.assign(capacidad + 1, DatosHistorico{});
+  // Lines that give no record stop being read once they are as many as a full history, so that no
+  // file of damage keeps the start busy; the lines after them are left out and told.
+  int malas = 0;
   std::size_t inicio = 0;
   // A full history ends the reading: what a file holds beyond it is no damage (the game appends
-  // nothing to a full one), and the file's size bounds the damaged lines before it.
+  // nothing to a full one).
   while (inicio < bytes.size() && cuenta < kMaxRegistros) {
     std::size_t fin = bytes.find('\n', inicio);
     if (fin == std::string::npos) fin = bytes.size();
     const std::string_view linea = bytes.substr(inicio, fin - inicio);
     inicio = fin + 1;
     if (EnBlanco(linea)) continue;
+    if (malas >= kMaxRegistros) {
+      ++fuera;
+      continue;
+    }
     DatosHistorico h;
     const Linea l = LeeRegistro(linea, h, error);
     if (l == Linea::Danada) ++fuera;
-    if (l != Linea::Registro) continue;
+    if (l != Linea::Registro) {
+      ++malas;
+      continue;
+    }
     ++cuenta;
     if (cuenta > capacidad) {
       capacidad += kCrecimiento;

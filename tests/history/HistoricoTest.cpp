@@ -189,19 +189,29 @@ TEST_F(HistoricoTest, FileOfDamagedLinesGivesOneNotice) {
   EXPECT_EQ(Capacidad(), 120);
 }
 
-// Damaged lines are told however many there are; the record after them is read.
-TEST_F(HistoricoTest, ManyDamagedLinesAreCountedAndTheRecordsAfterThemRead) {
-  std::string texto;
+// Lines that give no record stop being read once they are as many as a full history, so that the
+// reading of a file of damage ends soon; the lines past them are counted in the notice too.
+TEST_F(HistoricoTest, DamagedLinesAreReadNoFurtherThanAFullHistory) {
   const std::string danada = "\"a\",\"b\",\"c\",x,x,x,x,x,x,x,x,x,x,\"d\"\r\n";
-  texto.reserve(40000 * danada.size());
-  for (int i = 0; i < 40000; ++i) texto += danada;
-  texto += kRegistro + "\r\n";
-  EscribeFichero(Fichero(), texto);
-  Avisos avisos;
-  LeeHistorico();
-  ASSERT_EQ(avisos.lista.size(), 1u);
-  EXPECT_NE(avisos.lista[0].texto.find(" 40000 l\xC3\xADneas "), std::string::npos) << avisos.lista[0].texto;
-  EXPECT_EQ(G.NroHistoricos, 1);
+  const struct {
+    int danadas;
+    int registros, fuera;
+  } casos[] = {{32766, 1, 32766}, {40000, 0, 40001}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.danadas);
+    std::string texto;
+    texto.reserve(static_cast<std::size_t>(c.danadas) * danada.size());
+    for (int i = 0; i < c.danadas; ++i) texto += danada;
+    texto += kRegistro + "\r\n";
+    EscribeFichero(Fichero(), texto);
+    Avisos avisos;
+    LeeHistorico();
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_NE(avisos.lista[0].texto.find(" " + std::to_string(c.fuera) + " l\xC3\xADneas "),
+              std::string::npos)
+        << avisos.lista[0].texto;
+    EXPECT_EQ(G.NroHistoricos, c.registros);
+  }
 }
 
 // A full history (the 16-bit count's 32767 records) is read without a word, even when an older
