@@ -1,7 +1,11 @@
 // Start-up of the game window and the choice of the working folder.
 #include "core/Arranque.h"
 
+#include <unistd.h>
+
 #include <exception>
+#include <iterator>
+#include <vector>
 
 #include "buttons/Botones.h"
 #include "core/Constantes.h"
@@ -9,6 +13,7 @@
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
+#include "dialogs/Mensajes.h"
 #include "history/Historico.h"
 #include "platform/controls/Controls.h"
 #include "platform/services/Files.h"
@@ -24,12 +29,18 @@ constexpr const char* kMarcador = "CSCD.WRK";
 // Put by the installation into the program folder: one copy for every player, never written, even by
 // a player who could (root).
 constexpr const char* kInstalado = "INSTALADO";
+constexpr const char* kCerrojo = "VOLDRIX.LCK";
 
 // What a player of a read-only copy needs in the working folder, in the order they are copied.
 constexpr const char* kFicherosCopiados[] = {
     "VOLDRIX.INI",  "VOLDRIX.HIS", "123.BMP",      "FORMAS.BMP", "CAMPANA.JPG", "CASA.JPG",
     "CATEDRAL.JPG", "FUENTE.JPG",  "PALMERAS.JPG", "PUERTA.JPG", "TRANVIA.JPG",
 };
+
+// The files of the working folder that are replaced whole (see vx::CreateReplacement).
+constexpr const char* kFicherosReemplazados[] = {"VOLDRIX.INI.bad"};
+
+int gCerrojo = -1;  // open for the whole run: the working folder's lock
 
 // Start-up goes on past a step that fails.
 template <typename F>
@@ -80,7 +91,26 @@ void CompruebaSiCD() {
   for (const char* nombre : kFicherosCopiados) vx::CopyFile(origen + nombre, EnDirTrabajo(nombre));
 }
 
-void Form_Load(Volderix& v) {
+bool TomaCarpetaTrabajo() {
+  if (gCerrojo >= 0) ::close(gCerrojo);
+  // A folder where no lock can be made is one where the game cannot save either: it plays on.
+  if (vx::HoldLock(EnDirTrabajo(kCerrojo), gCerrojo) == vx::LockResult::Busy) {
+    MuestraMensaje("VOLDERIX", TextoCarpetaEnUso(G.DirTrabajo), 4, 1);
+    return false;
+  }
+  // Only now is no other game writing here: what a killed game left half-written goes.
+  std::vector<std::string> nombres(std::begin(kFicherosCopiados), std::end(kFicherosCopiados));
+  nombres.insert(nombres.end(), std::begin(kFicherosReemplazados), std::end(kFicherosReemplazados));
+  vx::RemoveLeftoverReplacements(G.DirTrabajo, nombres);
+  return true;
+}
+
+std::string TextoCarpetaEnUso(const std::string& carpeta) {
+  return "La carpeta de trabajo " + carpeta +
+         " ya está en uso por otra partida de Volderix. Esta partida se cierra sin guardar nada.";
+}
+
+bool Form_Load(Volderix& v) {
   // No speed calibration: the pauses are timed on the clock, so start-up has nothing to measure.
   vx::SetScreenPointer(vx::kPointerHourglass);
   G.SaltoLinea = kSaltoLinea;
@@ -88,6 +118,7 @@ void Form_Load(Volderix& v) {
   MuestraCareta();
   G.DirTrabajo = vx::ProgramFolder();
   CompruebaSiCD();
+  if (!TomaCarpetaTrabajo()) return false;
 
   Intenta([] { G.ModoResolver = false; });
   Intenta([] {
@@ -108,4 +139,5 @@ void Form_Load(Volderix& v) {
   Intenta([&v] { ColocaCrono(v); });
   Intenta([&v] { ArrancaCrono(v); });
   vx::SetScreenPointer(vx::kPointerDefault);
+  return true;
 }

@@ -4,6 +4,12 @@
 
 class Volderix;
 
-void Form_Load(Volderix& v);
+// False when another game holds the working folder: the player has been told, and the program
+// ends without writing anything.
+bool Form_Load(Volderix& v);
+// Takes the working folder for this game, held until the process ends: false (after a notice) when
+// another game runs on it. Then removes the half-written files that a killed game left there.
+bool TomaCarpetaTrabajo();
+std::string TextoCarpetaEnUso(const std::string& carpeta);
 void CompruebaSiCD();
 std::string ObtieneDirWindows();

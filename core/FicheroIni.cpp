@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr const char* kFichero = "VOLDRIX.INI";
+constexpr const char* kFicheroDanado = "VOLDRIX.INI.bad";
+// No item of the file is longer than a path the system allows: a longer one is damage.
+constexpr std::size_t kMaxElemento = PATH_MAX - 1;
 
 void MuestraErrorIni(int error) {
   if (error == vx::kErrOverflow) return;
@@ -129,7 +133,7 @@ bool TraeDentro(DatosPieza& p, int ancho, int alto) {
 
 // Every item that cannot be read is skipped. The defaults are set first, so that a damaged file
 // leaves a playable game (every button in a bar) rather than zero values.
-void LeeAjustesSesion(vx::RecordReader& r) {
+bool LeeAjustesSesion(vx::RecordReader& r) {
   AplicaValoresDefecto();
   // A file cut before it says otherwise describes no game the solver finished: a new one counts.
   G.PartidaValida = kTrue;
@@ -156,9 +160,10 @@ void LeeAjustesSesion(vx::RecordReader& r) {
   r.readInt32(G.TiempoJuego);
   r.readInt16(G.Zoom);
   r.readString(G.UnidadImagen);
-  r.readString(G.DirectorioImagen);
+  const bool completo = r.readString(G.DirectorioImagen) != vx::kErrInputPastEnd;
   CorrigeValoresFuera();
   G.Dobles = G.TipoPieza > 1 ? 1 : 0;
+  return completo;
 }
 
 // False when a line is missing or unreadable, when a piece has not the home of its cell, or when
@@ -204,6 +209,23 @@ void EmpiezaDeNuevo(Volderix& v, bool sinPiezas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The damaged file is kept beside the new one before anything can overwrite it, and the player is
+// told once why the game is not the one left.
+void AvisaSesionDanada() {
+  const bool copiado = vx::CopyFile(EnDirTrabajo(kFichero), EnDirTrabajo(kFicheroDanado)) == 0;
+  MuestraMensaje("Error leyendo fichero de datos iniciales", TextoSesionDanada(copiado), 3, 1);
+}
+
+}  // namespace
+
+std::string TextoSesionDanada(bool copiado) {
+  std::string texto = "La partida guardada estaba dañada y se ha repartido una nueva.";
+  if (copiado) texto += " El fichero dañado se conserva como " + std::string(kFicheroDanado) + ".";
+  return texto;
+}
 
 std::string TextoErrorIni(int error) {
   return TextoErrorFichero("INI", error,
@@ -283,6 +305,7 @@ int CargaFicheroIni(Volderix& v) {
   vx::ChangeFolder(G.DirTrabajo);
   vx::RecordReader r;
   const int errorFichero = r.open(EnDirTrabajo(kFichero));
+  r.limitItems(kMaxElemento);
   if (errorFichero != 0) {
     MuestraErrorIni(errorFichero);
     AplicaValoresDefecto();
@@ -293,8 +316,9 @@ int CargaFicheroIni(Volderix& v) {
     return errorFichero;
   }
 
-  LeeAjustesSesion(r);
-  const bool sinPiezas = r.eof();
+  const bool ajustesCompletos = LeeAjustesSesion(r);
+  // A file that ends after its settings (as the one shipped with the game) holds no game yet.
+  const bool sinPartida = ajustesCompletos && r.eof();
 
   // From a read-only medium the image browser starts in the working folder, whatever the file says.
   if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
@@ -309,10 +333,13 @@ int CargaFicheroIni(Volderix& v) {
     // A drop keeps half a cell in view, and the view may be scrolled a little past the work area.
     const int alcanceX = std::max(v.Pic_Imagen.width(), v.BarraVer->left() + v.BarraHor->max());
     const int alcanceY = std::max(v.Pic_Imagen.height(), v.BarraHor->top() + v.BarraVer->max());
-    if (LeePiezasSesion(r, alcanceX, alcanceY))
+    if (LeePiezasSesion(r, alcanceX, alcanceY)) {
       Barajar(v);
-    else
-      EmpiezaDeNuevo(v, sinPiezas);
+    } else {
+      // Told before the new deal, so that the time the notice stays open is not the new game's.
+      if (!sinPartida) AvisaSesionDanada();
+      EmpiezaDeNuevo(v, sinPartida);
+    }
     G.RecuperandoSesion = false;
   } else {
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut

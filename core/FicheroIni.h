@@ -24,10 +24,14 @@ int CargaFicheroIni(Volderix& v);
 
 // The notice text for an error number of the file layer met while opening the session file.
 std::string TextoErrorIni(int error);
+// The notice that the saved game was damaged and a new one dealt; `copiado`: the damaged file was
+// kept beside the new one.
+std::string TextoSesionDanada(bool copiado);
 
 // The two halves of the reading, also used alone by the fuzz target (no picture is cut there).
 // Lines 1 to 13: the settings, every item that cannot be read skipped, values out of range corrected.
-void LeeAjustesSesion(vx::RecordReader& r);
+// False when the file ends before them.
+bool LeeAjustesSesion(vx::RecordReader& r);
 // The piece lines of the puzzle just cut, on a view that reaches ancho × alto (the work area, or a
 // little more where the scroll bars go past it): a piece where a drop can leave it (half its cell
 // may lie outside) keeps its place, one farther out is brought back inside. False when the lines

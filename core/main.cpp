@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   vx::Application app(argc, argv);  // without a display it ends the program here, with status 1
   Volderix volderix;
   PreparaSalidaSegura(volderix);
-  Form_Load(volderix);
-  SesionEnCurso = true;  // from here on every ending saves the game
+  if (!Form_Load(volderix)) return 1;  // another game plays in this working folder
+  SesionEnCurso = true;                // from here on every ending saves the game
   return app.exec();
 }

@@ -23,9 +23,7 @@ constexpr int kCapacidadInicial = 100;
 constexpr int kCrecimiento = 20;
 constexpr int kMaxRegistros = 32767;  // NroHistoricos is a 16-bit count
 
-// More than this is no history the game wrote (32767 records of a few dozen bytes): such a file is
-// refused before it is read, so a huge or endless one cannot hold up the start.
-constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+bool gAvisadoLleno = false;  // the player has been told this run that the history is full
 
 void MuestraErrorLectura(int error) {
   if (error == vx::kErrOverflow || error == vx::kErrInputPastEnd) return;
@@ -116,24 +114,29 @@ int LeeTextoHistorico(std::string_view bytes, int& error) {
   int cuenta = 0;
   int fuera = 0;
   G.Historico.assign(capacidad + 1, DatosHistorico{});
-  // Damaged lines take their share of the reading like records do, so no file makes it endless.
-  int leidas = 0;
+  // Lines that give no record stop being read once they are as many as a full history, so that no
+  // file of damage keeps the start busy; the lines after them are left out and told.
+  int malas = 0;
   std::size_t inicio = 0;
-  while (inicio < bytes.size()) {
+  // A full history ends the reading: what a file holds beyond it is no damage (the game appends
+  // nothing to a full one).
+  while (inicio < bytes.size() && cuenta < kMaxRegistros) {
     std::size_t fin = bytes.find('\n', inicio);
     if (fin == std::string::npos) fin = bytes.size();
     const std::string_view linea = bytes.substr(inicio, fin - inicio);
     inicio = fin + 1;
     if (EnBlanco(linea)) continue;
-    if (leidas >= kMaxRegistros) {
+    if (malas >= kMaxRegistros) {
       ++fuera;
       continue;
     }
-    ++leidas;
     DatosHistorico h;
     const Linea l = LeeRegistro(linea, h, error);
     if (l == Linea::Danada) ++fuera;
-    if (l != Linea::Registro) continue;
+    if (l != Linea::Registro) {
+      ++malas;
+      continue;
+    }
     ++cuenta;
     if (cuenta > capacidad) {
       capacidad += kCrecimiento;
@@ -147,11 +150,12 @@ int LeeTextoHistorico(std::string_view bytes, int& error) {
 }
 
 int LeeHistorico() {
+  gAvisadoLleno = false;
   int errorFichero = vx::ChangeFolder(G.DirTrabajo);
   if (errorFichero) MuestraErrorLectura(errorFichero);
   std::string bytes;
   if (errorFichero == 0) {
-    errorFichero = vx::ReadWholeFile(EnDirTrabajo(kFichero), bytes, kMaxBytes);
+    errorFichero = vx::ReadWholeFile(EnDirTrabajo(kFichero), bytes, vx::kMaxRecordFileBytes);
     if (errorFichero) MuestraErrorLectura(errorFichero);
   }
   const int fuera = LeeTextoHistorico(bytes, errorFichero);
@@ -193,12 +197,16 @@ int AnadeHistorico() {
   h.FactorPegado = G.FactorPegado;
   h.Nombre = vx::FixedText(G.NombreJugador, 9);
 
-  if (G.NroHistoricos < kMaxRegistros) {
-    ++G.NroHistoricos;
-    if (G.NroHistoricos >= static_cast<int>(G.Historico.size()))
-      G.Historico.resize(G.Historico.size() + kCrecimiento);
-    G.Historico[G.NroHistoricos] = h;
+  // A full history records nothing more, in memory or in the file, and says so once.
+  if (G.NroHistoricos >= kMaxRegistros) {
+    if (!gAvisadoLleno) MuestraMensaje("Fichero histórico lleno", TextoHistoricoLleno(kMaxRegistros), 3, 1);
+    gAvisadoLleno = true;
+    return;
   }
+  ++G.NroHistoricos;
+  if (G.NroHistoricos >= static_cast<int>(G.Historico.size()))
+    G.Historico.resize(G.Historico.size() + kCrecimiento);
+  G.Historico[G.NroHistoricos] = h;
 
   vx::ChangeFolder(G.DirTrabajo);
   return AnadeRegistroHistorico(EnDirTrabajo(kFichero), h);

@@ -27,3 +27,9 @@ std::string TextoLineasFueraHistorico(int lineas) {
          " líneas del fichero Histórico no se han podido leer y se han dejado fuera. "
          "Los demás puzzles resueltos se han cargado.";
 }
+
+std::string TextoHistoricoLleno(int registros) {
+  return "El fichero Histórico ya guarda " + std::to_string(registros) +
+         " puzzles resueltos, todos los que caben en él. Este puzzle y los que resuelva a partir de "
+         "ahora no se registrarán.";
+}

@@ -11,3 +11,5 @@ Integer LineasErrorHistorico(int error);
 std::string TextoErrorGrabacionHistorico(int error);
 // The one notice for the lines of VOLDRIX.HIS that could not be read and were left out.
 std::string TextoLineasFueraHistorico(int lineas);
+// The notice of the first solve that a full history cannot record.
+std::string TextoHistoricoLleno(int registros);

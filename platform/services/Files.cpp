@@ -1,7 +1,9 @@
 // Files and folders on POSIX calls, with errno mapped onto the platform's error numbers.
 #include "platform/services/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,25 +158,31 @@ int MakeFolder(const std::string& path) {
 int OpenForReading(const std::string& path, int* fd, struct stat* st) {
   struct stat own {};
   if (!st) st = &own;
-  *fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a named pipe would otherwise hold the open until a writer comes, for ever.
+  *fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (*fd < 0) return ErrorFromErrno(errno, path);
-  if (::fstat(*fd, st) != 0) *st = {};
-  if (S_ISDIR(st->st_mode)) {
+  // Only a regular file is something the game wrote or a picture: a folder, a pipe or a device
+  // (one that never ends, such as /dev/zero) is refused like a file that cannot be opened.
+  if (::fstat(*fd, st) != 0 || !S_ISREG(st->st_mode)) {
     ::close(*fd);
     *fd = -1;
     return kErrPathFileAccess;
   }
+  const int flags = ::fcntl(*fd, F_GETFL);
+  if (flags != -1) ::fcntl(*fd, F_SETFL, flags & ~O_NONBLOCK);
   return kErrNone;
 }
 
 int CopyFile(const std::string& from, const std::string& to) {
   int in = -1;
   if (int e = OpenForReading(from, &in)) return e;
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) {
-    int err = errno;
+  // Copied under a temporary name and renamed when whole: a copy cut short (a full disk) leaves
+  // neither a truncated file nor the temporary one behind.
+  std::string temp;
+  int out = -1;
+  if (int e = CreateReplacement(to, temp, out)) {
     ::close(in);
-    return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
+    return e;
   }
   int result = kErrNone;
   std::vector<char> buf(1 << 16);
@@ -190,8 +198,7 @@ int CopyFile(const std::string& from, const std::string& to) {
     if (result) break;
   }
   ::close(in);
-  if (::close(out) != 0 && !result) result = ErrorFromErrno(errno);
-  return result;
+  return CompleteReplacement(out, temp, to, {}, result);
 }
 
 int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
@@ -199,10 +206,10 @@ int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxByte
   struct stat st {};
   if (int e = OpenForReading(path, &fd, &st)) return e;
   int e = kErrNone;
-  if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) e = kErrOutOfMemory;
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) e = kErrOutOfMemory;
   try {
     out.clear();
-    if (!e && S_ISREG(st.st_mode)) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (!e) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[1 << 16];
     while (!e) {
       const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -294,6 +301,55 @@ int ReplaceFile(const std::string& target, std::string_view bytes) {
   int fd = -1;
   if (int e = CreateReplacement(target, temp, fd)) return e;
   return CompleteReplacement(fd, temp, target, bytes);
+}
+
+namespace {
+bool IsLeftoverReplacement(const std::string& name, const std::string& target) {
+  // mkostemp's six characters after the target's name and a dot.
+  if (name.size() != target.size() + 7 || name.compare(0, target.size(), target) != 0) return false;
+  if (name[target.size()] != '.') return false;
+  for (std::size_t i = target.size() + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+}  // namespace
+
+int RemoveLeftoverReplacements(const std::string& folder, const std::vector<std::string>& targets) {
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return 0;
+  std::vector<std::string> leftovers;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    for (const std::string& t : targets)
+      if (IsLeftoverReplacement(name, t)) leftovers.push_back(name);
+  }
+  ::closedir(d);
+  int removed = 0;
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (const std::string& name : leftovers) {
+    struct stat st {};
+    const std::string path = prefix + name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+LockResult HoldLock(const std::string& path, int& fd) {
+  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return LockResult::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    return LockResult::Failed;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
+  const int err = errno;
+  ::close(fd);
+  fd = -1;
+  return err == EWOULDBLOCK ? LockResult::Busy : LockResult::Failed;
 }
 
 std::vector<std::string> MountPoints(const std::string& mountsFile) {

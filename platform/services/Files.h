@@ -15,12 +15,14 @@ std::string WindowsFolder();  // $XDG_DATA_HOME/voldrix/ (default ~/.local/share
 std::string CurrentFolder();
 int ChangeFolder(const std::string& path);
 int MakeFolder(const std::string& path);  // an existing folder is error kErrPathFileAccess
+// The copy takes the target's place only once it is whole (see CreateReplacement).
 int CopyFile(const std::string& from, const std::string& to);
-// Opens a file for reading into *fd (closed by the caller); a folder is refused with kErrPathFileAccess.
+// Opens a file for reading into *fd (closed by the caller), without blocking on a named pipe; what
+// is not a regular file (a folder, a pipe, a device) is refused with kErrPathFileAccess.
 int OpenForReading(const std::string& path, int* fd, struct stat* st = nullptr);
-// Reads a whole file into `out`: a folder is refused like OpenForReading refuses it, and a file of
-// more than `maxBytes` gives kErrOutOfMemory without a byte read (what a damaged or hostile file
-// would cost is bounded before it is read).
+// Reads a whole file into `out`: what is no regular file is refused as OpenForReading refuses it, and a file
+// of more than `maxBytes` gives kErrOutOfMemory without a byte read (what a damaged or hostile file would
+// cost is bounded before it is read).
 int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes);
 int DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
@@ -48,6 +50,14 @@ int CompleteReplacement(int fd, const std::string& tempPath, const std::string& 
 // The whole replacement for bytes already in memory: the target holds either its old content or all
 // of `bytes`, on the disk when this returns 0.
 int ReplaceFile(const std::string& target, std::string_view bytes);
+// Removes the temporary files that CreateReplacement made beside these targets (their names and
+// six more characters) and that a process killed in the middle of a replacement left in `folder`.
+// Returns how many were removed.
+int RemoveLeftoverReplacements(const std::string& folder, const std::vector<std::string>& targets);
+// An advisory lock on the file at `path` (created when missing), held while `fd` stays open; the
+// kernel drops it when the process ends, however it ends. Busy: another process holds it.
+enum class LockResult { Held, Busy, Failed };
+LockResult HoldLock(const std::string& path, int& fd);
 // Writes all the bytes to an open file, as many calls as it takes.
 int WriteAll(int fd, const void* data, std::size_t size);
 // Maps an errno value to the platform's error number.

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <new>
 
 #include "platform/services/ErrorCodes.h"
@@ -104,12 +103,12 @@ int WholeItem(const std::string& text, T (*convert)(double, bool*), T& out) {
 
 }  // namespace
 
-int RecordReader::open(const std::string& path) {
+int RecordReader::open(const std::string& path, std::size_t maxBytes) {
   content_.clear();
   pos_ = 0;
   afterComma_ = false;
   std::string bytes;
-  if (int e = ReadWholeFile(path, bytes, std::numeric_limits<std::size_t>::max())) return e;
+  if (int e = ReadWholeFile(path, bytes, maxBytes)) return e;
   try {
     openText(bytes);
   } catch (const std::bad_alloc&) {
@@ -165,13 +164,15 @@ int RecordReader::nextItem(std::string& text) {
   }
   if (content_[pos_] == '"') {
     // A doubled quote inside the text is one quote; files written before never hold one.
+    bool tooLong = false;
     std::size_t from = pos_ + 1;
     for (;;) {
       std::size_t close = content_.find('"', from);
       if (close == std::string::npos) close = content_.size();
-      text.append(content_, from, close - from);
+      if (text.size() + (close - from) > maxItem_) tooLong = true;
+      if (!tooLong) text.append(content_, from, close - from);
       if (close + 1 < content_.size() && content_[close + 1] == '"') {
-        text += '"';
+        if (!tooLong) text += '"';
         from = close + 2;
         continue;
       }
@@ -179,14 +180,16 @@ int RecordReader::nextItem(std::string& text) {
       break;
     }
     skipDelimiter();
-    return kErrNone;
+    if (tooLong) text.clear();
+    return tooLong ? kErrTypeMismatch : kErrNone;
   }
   std::size_t start = pos_;
   while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
   std::size_t end = pos_;
   while (end > start && IsBlank(content_[end - 1])) --end;
-  text.assign(content_, start, end - start);
   skipDelimiter();
+  if (end - start > maxItem_) return kErrTypeMismatch;
+  text.assign(content_, start, end - start);
   return kErrNone;
 }
 

@@ -10,9 +10,17 @@
 
 namespace vx {
 
+// More than this is no record file the game wrote (the history's 32767 records of a few dozen bytes
+// each): such a file is refused at once with kErrOutOfMemory, so a huge or endless one cannot hold
+// up the start.
+inline constexpr std::size_t kMaxRecordFileBytes = std::size_t{64} << 20;
+
 class RecordReader {
  public:
-  int open(const std::string& path);
+  int open(const std::string& path, std::size_t maxBytes = kMaxRecordFileBytes);
+  // From now on an item longer than this many bytes is read as damaged (kErrTypeMismatch) and
+  // skipped without being copied.
+  void limitItems(std::size_t maxBytes) { maxItem_ = maxBytes; }
   // Reads from text already in memory (same decoding as a file).
   void openText(std::string_view bytes);
   bool eof() const;  // true when nothing but blanks and line ends is left
@@ -28,6 +36,7 @@ class RecordReader {
   std::string content_;  // UTF-8
   std::size_t pos_ = 0;
   bool afterComma_ = false;  // the last item ended at a comma, so a line end now is an empty item
+  std::size_t maxItem_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace vx

@@ -80,12 +80,19 @@ int RecordWriter::open(const std::string& path, Mode mode) {
     }
     return kErrNone;
   }
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+  // Without blocking: a named pipe in the file's place would hold the open until a reader came.
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == Mode::Append ? O_APPEND : O_TRUNC);
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) {
     int err = errno;
     return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
   }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode)) {
+    ::close(fd);
+    return error_ = kErrPathFileAccess;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file_ = ::fdopen(fd, mode == Mode::Append ? "a" : "w");
   if (!file_) {
     ::close(fd);
@@ -157,7 +164,11 @@ int RecordWriter::endLine() {
   } else if (mode_ == Mode::Append) {
     // One write call per line, then to disk, so a crash never leaves earlier lines damaged.
     if (std::fflush(file_) != 0) e = ErrorFromErrno(errno);
-    if (!e) e = WriteAll(::fileno(file_), line_.data(), line_.size());
+    const int fd = ::fileno(file_);
+    const off_t antes = e ? -1 : ::lseek(fd, 0, SEEK_END);
+    if (!e) e = WriteAll(fd, line_.data(), line_.size());
+    // A line cut short (a full disk) is taken back, so the file never holds a torn record.
+    if (e && antes >= 0) ::ftruncate(fd, antes);
     if (!e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
   } else if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) {
     e = ErrorFromErrno(errno);

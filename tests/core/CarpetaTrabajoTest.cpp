@@ -1,5 +1,6 @@
 // The working folder: the program's own when it can be written, else a folder of the player's.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -109,6 +110,38 @@ TEST_F(CarpetaTrabajoTest, SecondRunFromReadOnlyFolderKeepsThePlayersFiles) {
   EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.INI"), "sesion del jugador");
   EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.HIS"), "historia del jugador");
   EXPECT_FALSE(fs::exists(trabajo + "CASA.JPG"));
+}
+
+// One game per working folder: a second one is told and ends; the first one's files, its half-
+// written ones included, are not touched by it. Once the folder is free, the next game takes it and
+// removes what a killed game left half-written, and nothing else.
+TEST_F(CarpetaTrabajoTest, AFolderInUseIsToldAndLeftAloneAndAFreeOneIsCleared) {
+  G.DirTrabajo = programa.ruta;
+  const char* const restos[] = {"VOLDRIX.INI.k3Yq0Z", "CASA.JPG.AbC123", "VOLDRIX.INI.bad.x1y2z3"};
+  const char* const quedan[] = {"VOLDRIX.INI", "VOLDRIX.INI.bad", "FOTO.BMP.AbC123"};
+  for (const char* n : restos) EscribeFichero(programa / n, n);
+  for (const char* n : quedan) EscribeFichero(programa / n, n);
+
+  int otraPartida = -1;
+  ASSERT_EQ(vx::HoldLock(programa / "VOLDRIX.LCK", otraPartida), vx::LockResult::Held);
+  {
+    Avisos avisos;
+    EXPECT_FALSE(TomaCarpetaTrabajo());
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].texto, "La carpeta de trabajo " + programa.ruta +
+                                         " ya est\xC3\xA1 en uso por otra partida de Volderix. Esta "
+                                         "partida se cierra sin guardar nada.");
+    for (const char* n : restos) EXPECT_TRUE(fs::exists(programa / n)) << n;
+  }
+  ::close(otraPartida);
+
+  Avisos avisos;
+  EXPECT_TRUE(TomaCarpetaTrabajo());
+  EXPECT_TRUE(avisos.lista.empty());
+  for (const char* n : restos) EXPECT_FALSE(fs::exists(programa / n)) << n;
+  for (const char* n : quedan) EXPECT_EQ(LeeFichero(programa / n), n);
+  EXPECT_EQ(vx::HoldLock(programa / "VOLDRIX.LCK", otraPartida), vx::LockResult::Busy)
+      << "the folder is this game's now";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The session file: what is written reads back unchanged, every opening error has its notice, and a
 // damaged file gives a playable game without a crash.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -262,9 +263,13 @@ TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
 }
 
 TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
-  // A folder where the session file should be is a file that cannot be opened.
-  CarpetaTemporal otra;
+  // A folder or a named pipe where the session file should be is a file that cannot be opened; one
+  // larger than any session is refused at once as too large for memory.
+  CarpetaTemporal otra, tubo, enorme;
   fs::create_directory(otra / "VOLDRIX.INI");
+  ASSERT_EQ(::mkfifo((tubo / "VOLDRIX.INI").c_str(), 0600), 0);
+  EscribeFichero(enorme / "VOLDRIX.INI", sesion.Texto());
+  fs::resize_file(enorme / "VOLDRIX.INI", vx::kMaxRecordFileBytes + 1);  // sparse
   const struct {
     std::string dir;
     int error;
@@ -275,6 +280,8 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
        "Cargue desde el disco una imagen que sirva de fondo para el puzzle."},
       {carpeta / "no/existe", 76, "INI ERROR 76: No existe el fichero de inicializaci\xC3\xB3n"},
       {otra.ruta, 75, "INI ERROR 75"},
+      {tubo.ruta, 75, "INI ERROR 75"},
+      {enorme.ruta, 7, "INI ERROR 7 : Insuficiente memoria"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.error);
@@ -336,9 +343,18 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
       Sesion s = sesion;
       s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
       c.dana(s);
+      fs::remove(carpeta / "VOLDRIX.INI.bad");
       Avisos avisos;
       Carga(s.Texto());
-      EXPECT_TRUE(avisos.lista.empty());
+      // The player is told once, and the damaged file is kept beside the one the game will write.
+      ASSERT_EQ(avisos.lista.size(), 1u);
+      EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo fichero de datos iniciales");
+      EXPECT_EQ(avisos.lista[0].texto,
+                "La partida guardada estaba da\xC3\xB1"
+                "ada y se ha repartido una nueva. El fichero "
+                "da\xC3\xB1"
+                "ado se conserva como VOLDRIX.INI.bad.");
+      EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI.bad"), s.Texto());
       EXPECT_EQ(G.NroPiezas, kPiezas);
       EXPECT_TRUE(G.ImagenValida);
       EsperaPartidaNueva(valida);
@@ -357,6 +373,7 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
     Avisos avisos;
     Carga(s.Texto());
     EXPECT_TRUE(avisos.lista.empty());
+    EXPECT_FALSE(fs::exists(carpeta / "VOLDRIX.INI.bad")) << "a session without a game is not damaged";
     EXPECT_EQ(G.ImagenRestaurada, kFalse);
     EsperaPartidaNueva(kTrue);
   }
@@ -441,7 +458,8 @@ TEST_F(FicheroIniTest, TruncatedFileKeepsWhatItHoldsAndDefaultsTheRest) {
   const std::string cortado = completo.substr(0, completo.find("#TRUE#,#FALSE#\r\n#TRUE#,#F") + 22);
   Avisos avisos;
   Carga(cortado);
-  EXPECT_TRUE(avisos.lista.empty());
+  ASSERT_EQ(avisos.lista.size(), 1u) << "the saved game was damaged";
+  EXPECT_EQ(avisos.lista[0].texto.rfind("La partida guardada estaba da", 0), 0u);
   EXPECT_EQ(G.FactorPegado, 25);
   EXPECT_EQ(G.ColorFondo, 1);
   EXPECT_EQ(G.NombreJugador, "Eva      ");
@@ -498,6 +516,34 @@ TEST_F(FicheroIniTest, MissingImageDropsThePiecesAndCutsTheBlankPicture) {
   EXPECT_EQ(G.AnchoPieza, 40);
   EXPECT_FALSE(G.ImagenValida);
   EsperaPartidaNueva();
+}
+
+// A picture that cannot be read does not hold up the start: a named pipe in its place is refused
+// without waiting for a writer, and a name longer than any path is a damaged item, not a notice
+// too large to show.
+TEST_F(FicheroIniTest, PictureThatCannotBeReadGivesItsNoticeAtOnce) {
+  ASSERT_EQ(::mkfifo((carpeta / "TUBO.BMP").c_str(), 0600), 0);
+  const struct {
+    std::string imagen, mostrada;
+  } casos[] = {
+      {carpeta / "TUBO.BMP", carpeta / "TUBO.BMP"},
+      {carpeta.ruta + "/" + std::string(1 << 20, 'n') + ".BMP", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mostrada);
+    Sesion s = sesion;
+    s.imagen = c.imagen;
+    G.FicheroImagen.clear();  // as at start-up
+    Avisos avisos;
+    Carga(s.Texto());
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].titulo, "Cargar Imagen");
+    EXPECT_EQ(Lineas(avisos.lista[0].texto).at(2), c.mostrada);
+    EXPECT_EQ(G.FicheroImagen, c.mostrada);
+    EXPECT_FALSE(G.ImagenValida);
+    EXPECT_EQ(G.FactorPegado, 50) << "the rest of the line is read";
+    EXPECT_EQ(G.NombreJugador, "Ana      ");
+  }
 }
 
 TEST_F(FicheroIniTest, WritingReplacesTheFileWholeAndLeavesNothingBeside) {

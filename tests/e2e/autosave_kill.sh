@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Autosave: a piece is dragged to a new place, the game is left quiet, then killed with SIGKILL (no
 # exit, no signal handler). The next start shows the piece where it was dropped: the session file
-# had been written by the autosave, and the killed run left no temporary file behind.
+# had been written by the autosave, and the killed run left no temporary file behind; one that a
+# kill inside the write would leave is removed by the next start.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 vx_start_xvfb
@@ -43,9 +44,12 @@ wait "$VX_GAME_PID" 2>/dev/null || true
 VX_GAME_PID=""
 vx_wait_until 10 vx_window_gone . || vx_fail "the killed game's windows stayed"
 [[ -z "$(find "$VX_APP" -maxdepth 1 -name 'VOLDRIX.INI?*' -print -quit)" ]] || vx_fail "a temporary session file was left"
+# What a kill inside the write itself leaves, the temporary file half-written, the next start removes.
+printf '"PRUEBA.BMP",50' >"$(vx_file VOLDRIX.INI.k1Ll3D)"
 
 vx_start_game "$AP" 0 FFFFFF
 vx_settle restarted
+[[ ! -e "$(vx_file VOLDRIX.INI.k1Ll3D)" ]] || vx_fail "the next start left a killed write's temporary file"
 diff=$(vx_region_diff "$dropped" 0 0 "$SHOT")
 ((diff == 0)) || vx_fail "after SIGKILL the next start differs from the board at the kill in $diff pixels"
 vx_log "the autosave kept the dropped piece across a SIGKILL"

@@ -1,6 +1,7 @@
 // The history file: reading with its capacity rules and notices, fixed widths, and appending that
 // never damages the records already there.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -122,8 +123,11 @@ TEST_F(HistoricoTest, MissingFolderAndUnreadableFileHaveOneLineNotices) {
   } casos[] = {
       {carpeta / "no/existe", "HIS ERROR 76: No existe el fichero Hist\xC3\xB3rico"},
       {carpeta / "dir", "HIS ERROR 75"},
+      {carpeta / "tubo", "HIS ERROR 75"},  // a named pipe, refused without waiting for a writer
   };
   fs::create_directories(carpeta / "dir/VOLDRIX.HIS");
+  fs::create_directories(carpeta / "tubo");
+  ASSERT_EQ(::mkfifo((carpeta / "tubo/VOLDRIX.HIS").c_str(), 0600), 0);
   for (const auto& c : casos) {
     G.DirTrabajo = c.dir;
     Avisos avisos;
@@ -185,25 +189,59 @@ TEST_F(HistoricoTest, FileOfDamagedLinesGivesOneNotice) {
   EXPECT_EQ(Capacidad(), 120);
 }
 
-// Damaged lines take their share of the record cap, so that the reading of a huge file ends; the
-// lines past the cap are counted in the notice too.
-TEST_F(HistoricoTest, DamagedLinesCountAgainstTheRecordCap) {
-  std::string texto;
+// Lines that give no record stop being read once they are as many as a full history, so that the
+// reading of a file of damage ends soon; the lines past them are counted in the notice too.
+TEST_F(HistoricoTest, DamagedLinesAreReadNoFurtherThanAFullHistory) {
   const std::string danada = "\"a\",\"b\",\"c\",x,x,x,x,x,x,x,x,x,x,\"d\"\r\n";
-  texto.reserve(40000 * danada.size());
-  for (int i = 0; i < 40000; ++i) texto += danada;
-  texto += kRegistro + "\r\n";
-  EscribeFichero(Fichero(), texto);
-  Avisos avisos;
-  LeeHistorico();
-  ASSERT_EQ(avisos.lista.size(), 1u);
-  EXPECT_NE(avisos.lista[0].texto.find(" 40001 l\xC3\xADneas "), std::string::npos) << avisos.lista[0].texto;
-  EXPECT_EQ(G.NroHistoricos, 0);
+  const struct {
+    int danadas;
+    int registros, fuera;
+  } casos[] = {{32766, 1, 32766}, {40000, 0, 40001}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.danadas);
+    std::string texto;
+    texto.reserve(static_cast<std::size_t>(c.danadas) * danada.size());
+    for (int i = 0; i < c.danadas; ++i) texto += danada;
+    texto += kRegistro + "\r\n";
+    EscribeFichero(Fichero(), texto);
+    Avisos avisos;
+    LeeHistorico();
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_NE(avisos.lista[0].texto.find(" " + std::to_string(c.fuera) + " l\xC3\xADneas "),
+              std::string::npos)
+        << avisos.lista[0].texto;
+    EXPECT_EQ(G.NroHistoricos, c.registros);
+  }
 }
 
-// A file larger than any history the game writes (a sparse file just over 64 MB, a link to a device
-// that never ends) is refused at once as too large for memory. It stays as it is: the next solve
-// appends to it.
+// A full history (the 16-bit count's 32767 records) is read without a word, even when an older
+// game wrote more; a solve then records nothing, in memory or in the file, and says so once.
+TEST_F(HistoricoTest, AFullHistoryIsReadWholeAndRecordsNothingMore) {
+  for (const int registros : {32767, 40000}) {
+    SCOPED_TRACE(registros);
+    std::string texto;
+    texto.reserve(static_cast<std::size_t>(registros) * (kRegistro.size() + 2));
+    for (int i = 0; i < registros; ++i) texto += kRegistro + "\r\n";
+    EscribeFichero(Fichero(), texto);
+    Avisos avisos;
+    EXPECT_EQ(LeeHistorico(), 0);
+    EXPECT_TRUE(avisos.lista.empty()) << avisos.lista[0].texto;
+    EXPECT_EQ(G.NroHistoricos, 32767);
+    PuzzleResuelto();
+    GrabaHistorico();
+    GrabaHistorico();
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].titulo, "Fichero hist\xC3\xB3rico lleno");
+    EXPECT_EQ(avisos.lista[0].texto, TextoHistoricoLleno(32767));
+    EXPECT_EQ(avisos.lista[0].lineas, 3);
+    EXPECT_EQ(G.NroHistoricos, 32767);
+    EXPECT_EQ(LeeFichero(Fichero()), texto) << "the file is left as it was";
+  }
+}
+
+// A file larger than any history the game writes (a sparse file just over 64 MB) is refused at once
+// as too large for memory, a link to a device that never ends as a file that cannot be opened. The
+// file stays as it is: the next solve appends to it.
 TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
   const std::uintmax_t grande = (std::uintmax_t{64} << 20) + 1;
   Avisos avisos;
@@ -217,9 +255,10 @@ TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
       fs::resize_file(Fichero(), grande);
     }
     avisos.lista.clear();
-    EXPECT_EQ(LeeHistorico(), 7);
+    // A device is no file the game wrote: it cannot be opened as one.
+    EXPECT_EQ(LeeHistorico(), sinFin ? 75 : 7);
     ASSERT_EQ(avisos.lista.size(), 1u);
-    EXPECT_EQ(avisos.lista[0].texto, "HIS ERROR 7 : Insuficiente memoria");
+    EXPECT_EQ(avisos.lista[0].texto, sinFin ? "HIS ERROR 75" : "HIS ERROR 7 : Insuficiente memoria");
     EXPECT_EQ(G.NroHistoricos, 0);
     EXPECT_EQ(Capacidad(), 120);
   }
