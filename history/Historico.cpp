@@ -197,12 +197,8 @@ int AnadeHistorico() {
   h.FactorPegado = G.FactorPegado;
   h.Nombre = vx::FixedText(G.NombreJugador, 9);
 
-  // A full history records nothing more, in memory or in the file, and says so once.
-  if (G.NroHistoricos >= kMaxRegistros) {
-    if (!gAvisadoLleno) MuestraMensaje("Fichero histórico lleno", TextoHistoricoLleno(kMaxRegistros), 3, 1);
-    gAvisadoLleno = true;
-    return;
-  }
+  // A full history records nothing more, in memory or in the file.
+  if (G.NroHistoricos >= kMaxRegistros) return kHistoricoLleno;
   ++G.NroHistoricos;
   if (G.NroHistoricos >= static_cast<int>(G.Historico.size()))
     G.Historico.resize(G.Historico.size() + kCrecimiento);
@@ -213,6 +209,12 @@ int AnadeHistorico() {
 }
 
 void GrabaHistorico() {
-  if (int e = AnadeHistorico())
+  const int e = AnadeHistorico();
+  if (e == kHistoricoLleno) {
+    // Said once a run: every later game would say it again.
+    if (!gAvisadoLleno) MuestraMensaje("Fichero histórico lleno", TextoHistoricoLleno(kMaxRegistros), 3, 1);
+    gAvisadoLleno = true;
+  } else if (e) {
     MuestraMensaje("Error grabando el fichero histórico", TextoErrorGrabacionHistorico(e), 2, 1);
+  }
 }

@@ -8,7 +8,9 @@ struct DatosHistorico;
 // Reads the file at start-up; the error number of the last failure while reading, 0 when none.
 int LeeHistorico();
 void GrabaHistorico();
-// The same record without the notice, for the endings that nobody may watch: the error number.
+// The same record without the notice, for the endings that nobody may watch: the error number, or
+// kHistoricoLleno when the history is full and nothing was recorded.
+inline constexpr int kHistoricoLleno = -1;
 int AnadeHistorico();
 
 // The two halves of the file's reading and writing, also used alone by the fuzz target.
