@@ -11,6 +11,7 @@
 #include "core/AdmisionImagen.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
+#include "core/NombresSesion.h"
 #include "core/PuzzGbl.h"
 #include "core/TextosError.h"
 #include "core/Volderix.h"
@@ -36,7 +37,7 @@ void MuestraErrorIni(int error) {
 }
 
 void EscribeFichero(vx::RecordWriter& w) {
-  w.writeString(G.FicheroImagen);
+  w.writeString(NombreParaSesion(G.FicheroImagen));
   w.writeInt(G.FactorPegado);
   w.writeInt(G.ColorFondo);
   w.writeInt(G.Cronometro);
@@ -51,7 +52,7 @@ void EscribeFichero(vx::RecordWriter& w) {
     w.writeBool(G.BotonDerecho[i]);
     w.endLine();
   }
-  w.writeString(G.NombreImagen);
+  w.writeString(NombreParaSesion(G.NombreImagen));
   w.writeInt(G.NroPiezas);
   w.writeInt(G.PiezasLado);
   w.writeInt(G.ImagenRestaurada);
@@ -59,8 +60,8 @@ void EscribeFichero(vx::RecordWriter& w) {
   w.writeInt(G.PartidaValida);
   w.writeInt(G.TiempoJuego);
   w.writeInt(G.Zoom);
-  w.writeString(G.UnidadImagen);
-  w.writeString(G.DirectorioImagen);
+  w.writeString(NombreParaSesion(G.UnidadImagen));
+  w.writeString(NombreParaSesion(G.DirectorioImagen));
   w.endLine();
   for (int i = 1; i <= G.NroPiezas; ++i) {
     const bool hay = i < static_cast<int>(G.Pieza.size()) && i < static_cast<int>(G.Orden.size());
@@ -148,6 +149,8 @@ void LeeAjustesSesion(vx::RecordReader& r) {
   r.readInt16(G.Zoom);
   r.readString(G.UnidadImagen);
   r.readString(G.DirectorioImagen);
+  for (std::string* s : {&G.FicheroImagen, &G.NombreImagen, &G.UnidadImagen, &G.DirectorioImagen})
+    *s = NombreDeSesion(*s);
   CorrigeValoresFuera();
   G.Dobles = G.TipoPieza > 1 ? 1 : 0;
 }
