@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <filesystem>
@@ -38,6 +39,24 @@ QString ShownName(const std::string& name) {
 FileList::FileList(QWidget* parent) : ListBox(parent) {
   path_ = CurrentFolder();
   refresh();
+  // A click on the entry already chosen is no change of the selection, but it chooses the file again.
+  connect(widget(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = widget()->row(item);
+    if (row < 0 || row != rowAtPress_ || row != listIndex()) return;
+    rowAtPress_ = -1;
+    if (Click) Click();
+    FlushDrawing();
+  });
+}
+
+bool FileList::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == widget()->viewport()) {
+    if (e->type() == QEvent::MouseButtonPress)
+      rowAtPress_ = listIndex();
+    else if (e->type() == QEvent::MouseButtonDblClick)
+      rowAtPress_ = -1;  // the double click chooses the file itself
+  }
+  return ListBox::eventFilter(watched, e);
 }
 
 void FileList::setPath(const std::string& path) {
