@@ -69,13 +69,17 @@ struct Sesion {
 
 class FicheroIniTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The game state of a program just started, before the session file is read.
+  void EstadoDeArranque() {
     G = EstadoJuego{};
     G.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
     G.DirTrabajo = carpeta.ruta;
     G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+  }
+  void SetUp() override {
+    EstadoDeArranque();
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     vx::Surface foto(640, 480, 0x336699);
     ASSERT_EQ(vx::SavePicture(foto, carpeta / "FOTO.BMP"), 0);
@@ -290,12 +294,7 @@ TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
       EXPECT_EQ(lineas[12].rfind("\"" + entreComillas + "\",", 0), 0u) << lineas[12];
     }
 
-    G = EstadoJuego{};
-    G.SaltoLinea = kSaltoLinea;
-    LlenaTablasConstantes();
-    G.DirTrabajo = carpeta.ruta;
-    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+    EstadoDeArranque();
     Avisos avisos;
     ASSERT_EQ(CargaFicheroIni(v), 0);
     EXPECT_TRUE(avisos.lista.empty()) << avisos.lista.front().titulo;
