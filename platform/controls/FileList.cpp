@@ -81,8 +81,13 @@ void FileList::refresh() {
   for (const std::string& n : names) shown.push_back(ShownName(n));
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), 0);
+  // In the order of the sorted lists, as a Spanish reader expects; names that sort as equal by the
+  // order of their characters.
+  std::vector<std::u32string> keys;
+  keys.reserve(shown.size());
+  for (const QString& s : shown) keys.push_back(TextSortKey(s));
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
+    return keys[a] != keys[b] ? keys[a] < keys[b] : shown[a] < shown[b];
   });
   names_.clear();
   QStringList labels;
