@@ -258,10 +258,6 @@ TEST_F(NavegadorTest, FolderListLeadsTheFileListAndAMissingFolderFallsBackToTheW
   EXPECT_EQ(G.DirectorioImagen, carpeta.ruta) << "the first file was chosen on opening, before the visit";
 }
 
-}  // namespace
-
-namespace {
-
 // A click of the left button on an entry of the file list, as the player gives it.
 void PulsaEntrada(AbrirFic& d, int i) {
   QListWidget& lista = *d.File1->widget();
@@ -289,8 +285,6 @@ void EscribeBmp1(const std::string& ruta, int w, int h) {
   pon(58, 0xFFFFFF, 4);  // palette entry 1: white
   std::ofstream(ruta, std::ios::binary) << b;
 }
-
-}  // namespace
 
 // A click on the entry already chosen chooses it again: the zoom set by hand gives way to the one
 // the picture's size asks for, with its notice.
@@ -320,7 +314,8 @@ TEST_F(NavegadorTest, AClickOnTheChosenFileChoosesItAgain) {
 }
 
 // A picture too large for the decoder is still refused for its size, which its header gives, with
-// the same notice as any picture no zoom can bring into the limits; a damaged one is unreadable.
+// the same notice as any picture no zoom can bring into the limits (a header that the file's bytes do
+// not back is damage: DamagedOrVanishedFilesKeepTheEarlierChoice).
 TEST_F(NavegadorTest, APictureTooLargeToDecodeIsRefusedForItsSize) {
   EnUso("BUENA.BMP", 640, 480);
   EscribeBmp1(carpeta / "ANCHA.BMP", 30000, 200);
@@ -339,3 +334,5 @@ TEST_F(NavegadorTest, APictureTooLargeToDecodeIsRefusedForItsSize) {
   EXPECT_EQ(G.NombreImagen, "ANCHA.BMP");
   EXPECT_EQ(v->Pic_Origin.width(), 640) << "the game's source picture is not rebuilt";
 }
+
+}  // namespace
