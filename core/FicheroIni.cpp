@@ -12,6 +12,7 @@
 #include "core/AdmisionImagen.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
+#include "core/NombresSesion.h"
 #include "core/PuzzGbl.h"
 #include "core/TextosError.h"
 #include "core/Volderix.h"
@@ -41,7 +42,7 @@ void MuestraErrorIni(int error) {
 }
 
 void EscribeFichero(vx::RecordWriter& w) {
-  w.writeString(G.FicheroImagen);
+  w.writeString(NombreParaSesion(G.FicheroImagen));
   w.writeInt(G.FactorPegado);
   w.writeInt(G.ColorFondo);
   w.writeInt(G.Cronometro);
@@ -56,7 +57,7 @@ void EscribeFichero(vx::RecordWriter& w) {
     w.writeBool(G.BotonDerecho[i]);
     w.endLine();
   }
-  w.writeString(G.NombreImagen);
+  w.writeString(NombreParaSesion(G.NombreImagen));
   w.writeInt(G.NroPiezas);
   w.writeInt(G.PiezasLado);
   w.writeInt(G.ImagenRestaurada);
@@ -64,8 +65,8 @@ void EscribeFichero(vx::RecordWriter& w) {
   w.writeInt(G.PartidaValida);
   w.writeInt(G.TiempoJuego);
   w.writeInt(G.Zoom);
-  w.writeString(G.UnidadImagen);
-  w.writeString(G.DirectorioImagen);
+  w.writeString(NombreParaSesion(G.UnidadImagen));
+  w.writeString(NombreParaSesion(G.DirectorioImagen));
   w.endLine();
   for (int i = 1; i <= G.NroPiezas; ++i) {
     const bool hay = i < static_cast<int>(G.Pieza.size()) && i < static_cast<int>(G.Orden.size());
@@ -161,6 +162,8 @@ bool LeeAjustesSesion(vx::RecordReader& r) {
   r.readInt16(G.Zoom);
   r.readString(G.UnidadImagen);
   const bool completo = r.readString(G.DirectorioImagen) != vx::kErrInputPastEnd;
+  for (std::string* s : {&G.FicheroImagen, &G.NombreImagen, &G.UnidadImagen, &G.DirectorioImagen})
+    *s = NombreDeSesion(*s);
   CorrigeValoresFuera();
   G.Dobles = G.TipoPieza > 1 ? 1 : 0;
   return completo;

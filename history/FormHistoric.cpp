@@ -146,14 +146,19 @@ void Historic::LimpiaValores() {
 }
 
 // Prints a value from (x, y) up to column `derecha`: in the window's font, or a pixel or two smaller
-// when a long name would not fit; what still runs past the column is left out.
+// when a long name would not fit; one that still runs past the column is cut and ends in an
+// ellipsis, so that the page shows it goes on.
 void Historic::Imprime(int x, int y, int derecha, const std::string& texto) {
   const int ancho = derecha + 1 - x;
   const vx::Font* fuente = &vx::EmbeddedFont(11, true);
   for (int pixeles = 10; pixeles >= 9 && fuente->textWidth(texto) > ancho; --pixeles)
     fuente = &vx::EmbeddedFont(pixeles, true);
   std::string t = texto;
-  while (!t.empty() && fuente->textWidth(t) > ancho) QuitaUltimo(t);
+  if (fuente->textWidth(t) > ancho) {
+    const std::string puntos = "\u2026";
+    while (!t.empty() && (t.back() == ' ' || fuente->textWidth(t + puntos) > ancho)) QuitaUltimo(t);
+    t += puntos;
+  }
   canvas().drawText(x, y, t, *fuente, vx::kBlack);
 }
 

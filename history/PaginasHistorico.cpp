@@ -2,6 +2,7 @@
 #include "history/PaginasHistorico.h"
 
 #include "platform/services/Format.h"
+#include "platform/services/Utf8.h"
 #include "play/Crono.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string NombreForma(Integer tipo) { return tipo >= 0 && tipo <= 5 ? kFormas[
 
 std::vector<FilaPagina> FilasPuzzleActual() {
   return {
-      {42, G.NombreImagen},
+      {42, vx::ShownText(G.NombreImagen)},  // as the image browser lists it
       {63, Tamano(G.AnchoPuzzle, G.AltoPuzzle)},
       {84, Numero(G.PiezasLado, "#0")},
       {106, ClasePiezas(G.TipoPieza)},

@@ -101,12 +101,14 @@ void AbrirFic::Contador_MouseDown(Contador& c, int x, int y) {
     return EnRectangulo(x, y, left, top, kAnchoFlecha, kAltoFlecha) && panel.pixel(x, y) != kGrisClaro;
   };
   const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
+  // Without an admitted picture there is no size to keep in bounds: the zoom does not move.
+  const bool quieto = c.esZoom && !(G.ImagenValida && W > 0 && H > 0);
   // Holds one button: steps while the flag stays set; release and leaving the button clear it.
   auto repite = [&](Integer& bandera, bool arriba) {
     bandera = kTrue;
     while (bandera) {
       const int valor = *c.ajuste;
-      if (arriba ? valor < c.maximo : valor > c.minimo) {
+      if (!quieto && (arriba ? valor < c.maximo : valor > c.minimo)) {
         CopiaFlecha(c, arriba, true);
         TocaSonido(2);
         Espera(22);

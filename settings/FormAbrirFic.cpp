@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
+#include <filesystem>
 
 #include "buttons/Botones.h"
 #include "core/Autoguardado.h"
@@ -25,6 +26,12 @@
 namespace {
 
 constexpr int kAncho = 640, kAlto = 480;
+
+bool MismoFichero(const std::string& a, const std::string& b) {
+  std::error_code e;
+  return !b.empty() && std::filesystem::equivalent(a, b, e);
+}
+
 // The reject and accept icons of the game window's button strip.
 constexpr int kIconoNo = 540, kIconoSi = 589;
 constexpr char kTemaQueEs[] = "vxQueEs";
@@ -128,18 +135,32 @@ void AbrirFic::Form_Load() {
   if (File1->path() != Dir1->path()) Dir1_Change();
 
   // The picture in use, for the zoom spinner also when the browser does not list it.
+  std::string enUso;
   if (G.ImagenValida) {
-    vx::Surface enUso;
+    vx::Surface imagen;
     // A name without a folder (the shipped session's) is a picture of the working folder.
     const std::string ruta =
         G.FicheroImagen.rfind('/', 0) == 0 ? G.FicheroImagen : EnDirTrabajo(G.FicheroImagen);
-    if (vx::LoadPicture(ruta, enUso) == 0) PonEnComprobar(enUso);
+    if (vx::LoadPicture(ruta, imagen) == 0) {
+      PonEnComprobar(imagen);
+      enUso = ruta;
+    }
   }
+  // A game in progress is listed only as its own file: one of the same name in the folder the
+  // browser has gone to since is another picture.
   int encontrado = -1;
   for (int i = 0; i < File1->listCount() && encontrado < 0; ++i)
-    if (File1->fileNameAt(i) == G.NombreImagen) encontrado = i;
+    if (File1->fileNameAt(i) == G.NombreImagen &&
+        (!G.ImagenValida || MismoFichero(RutaEnNavegador(G.NombreImagen), enUso)))
+      encontrado = i;
   if (encontrado >= 0) {
     SeleccionaFichero(encontrado);
+  } else if (G.ImagenValida) {
+    // The picture in use stays, shown with no entry chosen: only a choice of the player changes it.
+    if (!enUso.empty()) {
+      MuestraEleccion(Pic_Comprobar.width(), Pic_Comprobar.height());
+      UsaComprobar();
+    }
   } else if (File1->listCount() > 0) {
     Cargando = kFalse;
     SeleccionaFichero(0);

@@ -151,6 +151,11 @@ class AbrirFic : public vx::Form {
   bool IntentaPrimerFichero();
   void SeleccionaFichero(int index);
   void PonEnComprobar(const vx::Surface& imagen);
+  // The preview of the test picture and the shapes a W × H picture allows.
+  void MuestraEleccion(int W, int H);
+  // The game's source picture, piece measures and piece-count list rebuilt from the test picture.
+  void UsaComprobar();
+  std::string RutaEnNavegador(const std::string& nombre) const;  // the file of the listed folder
   void Cierra();
   std::string CarpetaNavegador() const;
 

@@ -120,38 +120,32 @@ void AbrirFic::File1_Click() {
   if (!Cargando) TocaSonido(12);
   const std::string nombre = File1->fileName();
   if (nombre.empty()) return;
+  const std::string ruta = RutaEnNavegador(nombre);
+  const bool enUso = Cargando && G.ImagenValida;  // the dialog opens on the picture in use
 
-  // A file that has gone or cannot be decoded is told to the player; the earlier choice stays.
+  int W = 0, H = 0;
   vx::Surface leida;
-  if (vx::LoadPicture(EnCarpeta(Dir1->path(), nombre), leida) != 0) {
+  if (vx::LoadPicture(ruta, leida) == 0) {
+    PonEnComprobar(leida);
+    W = Pic_Comprobar.width();
+    H = Pic_Comprobar.height();
+  } else if (enUso || vx::PictureSize(ruta, W, H) != 0 || ZoomUtilizable(ZoomPropuesto(W, H), W, H)) {
+    // A file that has gone or cannot be decoded is told to the player; the earlier choice stays.
     vx::SetScreenPointer(vx::kPointerDefault);
     TocaSonido(9);
     MuestraMensaje("Imagen no válida", TextoImagenIlegible(nombre), 7, 1);
     return;
+  } else {
+    // Too large for the decoder, and refused for the size its header gives as any other picture
+    // would be: the test picture stays empty, so the preview shows nothing.
+    Pic_Comprobar.clearPicture();
+    Pic_Comprobar.resize(320, 240);
+    Pic_Comprobar.cls();
   }
-  PonEnComprobar(leida);
-  const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
-  const Single r = static_cast<Single>(W) / static_cast<Single>(H);
+  MuestraEleccion(W, H);
 
-  const MedidasModelo m = CalculaModelo(W, H);
-  AnchoModelo = m.ancho;
-  AltoModelo = m.alto;
-  vx::Canvas& modelo = Pic_Modelo->canvas();
-  modelo.cls();
-  modelo.stretchBlt(0, 0, AnchoModelo, AltoModelo, Pic_Comprobar, 0, 0, W, H);
-  Pic_Modelo->refresh();
-
-  for (auto [forma, permitida] : {std::pair{1, PermiteIrregulares(r)}, std::pair{5, PermiteEstrellas(r)}}) {
-    Pic_TipPuz[forma]->setEnabled(true);
-    if (!permitida) {
-      if (G.TipoPieza == forma) Pic_TipPuz_Click(0);
-      Pic_TipPuz[forma]->setEnabled(false);
-    }
-    DibujaForma(*Pic_TipPuz[forma], Pic_BmpVario, forma);
-  }
-
-  if (!(Cargando && G.ImagenValida)) {
-    G.FicheroImagen = EnCarpeta(Dir1->path(), nombre);
+  if (!enUso) {
+    G.FicheroImagen = ruta;
     G.NombreImagen = nombre;
     G.UnidadImagen = Drive1->drive();
     G.DirectorioImagen = Dir1->path();
@@ -176,7 +170,35 @@ void AbrirFic::File1_Click() {
     }
     G.ImagenValida = true;
   }
+  UsaComprobar();
+}
 
+std::string AbrirFic::RutaEnNavegador(const std::string& nombre) const {
+  return EnCarpeta(Dir1->path(), nombre);
+}
+
+void AbrirFic::MuestraEleccion(int W, int H) {
+  const MedidasModelo m = CalculaModelo(W, H);
+  AnchoModelo = m.ancho;
+  AltoModelo = m.alto;
+  vx::Canvas& modelo = Pic_Modelo->canvas();
+  modelo.cls();
+  modelo.stretchBlt(0, 0, AnchoModelo, AltoModelo, Pic_Comprobar, 0, 0, Pic_Comprobar.width(),
+                    Pic_Comprobar.height());
+  Pic_Modelo->refresh();
+
+  const Single r = static_cast<Single>(W) / static_cast<Single>(H);
+  for (auto [forma, permitida] : {std::pair{1, PermiteIrregulares(r)}, std::pair{5, PermiteEstrellas(r)}}) {
+    Pic_TipPuz[forma]->setEnabled(true);
+    if (!permitida) {
+      if (G.TipoPieza == forma) Pic_TipPuz_Click(0);
+      Pic_TipPuz[forma]->setEnabled(false);
+    }
+    DibujaForma(*Pic_TipPuz[forma], Pic_BmpVario, forma);
+  }
+}
+
+void AbrirFic::UsaComprobar() {
   CargaEnPicOrigin();
   CalculaMedidasPiezas(v.Pic_Origin);
   CargandoLista = kTrue;

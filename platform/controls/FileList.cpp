@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <filesystem>
@@ -11,33 +12,38 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
 #include "platform/services/Files.h"
+#include "platform/services/Utf8.h"
 
 namespace vx {
 
 namespace {
 
-bool ValidUtf8(const std::string& s) {
-  const QByteArray bytes = QByteArray::fromRawData(s.data(), static_cast<qsizetype>(s.size()));
-  return QUtf8StringView(bytes).isValidUtf8();
-}
-
 // A name whose bytes are not UTF-8 comes from an older system: read it as Windows-1252.
-QString ShownName(const std::string& name) {
-  if (ValidUtf8(name)) return ToQt(name);
-  static const char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-  QString out;
-  for (unsigned char c : name) out += QChar(c >= 0x80 && c < 0xA0 ? k80[c - 0x80] : char16_t(c));
-  return out;
-}
+QString ShownName(const std::string& name) { return ToQt(ShownText(name)); }
 
 }  // namespace
 
 FileList::FileList(QWidget* parent) : ListBox(parent) {
   path_ = CurrentFolder();
   refresh();
+  // A click on the entry already chosen is no change of the selection, but it chooses the file again.
+  connect(widget(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = widget()->row(item);
+    if (row < 0 || row != rowAtPress_ || row != listIndex()) return;
+    rowAtPress_ = -1;
+    if (Click) Click();
+    FlushDrawing();
+  });
+}
+
+bool FileList::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == widget()->viewport()) {
+    if (e->type() == QEvent::MouseButtonPress)
+      rowAtPress_ = listIndex();
+    else if (e->type() == QEvent::MouseButtonDblClick)
+      rowAtPress_ = -1;  // the double click chooses the file itself
+  }
+  return ListBox::eventFilter(watched, e);
 }
 
 void FileList::setPath(const std::string& path) {
@@ -75,8 +81,13 @@ void FileList::refresh() {
   for (const std::string& n : names) shown.push_back(ShownName(n));
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), 0);
+  // In the order of the sorted lists, as a Spanish reader expects; names that sort as equal by the
+  // order of their characters.
+  std::vector<std::u32string> keys;
+  keys.reserve(shown.size());
+  for (const QString& s : shown) keys.push_back(TextSortKey(s));
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
+    return keys[a] != keys[b] ? keys[a] < keys[b] : shown[a] < shown[b];
   });
   names_.clear();
   QStringList labels;

@@ -22,8 +22,12 @@ class FileList : public ListBox {
   std::string fileName() const { return fileNameAt(listIndex()); }
   std::string fileNameAt(int index) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   std::string path_;
+  int rowAtPress_ = -1;  // the entry chosen when the button went down: a click on it chooses it again
   std::vector<std::string> names_;  // in list order
   std::string pattern_ = "*.*";
 };

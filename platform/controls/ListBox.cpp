@@ -1,4 +1,4 @@
-// List boxes; a sorted one places each new entry in text order without regard to case.
+// List boxes; a sorted one places each new entry in the order a Spanish reader sorts text.
 #include "platform/controls/ListBox.h"
 
 #include <QListWidget>
@@ -9,8 +9,24 @@
 
 namespace vx {
 
+std::u32string TextSortKey(const QString& text) {
+  // Every character becomes twice its case-folded code, so that ñ finds room between n and o.
+  constexpr char32_t kN = 2 * U'n';
+  const QString descompuesto = text.normalized(QString::NormalizationForm_D);
+  std::u32string clave;
+  clave.reserve(static_cast<std::size_t>(descompuesto.size()));
+  for (const char32_t c : descompuesto.toUcs4()) {
+    if (QChar::category(c) == QChar::Mark_NonSpacing) {
+      if (c == U'\u0303' && !clave.empty() && clave.back() == kN) clave.back() = kN + 1;  // ñ
+      continue;  // an accent: the letter alone
+    }
+    clave.push_back(2 * QChar::toCaseFolded(c));
+  }
+  return clave;
+}
+
 bool ListTextLess(const std::string& a, const std::string& b) {
-  return QString::compare(ToQt(a), ToQt(b), Qt::CaseInsensitive) < 0;
+  return TextSortKey(ToQt(a)) < TextSortKey(ToQt(b));
 }
 
 ListBox::ListBox(QWidget* parent) : Control(parent), list_(new QListWidget(this)) {
@@ -56,21 +72,22 @@ void ListBox::addItems(const std::vector<std::string>& texts) {
     return;
   }
   // The same places as one addItem after another: equal entries keep the order they came in,
-  // after the equal entries already in the list. Each text is folded once instead of at every
-  // comparison (the case-insensitive order is the order of the case-folded texts).
+  // after the equal entries already in the list. Each text's key is made once instead of at every
+  // comparison.
   struct Entrada {
-    QString plegado, texto;
+    std::u32string plegado;
+    QString texto;
   };
   std::vector<Entrada> todas;
   todas.reserve(static_cast<std::size_t>(list_->count()) + texts.size());
   for (int i = 0; i < list_->count(); ++i) {
     const QString t = list_->item(i)->text();
-    todas.push_back({t.toCaseFolded(), t});
+    todas.push_back({TextSortKey(t), t});
   }
   const auto viejas = static_cast<std::ptrdiff_t>(todas.size());
   for (const std::string& t : texts) {
     QString q = ToQt(t);
-    todas.push_back({q.toCaseFolded(), std::move(q)});
+    todas.push_back({TextSortKey(q), std::move(q)});
   }
   auto menor = [](const Entrada& a, const Entrada& b) { return a.plegado < b.plegado; };
   std::stable_sort(todas.begin() + viejas, todas.end(), menor);

@@ -1,5 +1,6 @@
-// A list box of text entries, optionally kept sorted as text without regard to case.
+// A list box of text entries, optionally kept sorted as text the way a Spanish reader sorts it.
 #pragma once
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@ class ListBox : public Control {
   bool sorted_ = false;
 };
 
-// Whether a sorts before b as the sorted lists order text: without regard to case.
+// The sorted lists' order of text, as a Spanish reader expects it: letter case ignored, accents
+// folded into their letter (á with a, ü with u), ñ a letter of its own between n and o. Keys that
+// compare equal are texts that sort as equal.
+std::u32string TextSortKey(const QString& text);
+// Whether a sorts before b in that order.
 bool ListTextLess(const std::string& a, const std::string& b);
 
 }  // namespace vx

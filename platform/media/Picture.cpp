@@ -226,6 +226,37 @@ int LoadPicture(const std::string& path, Surface& out) {
   return kErrInvalidPicture;
 }
 
+int PictureSize(const std::string& path, int& width, int& height) {
+  std::string bytes;
+  if (int e = ReadPictureFile(path, bytes)) return e;
+  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  // Sides this long are a damaged header, whatever the file holds; they also keep the size of the
+  // pixel data below from overflowing.
+  constexpr std::int64_t kLadoMaximo = std::int64_t{1} << 24;
+  std::int64_t w = 0, h = 0;
+  const Kind kind = Sniff(data);
+  if (kind == Kind::Bmp) {
+    if (!BmpSize(data, w, h) || w < 1 || h < 1 || w > kLadoMaximo || h > kLadoMaximo ||
+        !BmpDataComplete(data, w, h))
+      return kErrInvalidPicture;
+  } else if (kind == Kind::Jpeg || kind == Kind::Other) {
+    if (kind == Kind::Jpeg && !JpegComplete(data)) return kErrInvalidPicture;
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind == Kind::Jpeg ? "jpeg" : nullptr);
+    const QSize size = reader.size();
+    w = size.width();
+    h = size.height();
+    if (w < 1 || h < 1) return kErrInvalidPicture;
+  } else {
+    return kErrInvalidPicture;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return kErrNone;
+}
+
 int SavePicture(const Surface& picture, const std::string& path) {
   const int w = picture.width(), h = picture.height();
   if (w <= 0 || h <= 0) return kErrInvalidPicture;

@@ -20,6 +20,9 @@ inline bool PictureSizeAllowed(double w, double h, long long maxPixels = kMaxPic
 }
 
 int LoadPicture(const std::string& path, Surface& out);  // out takes the picture's size
+// The natural size a whole BMP, JPEG, PNG or GIF file declares, read without decoding it, also
+// beyond what LoadPicture takes in; other formats and damaged files give kErrInvalidPicture.
+int PictureSize(const std::string& path, int& width, int& height);
 // The bitmap and JPEG decoders behind LoadPicture, on bytes in memory; a lower `maxPixels` keeps
 // the fuzz targets' pictures small.
 int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);

@@ -79,6 +79,21 @@ TEST_F(BrowserFolderTest, TheFileListShowsOnlyMatchingFilesInNameOrder) {
   EXPECT_EQ(files.fileName(), "");
 }
 
+TEST_F(BrowserFolderTest, TheFileListOrdersNamesAsASpanishReaderDoes) {
+  ASSERT_TRUE(QDir(root.path()).mkdir("es"));
+  for (const char* name : {"Zoe.bmp", "\u00D1u.bmp", "\u00C1baco.bmp", "nube.bmp", "oso.bmp", "abeto.bmp"}) {
+    QFile f(root.filePath(QString("es/") + QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  FileList files;
+  files.setPattern("*.bmp");
+  files.setPath(path() + "/es");
+  std::vector<std::string> names;
+  for (int i = 0; i < files.listCount(); ++i) names.push_back(files.list(i));
+  EXPECT_EQ(names, (std::vector<std::string>{"\u00C1baco.bmp", "abeto.bmp", "nube.bmp", "\u00D1u.bmp",
+                                             "oso.bmp", "Zoe.bmp"}));
+}
+
 TEST_F(BrowserFolderTest, SelectingAFileFromCodeRunsClickAndListingAgainDoesNot) {
   FileList files;
   files.setPattern("*.bmp;*.jpg");

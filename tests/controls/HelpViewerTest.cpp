@@ -7,7 +7,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/HelpDocument.h"
@@ -78,15 +81,40 @@ TEST(AyudaFichero, ReadsContentsAndTopics) {
   EXPECT_EQ(d.topics.at(1210).text, "## Botones\nOnce mandatos.\n");
 }
 
-// The game's own help: it can be shown and has the topics that F1 asks for, each linked from the
-// contents page.
-TEST(AyudaFichero, TheGamesHelpHasItsTopics) {
+// The topic numbers a page links to.
+std::set<int> Enlaces(const std::string& pagina) {
+  static const std::regex enlace(R"(\]\(#([0-9]{4})\))");
+  std::set<int> temas;
+  for (auto it = std::sregex_iterator(pagina.begin(), pagina.end(), enlace); it != std::sregex_iterator();
+       ++it)
+    temas.insert(std::stoi((*it)[1].str()));
+  return temas;
+}
+
+// The game's own help: it can be shown, has the topics that F1 asks for, every topic can be reached
+// from the contents page through its links, and no link leads nowhere.
+TEST(AyudaFichero, TheGamesHelpHasItsTopicsAllReachableFromTheContents) {
   const HelpDocument d = ReadHelpFile(VX_APP_DIR "/VOLDRIX.HLP");
   ASSERT_EQ(d.error, "");
-  for (int tema : {1110, 1120, 1210, 1211, 1221, 1280, 1290}) {
+  for (int tema : {1110, 1120, 1210, 1211, 1221, 1230, 1242, 1250, 1280, 1290, 1602, 1603})
     EXPECT_EQ(d.topics.count(tema), 1u) << tema;
-    EXPECT_NE(d.contents.find("(#" + std::to_string(tema) + ")"), std::string::npos) << tema;
+  std::set<int> alcanzados;
+  std::vector<int> pendientes;
+  for (int t : Enlaces(d.contents)) pendientes.push_back(t);
+  while (!pendientes.empty()) {
+    const int t = pendientes.back();
+    pendientes.pop_back();
+    if (!alcanzados.insert(t).second) continue;
+    const auto tema = d.topics.find(t);
+    if (tema == d.topics.end()) {
+      ADD_FAILURE() << "a link leads to topic " << t << ", which the file lacks";
+      continue;
+    }
+    for (int u : Enlaces(tema->second.text)) pendientes.push_back(u);
   }
+  for (const auto& [numero, tema] : d.topics)
+    EXPECT_EQ(alcanzados.count(numero), 1u)
+        << numero << " " << tema.title << " cannot be reached from the contents";
 }
 
 TEST(AyudaFichero, MissingAndOversizedFiles) {

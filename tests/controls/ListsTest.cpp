@@ -27,6 +27,45 @@ TEST(ListBoxTest, ASortedListOrdersItsEntriesAsTextWithoutRegardToCase) {
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"Ana", "ana", "b", "Beto", "MARTA", "pedro", "zoe"}));
 }
 
+struct OrdenEspanol {
+  const char* caso;
+  const char *antes, *despues;  // antes sorts before despues; equal when `iguales`
+  bool iguales;
+};
+void PrintTo(const OrdenEspanol& c, std::ostream* os) { *os << c.caso; }
+
+class OrdenEspanolTest : public ::testing::TestWithParam<OrdenEspanol> {};
+
+// The order a Spanish reader expects: accents folded into their letter, ñ its own letter after n,
+// letter case ignored.
+TEST_P(OrdenEspanolTest, SortsAsASpanishReaderExpects) {
+  const OrdenEspanol& c = GetParam();
+  EXPECT_EQ(TextSortKey(QString::fromUtf8(c.antes)) == TextSortKey(QString::fromUtf8(c.despues)), c.iguales);
+  EXPECT_EQ(ListTextLess(c.antes, c.despues), !c.iguales);
+  EXPECT_FALSE(ListTextLess(c.despues, c.antes));
+  ListBox list;
+  list.setSorted(true);
+  list.addItem(c.despues);
+  list.addItem(c.antes);
+  EXPECT_EQ(list.list(0), c.iguales ? c.despues : c.antes) << "equal entries keep the order they came in";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrdenEspanolTest,
+    ::testing::Values(OrdenEspanol{"accent_before_z", "\u00C1lvaro", "Zoe", false},
+                      OrdenEspanol{"accented_capital_e", "\u00C9bano", "Elena", false},
+                      OrdenEspanol{"accent_after_plain_prefix", "Ana", "\u00C1ngel", false},
+                      OrdenEspanol{"picture_name", "\u00C1baco.bmp", "Abeto.bmp", false},
+                      OrdenEspanol{"enye_after_n", "Nube", "\u00D1and\u00FA", false},
+                      OrdenEspanol{"enye_before_o", "\u00F1u", "Oso", false},
+                      OrdenEspanol{"enye_within_a_word", "Nu\u00F1ez", "Nu\u00F1o", false},
+                      OrdenEspanol{"n_before_enye_within", "Canon", "Ca\u00F1a", false},
+                      OrdenEspanol{"dieresis", "ping\u00FCino", "pinza", false},
+                      OrdenEspanol{"blank_padding_first", "Ana      ", "Anabel   ", false},
+                      OrdenEspanol{"case_and_accent_equal", "\u00C1LVARO", "alvaro", true},
+                      OrdenEspanol{"enye_case_equal", "\u00D1AND\u00DA", "\u00F1and\u00FA", true}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
 TEST(ListBoxTest, HistoryKeysSortByNameThenFixedWidthNumbers) {
   // Name (9), 100 - difficulty as "000.000", record number in 4: the history window's keys.
   ListBox list;

@@ -70,13 +70,17 @@ struct Sesion {
 
 class FicheroIniTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The game state of a program just started, before the session file is read.
+  void EstadoDeArranque() {
     G = EstadoJuego{};
     G.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
     G.DirTrabajo = carpeta.ruta;
     G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+  }
+  void SetUp() override {
+    EstadoDeArranque();
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     vx::Surface foto(640, 480, 0x336699);
     ASSERT_EQ(vx::SavePicture(foto, carpeta / "FOTO.BMP"), 0);
@@ -198,12 +202,13 @@ TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
 }
 
 // A text may hold anything a Linux file name or a player's name can: a quote stays a quote (written
-// doubled), a comma stays inside its item, a line end becomes a blank, bytes that are not UTF-8
-// become U+FFFD; no text can move the items after it or break the file's lines.
+// doubled), a comma stays inside its item; a picture's path, name and folder come back byte for
+// byte, while in the player's name a line end becomes a blank; no text can move the items after it
+// or break the file's lines.
 TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   const std::string largo(200, 'x');
   const std::string hostil = "/tmp/Ana \"la\" , sol\r\nfoto" + largo + "\xFF\xC3.jpg";
-  const std::string leido = "/tmp/Ana \"la\" , sol  foto" + largo + "\xEF\xBF\xBD\xEF\xBF\xBD.jpg";
+  const std::string leido = hostil;
   G.FicheroImagen = hostil;
   G.NombreJugador = "O\"Neil,\r\n";
   G.NombreImagen = "\"";
@@ -240,13 +245,70 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   EXPECT_EQ(G.PartidaValida, kFalse);
   EXPECT_EQ(G.TiempoJuego, 4321);
   EXPECT_EQ(G.Zoom, 90);
-  EXPECT_EQ(G.UnidadImagen, " ");
+  EXPECT_EQ(G.UnidadImagen, "\r");
   EXPECT_EQ(G.DirectorioImagen, leido);
   std::int32_t x = 0, y = 0;
   EXPECT_EQ(r.readInt32(x), 0);
   EXPECT_EQ(r.readInt32(y), 0);
   EXPECT_EQ(x, 1);
   EXPECT_EQ(y, 2);
+}
+
+// A picture the game admitted is found again at the next start whatever bytes its name holds: the
+// saved pieces come back and no notice is shown. Names a text item can hold are written as they are.
+TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
+  const struct {
+    const char* caso;
+    std::string subcarpeta, nombre;
+    bool tal_cual;  // written between the quotes as it is
+  } casos[] = {
+      {"latin1 byte", "",
+       "foto\xF1"
+       "a latin1.bmp",
+       false},
+      {"line end", "", "dos\nlineas.bmp", false},
+      {"tab and DEL", "", "a\tb\x7F.bmp", false},
+      {"latin1 folder",
+       "Espa\xF1"
+       "a",
+       "CASA.BMP", false},
+      {"accents, percent, quote, comma", "", "Cádiz 100% \"sol\", 2.bmp", true},
+      {"looks marked", "", "file:%41.bmp", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Carga(sesion.Texto());
+    const std::string dir = c.subcarpeta.empty() ? carpeta.ruta : carpeta / c.subcarpeta;
+    fs::create_directories(dir);
+    const std::string ruta = dir + "/" + c.nombre;
+    ASSERT_EQ(vx::SavePicture(vx::Surface(640, 480, 0x336699), ruta), 0);
+    G.FicheroImagen = ruta;
+    G.NombreImagen = c.nombre;
+    G.DirectorioImagen = dir;
+    GrabaFicheroIni();
+    const std::string texto = LeeFichero(carpeta / "VOLDRIX.INI");
+    const auto lineas = Lineas(texto);
+    ASSERT_EQ(lineas.size(), 77u);
+    if (c.tal_cual) {
+      std::string entreComillas;
+      for (char ch : c.nombre) entreComillas += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+      EXPECT_EQ(lineas[12].rfind("\"" + entreComillas + "\",", 0), 0u) << lineas[12];
+    }
+
+    EstadoDeArranque();
+    Avisos avisos;
+    ASSERT_EQ(CargaFicheroIni(v), 0);
+    EXPECT_TRUE(avisos.lista.empty()) << avisos.lista.front().titulo;
+    EXPECT_EQ(G.FicheroImagen, ruta);
+    EXPECT_EQ(G.NombreImagen, c.nombre);
+    EXPECT_EQ(G.DirectorioImagen, dir);
+    EXPECT_TRUE(G.ImagenValida);
+    EXPECT_EQ(G.TiempoJuego, 1234) << "the game goes on";
+    ASSERT_EQ(static_cast<int>(G.Pieza.size()), kPiezas + 1);
+    EXPECT_EQ(G.Pieza[kPiezas].X, 412);
+    EXPECT_EQ(G.Pieza[kPiezas].Y, 96);
+    fs::remove(ruta);
+  }
 }
 
 TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {

@@ -44,6 +44,12 @@ TEST(PuzzleActual, RowsOfAKnownGame) {
   EXPECT_EQ(despues[8].texto, "0.100");
   EXPECT_EQ(despues[10].texto, "No");
   EXPECT_EQ(despues[11].texto, "Si");
+
+  // A picture whose name is not UTF-8 is named as the image browser lists it.
+  G.NombreImagen =
+      "foto\xF1"
+      "a \x80.bmp";
+  EXPECT_EQ(FilasPuzzleActual()[0].texto, "foto\u00F1a \u20AC.bmp");
 }
 
 TEST(Ficha, RowsOfARecordAndTheirFormats) {

@@ -10,8 +10,10 @@
 #include "core/Autoguardado.h"
 #include "core/FicheroIni.h"
 #include "core/Volderix.h"
+#include "history/ClavesHistorico.h"
 #include "history/FormHistoric.h"
 #include "history/Historico.h"
+#include "platform/media/Fonts.h"
 #include "platform/media/Resources.h"
 #include "tests/controls/Input.h"
 #include "tests/controls/ScreenGrab.h"
@@ -313,6 +315,60 @@ TEST_F(HistoricTest, LongTextsStayInsideTheirValueArea) {
   EXPECT_EQ(limpio(251, 414), 0);  // the binding and the labels beside the left page's values
   EXPECT_EQ(limpio(511, 540), 0);
   EXPECT_GT(Escritos(170, 57, 250, 68), 0);
+}
+
+// A picture name too long for the page ends in an ellipsis, cut where the two fit, in the smallest
+// size the page prints in.
+TEST_F(HistoricTest, ALongPictureNameEndsInAnEllipsisThatFits) {
+  const std::string nombre = "Paisaje del monte Aitana al amanecer.jpg";
+  G.NombreImagen = nombre;
+  Historic& h = Abre();
+  const vx::Font& fuente = vx::EmbeddedFont(9, true);
+  const int alto = fuente.textHeight(), ancho = 510 + 1 - 420;
+  auto fila = [&](const std::string& texto) {
+    vx::Canvas c(ancho, alto);
+    c.drawText(0, 0, texto, fuente, vx::kBlack);
+    return c;
+  };
+  auto impreso = [&](const vx::Canvas& c) {
+    for (int y = 0; y < alto; ++y)
+      for (int x = 0; x < ancho; ++x)
+        if (h.canvas().pixel(420 + x, 42 + y) != c.pixel(x, y)) return false;
+    return true;
+  };
+  ASSERT_GT(Escritos(420, 42, 510, 42 + alto - 1), 0);
+  std::size_t corte = 0;
+  for (std::size_t k = nombre.size(); k > 0 && !corte; --k)
+    if (fuente.textWidth(nombre.substr(0, k) + "\u2026") <= ancho &&
+        impreso(fila(nombre.substr(0, k) + "\u2026")))
+      corte = k;
+  EXPECT_GE(corte, 15u) << "the page shows the name up to an ellipsis";
+  EXPECT_GT(fuente.textWidth(nombre.substr(0, corte + 1) + "\u2026"), ancho) << "the longest part that fits";
+  const vx::Canvas puntos = fila("\u2026");
+  int negros = 0;
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x) negros += puntos.pixel(x, y) == vx::kBlack;
+  EXPECT_GT(negros, 2) << "the font draws the ellipsis";
+}
+
+// Names and picture names in the order a Spanish reader expects: accents folded into their letter,
+// ñ a letter of its own after n, letter case ignored.
+TEST_F(HistoricTest, NamesAndPicturesSortAsASpanishReaderExpects) {
+  PonHistorial({Registro("Zoe", "Zoe.bmp", 50, 10), Registro("\u00D1and\u00FA", "\u00D1u.bmp", 50, 10),
+                Registro("\u00C1lvaro", "\u00C1baco.bmp", 50, 10), Registro("Nube", "nube.jpg", 50, 10),
+                Registro("\u00E9bano", "\u00C9lite.bmp", 50, 10), Registro("ana", "Acero.bmp", 50, 10)});
+  Historic& h = Abre();
+  auto orden = [](const vx::ListBox* lista) {
+    std::vector<int> r;
+    for (int i = 0; i < lista->listCount(); ++i) r.push_back(IndiceDeClave(lista->list(i)));
+    return r;
+  };
+  Pulsa({525, 130});  // by name
+  ASSERT_EQ(h.ModoHistorico, 2);
+  EXPECT_EQ(orden(h.Lis_Orden2), (std::vector<int>{3, 6, 5, 4, 2, 1}));
+  Pulsa({525, 200});  // by image
+  ASSERT_EQ(h.ModoHistorico, 3);
+  EXPECT_EQ(orden(h.Lis_Orden3), (std::vector<int>{3, 6, 5, 4, 2, 1}));
 }
 
 struct CasoNombre {

@@ -185,6 +185,43 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
   }
 }
 
+// A file chosen in another folder and rejected leaves the picture in use: the next opening, in the
+// folder visited, shows that picture with no entry chosen (a file of its name there is another
+// picture), and accepting a change of "Sonido" alone cuts no new puzzle.
+TEST_F(CicloTest, RejectingAPictureOfAnotherFolderKeepsThePictureInUse) {
+  const Foto inicial = Toma();
+  for (const bool mismoNombre : {false, true}) {
+    SCOPED_TRACE(mismoNombre ? "the folder has a BUENA.BMP of its own" : "the folder has other files");
+    const std::string otra = mismoNombre ? "otra2" : "otra1";
+    std::filesystem::create_directory(carpeta / otra);
+    Imagen(otra + "/PRIMERA.BMP", 800, 600, 0x00A000);
+    if (mismoNombre) Imagen(otra + "/BUENA.BMP", 800, 600, 0x00A000);
+    G.Sonido = inicial.Sonido;
+    Abre([&](AbrirFic& d) {
+      d.Dir1->setPath(carpeta / otra);
+      Elige(d, "PRIMERA.BMP");
+      d.Pic_No_MouseDown();
+    });
+    EXPECT_EQ(Toma(), inicial);
+    int elegido = 0;
+    vx::Color modelo = 0;
+    Abre([&](AbrirFic& d) {
+      EXPECT_EQ(d.Dir1->path(), carpeta / otra) << "the folder visited is where the browser opens";
+      elegido = d.File1->listIndex();
+      modelo = d.Pic_Modelo->canvas().pixel(100, 150);
+      EXPECT_EQ(G.FicheroImagen, inicial.FicheroImagen);
+      d.Selector_MouseDown(2, 10, 25);
+      d.Pic_Si_MouseDown();
+    });
+    EXPECT_EQ(elegido, -1);
+    EXPECT_EQ(modelo, 0x2080C0u) << "the preview shows the picture in use";
+    Foto esperado = inicial;
+    esperado.Sonido = 2;
+    EXPECT_EQ(Toma(), esperado);
+    EXPECT_FALSE(G.RehacerPuzzle);
+  }
+}
+
 TEST_F(CicloTest, DialogOpenedOnARefusedPictureClosesOnlyByAccepting) {
   G.ImagenValida = false;
   G.NombreImagen = "NO_ESTA.BMP";

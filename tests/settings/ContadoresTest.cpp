@@ -135,6 +135,25 @@ TEST_F(ContadoresTest, ZoomOfAPictureTheBrowserDoesNotListStillKnowsItsSize) {
   });
 }
 
+// With no picture admitted there is no size for the zoom to keep in the limits: it does not move.
+TEST_F(ContadoresTest, WithoutAnAdmittedPictureTheZoomDoesNotMove) {
+  for (const bool rechazada : {false, true}) {
+    SCOPED_TRACE(rechazada ? "a refused picture chosen" : "an empty folder");
+    G.ImagenValida = false;
+    G.Zoom = 100;
+    if (rechazada) Imagen("TIRA.BMP", 3000, 500);
+    Abre([&](AbrirFic& d) {
+      EXPECT_FALSE(G.ImagenValida);
+      avisos.lista.clear();
+      Mantiene(d, *d.Pic_Zoom, kArriba, [](int r) { return r < 5; });
+      EXPECT_EQ(G.Zoom, 100);
+      Mantiene(d, *d.Pic_Zoom, kAbajo, [](int r) { return r < 5; });
+      EXPECT_EQ(G.Zoom, 100);
+      EXPECT_TRUE(avisos.lista.empty());
+    });
+  }
+}
+
 TEST_F(ContadoresTest, DemonstrationCreepsBlinksAndJumpsHome) {
   G.Velocidad = 50;
   G.FactorPegado = 50;

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -255,6 +256,83 @@ TEST_F(NavegadorTest, FolderListLeadsTheFileListAndAMissingFolderFallsBackToTheW
   EXPECT_EQ(antes, (std::vector<std::string>{"FUERA.BMP"}));
   EXPECT_EQ(despues, (std::vector<std::string>{"DENTRO.BMP"}));
   EXPECT_EQ(G.DirectorioImagen, carpeta.ruta) << "the first file was chosen on opening, before the visit";
+}
+
+// A click of the left button on an entry of the file list, as the player gives it.
+void PulsaEntrada(AbrirFic& d, int i) {
+  QListWidget& lista = *d.File1->widget();
+  const QPoint p = lista.viewport()->mapTo(&d, lista.visualItemRect(lista.item(i)).center());
+  vxtest::Click(d, p);
+}
+
+// A whole 1-bit bitmap of any size, without the decoder that would refuse to write it.
+void EscribeBmp1(const std::string& ruta, int w, int h) {
+  const std::uint32_t fila = ((static_cast<std::uint32_t>(w) + 31) / 32) * 4;
+  const std::uint32_t datos = 14 + 40 + 8, total = datos + fila * static_cast<std::uint32_t>(h);
+  std::string b(total, '\0');
+  auto pon = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) b[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  pon(2, total, 4);
+  pon(10, datos, 4);
+  pon(14, 40, 4);
+  pon(18, static_cast<std::uint32_t>(w), 4);
+  pon(22, static_cast<std::uint32_t>(h), 4);
+  pon(26, 1, 2);
+  pon(28, 1, 2);
+  pon(58, 0xFFFFFF, 4);  // palette entry 1: white
+  std::ofstream(ruta, std::ios::binary) << b;
+}
+
+// A click on the entry already chosen chooses it again: the zoom set by hand gives way to the one
+// the picture's size asks for, with its notice.
+TEST_F(NavegadorTest, AClickOnTheChosenFileChoosesItAgain) {
+  const struct {
+    int w, h;
+    Integer aMano, esperado;
+    std::vector<std::string> titulos;
+  } casos[] = {{640, 480, 95, 100, {}}, {3000, 2000, 25, 30, {"Imagen fuera de límites"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    EnUso("ELEGIDA.BMP", c.w, c.h, c.aMano);
+    std::vector<std::string> titulos;
+    Abre([&](AbrirFic& d) {
+      const int i = Entrada(d, "ELEGIDA.BMP");
+      ASSERT_GE(i, 0);
+      EXPECT_EQ(d.File1->listIndex(), i);
+      EXPECT_EQ(G.Zoom, c.aMano) << "opening keeps the zoom set by hand";
+      avisos.lista.clear();
+      PulsaEntrada(d, i);
+      for (const Aviso& a : avisos.lista) titulos.push_back(a.titulo);
+    });
+    EXPECT_EQ(G.Zoom, c.esperado);
+    EXPECT_EQ(titulos, c.titulos);
+    EXPECT_EQ(v->Pic_Origin.width(), c.w * c.esperado / 100);
+  }
+}
+
+// A picture too large for the decoder is still refused for its size, which its header gives, with
+// the same notice as any picture no zoom can bring into the limits (a header that the file's bytes do
+// not back is damage: DamagedOrVanishedFilesKeepTheEarlierChoice).
+TEST_F(NavegadorTest, APictureTooLargeToDecodeIsRefusedForItsSize) {
+  EnUso("BUENA.BMP", 640, 480);
+  EscribeBmp1(carpeta / "ANCHA.BMP", 30000, 200);
+  Abre([&](AbrirFic& d) {
+    avisos.lista.clear();
+    Elige(d, "ANCHA.BMP");
+    EXPECT_FALSE(d.Pic_TipPuz[1]->isEnabled());
+    EXPECT_EQ(d.Pic_Modelo->canvas().pixel(0, 0), vx::kWhite) << "nothing decoded, nothing shown";
+  });
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_EQ(avisos.lista[0].titulo, "Imagen no válida");
+  EXPECT_EQ(avisos.lista[0].lineas, 9);
+  EXPECT_EQ(Lineas(avisos.lista[0].texto).at(0),
+            "La  imagen  que  acaba  de  seleccionar  ( 30000 x 200 pixels)");
+  EXPECT_FALSE(G.ImagenValida);
+  EXPECT_EQ(G.NombreImagen, "ANCHA.BMP");
+  EXPECT_EQ(v->Pic_Origin.width(), 640) << "the game's source picture is not rebuilt";
 }
 
 }  // namespace
