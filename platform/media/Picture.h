@@ -20,10 +20,16 @@ inline bool PictureSizeAllowed(double w, double h, long long maxPixels = kMaxPic
 }
 
 int LoadPicture(const std::string& path, Surface& out);  // out takes the picture's size
+// The same for a picture's bytes already in memory (the clipboard's): the same budget and decoders.
+int DecodePicture(const QByteArray& data, Surface& out);
 // The bitmap and JPEG decoders behind LoadPicture, on bytes in memory; a lower `maxPixels` keeps
 // the fuzz targets' pictures small.
 int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
 int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
+// The size a picture's header states, read without decoding it (BMP, PNG, GIF and JPEG); false for
+// other formats and for a header cut short.
+bool PictureHeaderSize(const QByteArray& data, int& width, int& height);
+// Saved as a 24-bit BMP file, a few rows at a time.
 int SavePicture(const Surface& picture, const std::string& path);
 
 }  // namespace vx
