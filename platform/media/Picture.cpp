@@ -140,7 +140,7 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
   if (kind == Kind::Bmp) {
     if (!BmpSize(data, w, h)) return kErrInvalidPicture;
   } else {
-    const QSize size = reader.size();
+    QSize size = reader.size();
     w = size.width();
     h = size.height();
   }
