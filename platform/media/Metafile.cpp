@@ -163,9 +163,15 @@ bool SvgSinReferenciasExternas(const QByteArray& svg, QByteArray& out) {
       copy.writeCurrentToken(in);
       continue;
     }
+    // The declarations come first, so that the element keeps its own prefixes (a default namespace
+    // would otherwise become a prefix of the writer's making).
+    for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations()) {
+      if (ns.prefix().isEmpty())
+        copy.writeDefaultNamespace(ns.namespaceUri().toString());
+      else
+        copy.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+    }
     copy.writeStartElement(in.namespaceUri().toString(), in.name().toString());
-    for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations())
-      copy.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
     for (const QXmlStreamAttribute& a : in.attributes()) {
       const QString value = a.value().trimmed().toString();
       if (a.name() == QLatin1String("href") && !value.startsWith(QLatin1Char('#')) &&

@@ -252,8 +252,8 @@ TEST(HostilePicture, OtherReadersRunInTheIsolatedChild) {
 }
 
 // An SVG's <image> opened any file the game may read, beside the SVG or anywhere, and its pixels
-// became the puzzle. Only references inside the document are followed; the red of the SVG itself
-// shows where the green picture beside it would have been drawn.
+// became the puzzle. Only references inside the document are followed (the blue square); the red of
+// the SVG itself shows where the green picture beside it would have been drawn.
 TEST(HostilePicture, SvgReferencesToOtherFilesAreNotFollowed) {
   TempFolder folder;
   const std::string beside = Fixture("hostile/svg-image-beside.png");
@@ -271,6 +271,7 @@ TEST(HostilePicture, SvgReferencesToOtherFilesAreNotFollowed) {
     ASSERT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrNone);
     EXPECT_EQ(s.width(), 400);
     EXPECT_EQ(s.pixel(200, 150), Color{0x0000FF});
+    EXPECT_EQ(s.pixel(30, 30), Color{0xFF0000}) << "a reference inside the document is followed";
   }
   ChangeFolder(before);
   Surface green;
