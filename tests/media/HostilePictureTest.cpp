@@ -101,20 +101,22 @@ TEST(HostilePicture, DeclaredSizesBeyondTheBudgetAreRefusedBeforeAnyAllocation) 
 // Qt's reader, in the game's own process. A GIF of 36 bytes declares 15404 × 4201 pixels, inside
 // the budget. Neither may take the game, or the child that decodes them, beyond the budget.
 TEST(HostilePicture, DeclaredSizesInsidePicturesStayInsideTheBudget) {
+  const long oneCopyMB = 15404L * 4201 * 4 / (1024 * 1024);
   const struct {
     const char* name;
     int error;
-  } cases[] = {{"hostile/png-text-chunk-2gib.png", kErrInvalidPicture},
-               {"hostile/gif-36-bytes-64mpx.gif", -1}};
-  const long oneCopyMB = 15404L * 4201 * 4 / (1024 * 1024);
+    long maxGrowthMB;  // in this process: nothing, or the one decoded copy
+  } cases[] = {{"hostile/png-text-chunk-2gib.png", kErrInvalidPicture, 32},
+               {"hostile/gif-36-bytes-64mpx.gif", -1, oneCopyMB + 32}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     const Carga c = CargaMidiendo(Fixture(k.name));
     if (k.error >= 0) {
       EXPECT_EQ(c.error, k.error);
     }
+    RecordProperty(std::string("growth_mb_") + (k.error >= 0 ? "png" : "gif"), static_cast<int>(c.growthMB));
     EXPECT_GE(c.growthMB, 0);
-    EXPECT_LT(c.growthMB, oneCopyMB + 32);
+    EXPECT_LT(c.growthMB, k.maxGrowthMB);
     EXPECT_LT(c.childMB, static_cast<long>(kMetafileMemory >> 20));
   }
 }
