@@ -101,13 +101,31 @@ void AbrirFic::Dir1_Change() {
 }
 
 void AbrirFic::Bot_Portapapeles_Click() {
-  vx::Surface imagen;
-  if (!vx::ClipboardBitmap(imagen)) return;
-  // Saved in the working folder, the one folder the game knows it may write.
-  if (vx::SavePicture(imagen, EnDirTrabajo(kFicheroPortapapeles)) != 0) {
-    TocaSonido(9);
-    MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(G.DirTrabajo), 8, 1);
-    return;
+  if (!vx::ClipboardHasBitmap()) return;
+  {
+    // The picture meets a chosen file's budget and admission before anything is written; it is
+    // freed before its file is read back.
+    vx::Surface imagen;
+    QSize declarado;
+    const bool leida = vx::ClipboardBitmap(imagen, &declarado);
+    const int W = leida ? imagen.width() : declarado.width(),
+              H = leida ? imagen.height() : declarado.height();
+    const bool demasiado = !leida && declarado.isValid() && !vx::PictureSizeAllowed(W, H);
+    if (!leida || !ZoomUtilizable(ZoomPropuesto(W, H), W, H)) {
+      vx::SetScreenPointer(vx::kPointerDefault);
+      TocaSonido(9);
+      if (leida || demasiado)
+        MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
+      else
+        MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesIlegible(), 7, 1);
+      return;
+    }
+    // Saved in the working folder, the one folder the game knows it may write.
+    if (vx::SavePicture(imagen, EnDirTrabajo(kFicheroPortapapeles)) != 0) {
+      TocaSonido(9);
+      MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(G.DirTrabajo), 8, 1);
+      return;
+    }
   }
   Drive1->setDrive(G.DirTrabajo);
   Dir1->setPath(G.DirTrabajo);

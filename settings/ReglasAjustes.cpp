@@ -108,6 +108,13 @@ std::string TextoImagenIlegible(const std::string& nombre) {
          "Se mantiene la imagen elegida antes.";
 }
 
+std::string TextoPortapapelesIlegible() {
+  const std::string& s = G.SaltoLinea;
+  return "No  se  puede  leer  la  imagen  del  Portapapeles:" + s + s +
+         "está dañada o no es una imagen que Volderix sepa leer." + s +
+         "Se mantiene la imagen elegida antes.";
+}
+
 std::string TextoPortapapelesNoGuardado(const std::string& carpeta) {
   const std::string& s = G.SaltoLinea;
   return "No  se  ha  podido  guardar  la  imagen  del  Portapapeles  como" + s +

@@ -37,4 +37,5 @@ std::string TextoImagenRechazada(int ancho, int alto);
 std::string TextoImagenAdaptada(int ancho, int alto);
 std::string TextoZoomFueraDeLimites();
 std::string TextoImagenIlegible(const std::string& nombre);
+std::string TextoPortapapelesIlegible();
 std::string TextoPortapapelesNoGuardado(const std::string& carpeta);

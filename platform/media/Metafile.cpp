@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -130,6 +132,57 @@ bool CheckEmf(QByteArray& copy) {
   return true;
 }
 
+// libpng allocates a chunk's declared length before it reads the chunk (2 GiB for a text chunk in a
+// file of 3 KB). Every chunk must lie inside the file, up to the end chunk.
+bool CheckPng(const QByteArray& data) {
+  const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+  const std::size_t size = static_cast<std::size_t>(data.size());
+  std::size_t at = 8;
+  while (at + 12 <= size) {
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(b[at] << 24 | b[at + 1] << 16 | b[at + 2] << 8) | b[at + 3];
+    if (length > size - at - 12) return false;
+    if (std::memcmp(b + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + std::size_t{length};
+  }
+  return false;
+}
+
+// An SVG draws `<image>` references to other files, local ones included: whatever file the game may
+// read would become the puzzle. The document is copied without any reference that leads outside it
+// (only "#id" and "data:" stay), and without its DTD, whose entities could bring one back in.
+// False when it is not well-formed XML.
+bool SvgSinReferenciasExternas(const QByteArray& svg, QByteArray& out) {
+  QXmlStreamReader in(svg);
+  QXmlStreamWriter copy(&out);
+  while (!in.atEnd()) {
+    const QXmlStreamReader::TokenType token = in.readNext();
+    if (token == QXmlStreamReader::Invalid) return false;
+    if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) continue;
+    if (token != QXmlStreamReader::StartElement) {
+      copy.writeCurrentToken(in);
+      continue;
+    }
+    // The declarations come first, so that the element keeps its own prefixes (a default namespace
+    // would otherwise become a prefix of the writer's making).
+    for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations()) {
+      if (ns.prefix().isEmpty())
+        copy.writeDefaultNamespace(ns.namespaceUri().toString());
+      else
+        copy.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+    }
+    copy.writeStartElement(in.namespaceUri().toString(), in.name().toString());
+    for (const QXmlStreamAttribute& a : in.attributes()) {
+      const QString value = a.value().trimmed().toString();
+      if (a.name() == QLatin1String("href") && !value.startsWith(QLatin1Char('#')) &&
+          !value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+        continue;
+      copy.writeAttribute(a);
+    }
+  }
+  return !in.hasError();
+}
+
 }  // namespace
 
 int DecodeWmf(const QByteArray& data, Surface& out) {
@@ -245,10 +298,20 @@ int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
 
 int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels) {
   AseguraAplicacion();
+  if (data.startsWith("\x89PNG\r\n\x1A\n") && !CheckPng(data)) return kErrInvalidPicture;
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  QImageReader probe(&buffer);
+  const QByteArray format = probe.format();
+  // A compressed SVG would have to be inflated to be checked; it is refused instead.
+  if (format == "svgz") return kErrInvalidPicture;
+  QByteArray svg;
+  if (format == "svg" && !SvgSinReferenciasExternas(data, svg)) return kErrInvalidPicture;
+  QBuffer checked;
+  checked.setData(format == "svg" ? svg : data);
+  checked.open(QIODevice::ReadOnly);
+  QImageReader reader(&checked, format);
   reader.setAutoTransform(false);
   const QSize declared = reader.size();
   if (declared.isValid() && !PictureSizeAllowed(declared.width(), declared.height(), maxPixels))
@@ -256,9 +319,14 @@ int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels)
   QImage image;
   if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
   if (!PictureSizeAllowed(image.width(), image.height(), maxPixels)) return kErrInvalidPicture;
-  out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                      : QImage::Format_RGB32);
-  return out.isNull() ? kErrOutOfMemory : kErrNone;
+  // The formats RowOverWhite reads are kept as they are: a converted copy would double the memory
+  // a picture of the budget's size takes.
+  const QImage::Format f = image.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.isNull()) return kErrOutOfMemory;
+  out = std::move(image);
+  return kErrNone;
 }
 
 }  // namespace vx

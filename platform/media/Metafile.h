@@ -10,7 +10,7 @@
 
 namespace vx {
 
-// Into an RGB32 or ARGB32_Premultiplied image (see RowOverWhite); an error number of ErrorCodes.h.
+// Into an RGB32, ARGB32 or ARGB32_Premultiplied image (see RowOverWhite); an error number of ErrorCodes.h.
 // A lower `maxPixels` than the budget keeps the fuzz targets' pictures small.
 int RenderWmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
 int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,20 @@ constexpr bool kAddressSanitizer = false;
 
 // ---- the child ----
 
+// The bytes of private writable memory the process holds (brk and anonymous mappings), which is
+// what RLIMIT_DATA counts.
+long long DataBytes() {
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char text[4096];
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return -1;
+  text[n] = 0;
+  const char* at = std::strstr(text, "VmData:");
+  return at ? std::atoll(at + 7) * 1024 : -1;
+}
+
 [[noreturn]] void ServeChild(const char* kind) {
   // Limits first, before a byte of the metafile is looked at. The address sanitizer reserves far
   // more address space than any limit would allow; its builds keep the CPU limit and the deadline.
@@ -59,6 +74,10 @@ constexpr bool kAddressSanitizer = false;
   if (!kAddressSanitizer) {
     rlimit as{static_cast<rlim_t>(kMetafileAddressSpace), static_cast<rlim_t>(kMetafileAddressSpace)};
     ::setrlimit(RLIMIT_AS, &as);
+    if (const long long base = DataBytes(); base >= 0) {
+      rlimit data{static_cast<rlim_t>(base + kMetafileMemory), static_cast<rlim_t>(base + kMetafileMemory)};
+      ::setrlimit(RLIMIT_DATA, &data);
+    }
   }
   rlimit core{0, 0};
   ::setrlimit(RLIMIT_CORE, &core);
@@ -66,13 +85,23 @@ constexpr bool kAddressSanitizer = false;
   Cabecera c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
   QImage image;
   try {
+    // The picture's memory file is mapped, not copied: its pages are the parent's, and the copy
+    // would take from the memory the decoder may use.
     QByteArray data;
-    char buf[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      data.append(buf, n);
+    struct stat st {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      mapped = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+    if (mapped != MAP_FAILED) {
+      data = QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(st.st_size));
+    } else {
+      char buf[1 << 16];
+      for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data.append(buf, n);
+      }
     }
     c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
               : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)

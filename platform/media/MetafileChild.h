@@ -19,6 +19,10 @@ inline constexpr const char* kMetafileChildArgument = "--vx-metafile-child";
 inline constexpr int kMetafileCpuSeconds = 3;
 inline constexpr int kMetafileWallSeconds = 4;
 inline constexpr long long kMetafileAddressSpace = 3LL << 30;
+// And the memory it may take beyond what it holds when it starts: the picture budget, which a
+// picture of the largest admitted size fits with its file (libpng or a metafile decoder asking for
+// more fails there, instead of the game's memory filling).
+inline constexpr long long kMetafileMemory = 600LL << 20;
 
 // Decodes in the child; kErrInvalidPicture when it fails, is killed or misses the deadline.
 int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +28,7 @@ namespace {
 // of the pixel budget at 32 bits a pixel, with room for its headers.
 constexpr off_t kMaxFileBytes = off_t{kMaxPicturePixels} * 4 + (off_t{1} << 20);
 
-enum class Kind { Bmp, Jpeg, Wmf, Emf, Other, Isolated };
+enum class Kind { Bmp, Jpeg, Wmf, Emf, Isolated };
 
 std::uint32_t U32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -44,10 +45,9 @@ Kind Sniff(const QByteArray& data) {
       (U16(b + 4) == 0x0100 || U16(b + 4) == 0x0300))
     return Kind::Wmf;
   if (n >= 44 && U32(b) == 1 && std::memcmp(b + 40, " EMF", 4) == 0) return Kind::Emf;
-  // Other pictures: PNG and GIF here, whose headers give their size; Qt's other readers (SVG, TIFF,
-  // WebP...) would render outside input without a bound, so they run in the isolated child.
-  if (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0) return Kind::Other;
-  if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return Kind::Other;
+  // Every other picture (PNG, GIF, SVG, TIFF, WebP...) goes to Qt's readers in the isolated child:
+  // their headers give no bound on what decoding allocates (libpng allocates by the declared size
+  // of any chunk, and inflates compressed ones), so the child's limits hold for them.
   return Kind::Isolated;
 }
 
@@ -125,23 +125,12 @@ int ReadPictureFile(const std::string& path, std::string& out) {
 void InPlaceToSurface(Surface& s, bool alpha) {
   for (int y = 0; y < s.height(); ++y) {
     std::uint32_t* row = s.row(y);
-    for (int x = 0; x < s.width(); ++x) {
-      std::uint32_t p = row[x];
-      std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (alpha) {
-        const std::uint32_t a = p >> 24, blanco = 255 * (255 - a);
-        r = (r * a + blanco + 127) / 255;
-        g = (g * a + blanco + 127) / 255;
-        b = (b * a + blanco + 127) / 255;
-      }
-      row[x] = Surface::kOpaque | (b << 16) | (g << 8) | r;
-    }
+    for (int x = 0; x < s.width(); ++x) row[x] = StraightOverWhite(alpha ? row[x] : row[x] | 0xFF000000u);
   }
 }
 
 // BMP and JPEG through Qt's readers, the size asked of the header first.
-int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out,
-                 long long maxPixels = kMaxPicturePixels) {
+int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out, long long maxPixels) {
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -204,11 +193,46 @@ int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels) {
   return DecodeWithQt(data, "jpeg", Kind::Jpeg, out, maxPixels);
 }
 
+bool PictureHeaderSize(const QByteArray& data, int& width, int& height) {
+  const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+  std::int64_t w = 0, h = 0;
+  switch (Sniff(data)) {
+    case Kind::Bmp:
+      if (!BmpSize(data, w, h)) return false;
+      break;
+    case Kind::Jpeg: {
+      QBuffer buffer;
+      buffer.setData(data);
+      buffer.open(QIODevice::ReadOnly);
+      const QSize size = QImageReader(&buffer, "jpeg").size();
+      w = size.width();
+      h = size.height();
+      break;
+    }
+    default:
+      if (data.size() >= 24 && data.startsWith("\x89PNG\r\n\x1A\n")) {
+        w = (std::uint32_t{b[16]} << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+        h = (std::uint32_t{b[20]} << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+      } else if (data.size() >= 10 && (data.startsWith("GIF87a") || data.startsWith("GIF89a"))) {
+        w = U16(b + 6);
+        h = U16(b + 8);
+      }
+  }
+  if (w < 1 || h < 1 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 int LoadPicture(const std::string& path, Surface& out) {
   std::string bytes;
   if (int e = ReadPictureFile(path, bytes)) return e;
   // The decoders read the bytes where they are; one that changes them works on its own copy.
-  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return DecodePicture(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), out);
+}
+
+int DecodePicture(const QByteArray& data, Surface& out) {
+  if (data.size() > kMaxFileBytes) return kErrInvalidPicture;
   switch (Sniff(data)) {
     case Kind::Bmp:
       return DecodeBmp(data, out);
@@ -218,8 +242,6 @@ int LoadPicture(const std::string& path, Surface& out) {
       return DecodeMetafileIsolated(MetafileKind::Wmf, data, out);
     case Kind::Emf:
       return DecodeMetafileIsolated(MetafileKind::Emf, data, out);
-    case Kind::Other:
-      return DecodeWithQt(data, nullptr, Kind::Other, out);
     case Kind::Isolated:
       return DecodeMetafileIsolated(MetafileKind::Other, data, out);
   }
@@ -263,36 +285,48 @@ int SavePicture(const Surface& picture, const std::string& path) {
   const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
   const std::size_t imageBytes = stride * static_cast<std::size_t>(h);
   if (imageBytes > 0xFFFFFFFFu - 54) return kErrInvalidPicture;
-  std::vector<unsigned char> file;
+  // The file is written a few rows at a time: a picture of the budget's size makes a 192 MB file,
+  // which is never held in memory beside the picture.
+  const std::size_t rowsPerWrite = std::max<std::size_t>(1, (std::size_t{1} << 20) / stride);
+  std::vector<unsigned char> buffer;
   try {
-    file.assign(54 + imageBytes, 0);
+    buffer.assign(std::max<std::size_t>(54, stride * rowsPerWrite), 0);
   } catch (const std::bad_alloc&) {
     return kErrOutOfMemory;
   }
-  file[0] = 'B';
-  file[1] = 'M';
-  Put32(file, 2, static_cast<std::uint32_t>(file.size()));
-  Put32(file, 10, 54);
-  Put32(file, 14, 40);
-  Put32(file, 18, static_cast<std::uint32_t>(w));
-  Put32(file, 22, static_cast<std::uint32_t>(h));
-  Put16(file, 26, 1);
-  Put16(file, 28, 24);
-  Put32(file, 34, static_cast<std::uint32_t>(imageBytes));
-  Put32(file, 38, 3780);  // 96 dots per inch
-  Put32(file, 42, 3780);
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* src = picture.row(y);
-    unsigned char* dst = file.data() + 54 + stride * static_cast<std::size_t>(h - 1 - y);
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t c = src[x];  // 0xBBGGRR
-      dst[3 * x] = (c >> 16) & 0xFF;
-      dst[3 * x + 1] = (c >> 8) & 0xFF;
-      dst[3 * x + 2] = c & 0xFF;
-    }
-  }
+  buffer[0] = 'B';
+  buffer[1] = 'M';
+  Put32(buffer, 2, static_cast<std::uint32_t>(54 + imageBytes));
+  Put32(buffer, 10, 54);
+  Put32(buffer, 14, 40);
+  Put32(buffer, 18, static_cast<std::uint32_t>(w));
+  Put32(buffer, 22, static_cast<std::uint32_t>(h));
+  Put16(buffer, 26, 1);
+  Put16(buffer, 28, 24);
+  Put32(buffer, 34, static_cast<std::uint32_t>(imageBytes));
+  Put32(buffer, 38, 3780);  // 96 dots per inch
+  Put32(buffer, 42, 3780);
   // Written beside the target and renamed over it, so a failed save keeps the earlier picture.
-  return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  std::string temp;
+  int fd = -1;
+  if (int e = CreateReplacement(path, temp, fd)) return e;
+  int e = WriteAll(fd, buffer.data(), 54);
+  std::fill(buffer.begin(), buffer.end(), 0);
+  for (int y = h - 1; y >= 0 && !e;) {  // bottom row first
+    std::size_t rows = 0;
+    for (; rows < rowsPerWrite && y >= 0; ++rows, --y) {
+      const std::uint32_t* src = picture.row(y);
+      unsigned char* dst = buffer.data() + stride * rows;
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t c = src[x];  // 0xBBGGRR
+        dst[3 * x] = (c >> 16) & 0xFF;
+        dst[3 * x + 1] = (c >> 8) & 0xFF;
+        dst[3 * x + 2] = c & 0xFF;
+      }
+    }
+    e = WriteAll(fd, buffer.data(), stride * rows);
+  }
+  return CompleteReplacement(fd, temp, path, {}, e);
 }
 
 }  // namespace vx

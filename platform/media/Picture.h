@@ -23,10 +23,16 @@ int LoadPicture(const std::string& path, Surface& out);  // out takes the pictur
 // The natural size a whole BMP, JPEG, PNG or GIF file declares, read without decoding it, also
 // beyond what LoadPicture takes in; other formats and damaged files give kErrInvalidPicture.
 int PictureSize(const std::string& path, int& width, int& height);
+// The same for a picture's bytes already in memory (the clipboard's): the same budget and decoders.
+int DecodePicture(const QByteArray& data, Surface& out);
 // The bitmap and JPEG decoders behind LoadPicture, on bytes in memory; a lower `maxPixels` keeps
 // the fuzz targets' pictures small.
 int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
 int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
+// The size a picture's header states, read without decoding it (BMP, PNG, GIF and JPEG); false for
+// other formats and for a header cut short.
+bool PictureHeaderSize(const QByteArray& data, int& width, int& height);
+// Saved as a 24-bit BMP file, a few rows at a time.
 int SavePicture(const Surface& picture, const std::string& path);
 
 }  // namespace vx

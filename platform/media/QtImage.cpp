@@ -55,8 +55,20 @@ bool SurfaceFromImage(const QImage& picture, Surface& out) {
   }
 }
 
+std::uint32_t StraightOverWhite(std::uint32_t p) {
+  const std::uint32_t a = p >> 24, blanco = 255 * (255 - a);
+  const std::uint32_t r = ((((p >> 16) & 0xFF) * a + blanco + 127) / 255);
+  const std::uint32_t g = ((((p >> 8) & 0xFF) * a + blanco + 127) / 255);
+  const std::uint32_t b = (((p & 0xFF) * a + blanco + 127) / 255);
+  return Surface::kOpaque | (b << 16) | (g << 8) | r;
+}
+
 void RowOverWhite(const QImage& image, int y, std::uint32_t* dst) {
   const auto* src = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+  if (image.format() == QImage::Format_ARGB32) {
+    for (int x = 0; x < image.width(); ++x) dst[x] = StraightOverWhite(src[x]);
+    return;
+  }
   const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   for (int x = 0; x < image.width(); ++x) {
     std::uint32_t p = src[x];  // 0xAARRGGBB

@@ -2,6 +2,7 @@
 // decoder that ran for minutes, headers that made the game hold gigabytes); none of them may crash,
 // freeze or exhaust the game, and a picture of the budget's size still loads with one decoded copy.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +13,14 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/media/Metafile.h"
 #include "platform/media/MetafileChild.h"
 #include "platform/media/Picture.h"
 #include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
 #include "tests/services/TempFolder.h"
 
 using namespace vx;
@@ -45,10 +48,12 @@ struct Carga {
   int error = -1;
   int width = 0, height = 0;
   long growthMB = -1;  // growth of the peak resident memory while loading
+  long childMB = -1;   // peak resident memory of the decoder child, when there was one
 };
 
-// Loads the picture in a forked copy of this process, so that its peak memory is measured alone.
-Carga CargaMidiendo(const std::string& path) {
+// Runs the action on a surface in a forked copy of this process, so that its peak memory is
+// measured alone; the surface starts as `s`.
+Carga Midiendo(const std::function<int(Surface&)>& accion, Surface s = {}) {
   QImageReader::supportedImageFormats();  // the image plugins are loaded before the fork
   int tubo[2];
   if (pipe(tubo) != 0) return {};
@@ -57,11 +62,13 @@ Carga CargaMidiendo(const std::string& path) {
     close(tubo[0]);
     Carga c;
     const long antes = PeakKilobytes();
-    Surface s;
-    c.error = LoadPicture(path, s);
+    c.error = accion(s);
     c.width = s.width();
     c.height = s.height();
     c.growthMB = (PeakKilobytes() - antes) / 1024;
+    rusage hijos{};
+    getrusage(RUSAGE_CHILDREN, &hijos);
+    c.childMB = hijos.ru_maxrss / 1024;
     const bool ok = write(tubo[1], &c, sizeof c) == static_cast<ssize_t>(sizeof c);
     _exit(ok ? 0 : 1);
   }
@@ -74,6 +81,10 @@ Carga CargaMidiendo(const std::string& path) {
   return c;
 }
 
+Carga CargaMidiendo(const std::string& path) {
+  return Midiendo([&](Surface& s) { return LoadPicture(path, s); });
+}
+
 // Headers declaring 16384 × 12288 pixels (an RLE bitmap that ends at once, a JPEG of 304 bytes)
 // once made the game hold 1.6 and 2.4 GB before the picture was refused anyway.
 TEST(HostilePicture, DeclaredSizesBeyondTheBudgetAreRefusedBeforeAnyAllocation) {
@@ -83,6 +94,30 @@ TEST(HostilePicture, DeclaredSizesBeyondTheBudgetAreRefusedBeforeAnyAllocation) 
     EXPECT_EQ(c.error, kErrInvalidPicture);
     EXPECT_GE(c.growthMB, 0);
     EXPECT_LT(c.growthMB, 32);
+  }
+}
+
+// A PNG of 3 KB whose text chunk after the pixels declares 2 GiB: libpng asked for the 2 GiB under
+// Qt's reader, in the game's own process. A GIF of 36 bytes declares 15404 × 4201 pixels, inside
+// the budget. Neither may take the game, or the child that decodes them, beyond the budget.
+TEST(HostilePicture, DeclaredSizesInsidePicturesStayInsideTheBudget) {
+  const long oneCopyMB = 15404L * 4201 * 4 / (1024 * 1024);
+  const struct {
+    const char* name;
+    int error;
+    long maxGrowthMB;  // in this process: nothing, or the one decoded copy
+  } cases[] = {{"hostile/png-text-chunk-2gib.png", kErrInvalidPicture, 32},
+               {"hostile/gif-36-bytes-64mpx.gif", -1, oneCopyMB + 32}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const Carga c = CargaMidiendo(Fixture(k.name));
+    if (k.error >= 0) {
+      EXPECT_EQ(c.error, k.error);
+    }
+    RecordProperty(std::string("growth_mb_") + (k.error >= 0 ? "png" : "gif"), static_cast<int>(c.growthMB));
+    EXPECT_GE(c.growthMB, 0);
+    EXPECT_LT(c.growthMB, k.maxGrowthMB);
+    EXPECT_LT(c.childMB, static_cast<long>(kMetafileMemory >> 20));
   }
 }
 
@@ -106,6 +141,26 @@ TEST(HostilePicture, SixtyFourMegapixelPhotographLoadsWithOneDecodedCopy) {
   RecordProperty("peak_growth_mb", static_cast<int>(c.growthMB));
   EXPECT_GE(c.growthMB, oneCopyMB - 8);
   EXPECT_LT(c.growthMB, oneCopyMB + 64);
+}
+
+// The clipboard's picture is saved as a BMP file: one of the budget's size made a file of 192 MB,
+// which was built whole in memory beside the picture. It is written a few rows at a time.
+TEST(HostilePicture, SavingAPictureDoesNotHoldItsFileInMemory) {
+  TempFolder folder;
+  Surface picture(4000, 3000, 0x2080C0);
+  picture.fillRect({0, 0, 4000, 1000}, kBlack);  // the top third shows the rows' order
+  const Carga c = Midiendo([&](Surface& s) { return SavePicture(s, folder / "guardada.bmp"); }, picture);
+  ASSERT_EQ(c.error, kErrNone);
+  EXPECT_GE(c.growthMB, 0);
+  EXPECT_LT(c.growthMB, 8);
+  Surface back;
+  ASSERT_EQ(LoadPicture(folder / "guardada.bmp", back), kErrNone);
+  ASSERT_EQ(back.width(), 4000);
+  ASSERT_EQ(back.height(), 3000);
+  EXPECT_EQ(back.pixel(0, 0), kBlack);
+  EXPECT_EQ(back.pixel(3999, 999), kBlack);
+  EXPECT_EQ(back.pixel(0, 1000), Color{0x2080C0});
+  EXPECT_EQ(back.pixel(3999, 2999), Color{0x2080C0});
 }
 
 // A run-length bitmap found by the fuzz target whose pixels index beyond its colour table: Qt's
@@ -196,6 +251,34 @@ TEST(HostilePicture, OtherReadersRunInTheIsolatedChild) {
   Surface s(7, 5, kWhite);
   EXPECT_EQ(LoadPicture(folder / "enorme.svg", s), kErrInvalidPicture);
   EXPECT_EQ(s.width(), 7);
+}
+
+// An SVG's <image> opened any file the game may read, beside the SVG or anywhere, and its pixels
+// became the puzzle. Only references inside the document are followed (the blue square); the red of
+// the SVG itself shows where the green picture beside it would have been drawn.
+TEST(HostilePicture, SvgReferencesToOtherFilesAreNotFollowed) {
+  TempFolder folder;
+  const std::string beside = Fixture("hostile/svg-image-beside.png");
+  const std::string svg = Bytes("hostile/svg-image-beside.svg").toStdString();
+  ASSERT_NE(svg.find("svg-image-beside.png"), std::string::npos);
+  const std::string hrefs[] = {"svg-image-beside.png", beside, "file://" + beside};
+  const std::string before = CurrentFolder();
+  ASSERT_EQ(ChangeFolder(std::string(VX_SOURCE_DIR) + "/tests/fixtures/hostile"), 0);
+  for (const std::string& href : hrefs) {
+    SCOPED_TRACE(href);
+    std::string text = svg;
+    text.replace(text.find("svg-image-beside.png"), std::string("svg-image-beside.png").size(), href);
+    folder.write("dibujo.bmp", text);
+    Surface s;
+    ASSERT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrNone);
+    EXPECT_EQ(s.width(), 400);
+    EXPECT_EQ(s.pixel(200, 150), Color{0x0000FF});
+    EXPECT_EQ(s.pixel(30, 30), Color{0xFF0000}) << "a reference inside the document is followed";
+  }
+  ChangeFolder(before);
+  Surface green;
+  ASSERT_EQ(LoadPicture(beside, green), kErrNone);
+  EXPECT_EQ(green.pixel(200, 150), Color{0x00C800}) << "the picture beside is readable";
 }
 
 // A WMF whose header claims a largest record of 4 GB, or a record that runs past the end of the

@@ -1,9 +1,12 @@
 // The image browser as a player uses it: choosing files, the zoom proposal, the shapes, the preview,
 // the size read-out, formats, damaged files, the clipboard and the folder lists.
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMimeData>
 #include <filesystem>
 #include <fstream>
 
@@ -237,6 +240,59 @@ TEST_F(NavegadorTest, ClipboardPictureBecomesAFileOfTheWorkingFolder) {
   vx::Surface guardada;
   ASSERT_EQ(vx::LoadPicture(carpeta / "vxportap.bmp", guardada), 0);
   EXPECT_EQ(guardada.width(), 500);
+  QGuiApplication::clipboard()->clear();
+}
+
+// Another program's picture arrives as a file's bytes. One too large for the budget, or that the
+// zoom cannot bring into the limits, is refused like a chosen file, with the notice naming its size,
+// before anything is written; bytes that are no picture are told apart. The earlier choice stays.
+TEST_F(NavegadorTest, ClipboardPictureMeetsTheAdmissionOfAFileBeforeItIsWritten) {
+  QFile enorme(QString::fromStdString(std::string(VX_SOURCE_DIR) +
+                                      "/tests/fixtures/hostile/png-20000x20000-header.png"));
+  ASSERT_TRUE(enorme.open(QIODevice::ReadOnly));
+  QImage ancha(3000, 500, QImage::Format_RGB32);  // zoom 30 leaves it 150 pixels high
+  ancha.fill(Qt::blue);
+  QByteArray anchaPng;
+  QBuffer buffer(&anchaPng);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && ancha.save(&buffer, "PNG"));
+  QImage imagenEnorme(20000, 20000, QImage::Format_Mono);  // this process's own image, 50 MB
+  ASSERT_FALSE(imagenEnorme.isNull());
+  imagenEnorme.fill(0);
+  const struct {
+    const char* caso;
+    QByteArray bytes;  // a PNG file's bytes, or else the image
+    QImage imagen;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {
+      {"20000 x 20000", enorme.readAll(), {}, "Imagen no válida", "( 20000 x 20000 pixels)"},
+      {"20000 x 20000 image", {}, imagenEnorme, "Imagen no válida", "( 20000 x 20000 pixels)"},
+      {"3000 x 500", anchaPng, {}, "Imagen no válida", "( 3000 x 500 pixels)"},
+      {"no picture", QByteArray("\x89PNG\r\n\x1A\n dañado"), {}, "Imagen del Portapapeles", "Portapapeles"}};
+  EnUso("ANTES.BMP", 640, 480);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto* datos = new QMimeData;
+    if (c.bytes.isEmpty())
+      datos->setImageData(c.imagen);
+    else
+      datos->setData("image/png", c.bytes);
+    QGuiApplication::clipboard()->setMimeData(datos);
+    const QMimeData* puesto = QGuiApplication::clipboard()->mimeData();
+    if (!puesto || puesto->formats().isEmpty()) GTEST_SKIP() << "this platform keeps no clipboard";
+    bool activo = false;
+    Abre([&](AbrirFic& d) {
+      activo = d.Bot_Portapapeles->isEnabled();
+      avisos.lista.clear();
+      d.Bot_Portapapeles_Click();
+    });
+    EXPECT_TRUE(activo);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].titulo, c.titulo);
+    EXPECT_NE(avisos.lista[0].texto.find(c.texto), std::string::npos) << avisos.lista[0].texto;
+    EXPECT_FALSE(fs::exists(carpeta / "vxportap.bmp"));
+    EXPECT_EQ(G.NombreImagen, "ANTES.BMP");
+  }
   QGuiApplication::clipboard()->clear();
 }
 
