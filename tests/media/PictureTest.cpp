@@ -169,3 +169,36 @@ TEST(Picture, SaveIntoMissingFolderFails) {
 }
 
 }  // namespace
+
+// The size a file declares, read from its header without decoding it: also far beyond what the
+// decoders take in, and never from a file that is not a picture.
+TEST(PictureSizeTest, ReadsTheDeclaredSizeOfEachKind) {
+  const struct {
+    const char* file;
+    int error, width, height;
+  } casos[] = {
+      {"plain24.bmp", kErrNone, 0, 0},
+      {"halves.jpg", kErrNone, 0, 0},
+      {"solid400x300.gif", kErrNone, 400, 300},
+      {"hostile/png-20000x20000-header.png", kErrNone, 20000, 20000},
+      {"hostile/png-text-chunk-2gib.png", kErrNone, 640, 480},
+      {"hostile/gif-36-bytes-64mpx.gif", kErrNone, 15404, 4201},
+      {"halves.wmf", kErrInvalidPicture, 0, 0},
+      {"hostile/session-fewer-piece-lines.ini", kErrInvalidPicture, 0, 0},
+  };
+  for (const auto& c : casos) {
+    int w = -1, h = -1;
+    ASSERT_EQ(PictureSize(Fixture(c.file), w, h), c.error) << c.file;
+    if (c.error != kErrNone) continue;
+    if (c.width > 0) {
+      EXPECT_EQ(w, c.width) << c.file;
+      EXPECT_EQ(h, c.height) << c.file;
+      continue;
+    }
+    // The others: the size their decoder gives them.
+    Surface s;
+    ASSERT_EQ(LoadPicture(Fixture(c.file), s), kErrNone) << c.file;
+    EXPECT_EQ(w, s.width()) << c.file;
+    EXPECT_EQ(h, s.height()) << c.file;
+  }
+}
