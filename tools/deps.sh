@@ -3,11 +3,11 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-wayland
   libwmf-dev libemf2svg-dev libemf-dev libxcb1-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils weston
   tesseract-ocr tesseract-ocr-spa
   desktop-file-utils appstream pulseaudio pulseaudio-utils python3
   qt6-image-formats-plugins xclip
