@@ -157,7 +157,7 @@ vx_start_display() {
 # top-level window 'Volderix' of voldrix).
 vx_weston_views() {
   [[ -n "$VX_WAYLAND" ]] || return 1
-  WAYLAND_DISPLAY="$VX_WAYLAND" timeout 5 weston-debug -o "$VX_TMP/scene.txt" scene-graph >/dev/null 2>&1 || return 1
+  WAYLAND_DISPLAY="$VX_WAYLAND" timeout 5 weston-debug scene-graph >"$VX_TMP/scene.txt" 2>/dev/null || return 1
   awk '
     /^\tView [0-9]+ \(role / {
       line = $0; sub(/^\tView [0-9]+ \(role /, "", line)
