@@ -85,7 +85,9 @@ void Form::showModal() {
   Loop loop;
   loop_ = &loop;
   FlushDrawing();
-  setWindowModality(Qt::ApplicationModal);
+  // A popup has all the input already; a modal one would not even get the keys (Qt delivers them
+  // to the window beneath, which the modality blocks).
+  if (windowType() != Qt::Popup) setWindowModality(Qt::ApplicationModal);
   show();
   raise();
   activateWindow();

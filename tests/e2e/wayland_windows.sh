@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game as a Wayland client of weston's desktop shell, which has a panel along the top: the splash
 # and the game cover the whole screen, over the panel; the settings dialog, the history window and
-# the exit question open centred over the game, which stays full-screen beneath them; the exit
-# through button 11 writes the session, with the piece just dropped at its new place.
+# the exit question open centred over the game, which stays full-screen beneath them; a press beside
+# the question leaves it open, a key answers it; the exit through button 11 writes the session, with
+# the piece just dropped at its new place.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 vx_start_weston desktop
@@ -80,7 +81,12 @@ vx_press $((700 + W / 2)) $((560 + H / 2))
 vx_move $((650 + W / 2)) $((540 + H / 2))
 vx_release $((600 + W / 2)) $((520 + H / 2))
 opens_centred 11 400 151 "the exit question"
-vx_click $((x + 128)) $((y + 110)) # the green tick
+# A press beside it leaves it open; a key reaches it and answers it.
+vx_click 100 600
+vx_settle beside
+vx_window_of_size 400 151 >/dev/null || vx_fail "a press beside the exit question closed it"
+vx_game_running || vx_fail "a press beside the exit question ended the game"
+vx_key Return
 vx_wait_exit 20 >"$VX_TMP/rc"
 rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the accepted exit ended with status $rc"
