@@ -9,8 +9,8 @@
 
 namespace vx {
 
-// The window a dialog opening now belongs to: the uppermost modal window, else the full-screen form
-// once it is shown; nullptr before that.
+// The window a dialog opening now belongs to: the uppermost open dialog (a popup or a modal window),
+// else the full-screen form once it is shown; nullptr before that.
 QWidget* WindowOnTop();
 
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.

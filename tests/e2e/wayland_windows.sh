@@ -4,9 +4,11 @@
 # the exit question open centred over the game, which stays full-screen beneath them; a press beside
 # the question leaves it open, a key answers it; the exit through button 11 writes the session, with
 # the piece just dropped at its new place.
+# wayland_windows_kiosk.sh runs it under the kiosk shell.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
-vx_start_weston desktop
+VX_SERVER=${VX_SERVER:-weston-desktop}
+vx_start_display
 
 N=4
 PIC_W=640 PIC_H=480
