@@ -39,7 +39,11 @@ void Manita(vx::PictureBox& b) {
 }  // namespace
 
 Mensajes::Mensajes(const std::string& titulo, const std::string& texto, Integer lineas, Integer botones)
-    : LineasMensaje(lineas), BotonesMensaje(botones), titulo_(titulo), texto_(texto) {
+    : vx::Form(vx::WindowOnTop()),
+      LineasMensaje(lineas),
+      BotonesMensaje(botones),
+      titulo_(titulo),
+      texto_(texto) {
   setObjectName("mensajes");
   setBackColor(kGrisClaro);
 

@@ -66,7 +66,7 @@ void QuitaUltimo(std::string& t) {
 
 }  // namespace
 
-Historic::Historic() {
+Historic::Historic() : vx::Form(vx::WindowOnTop()) {
   setObjectName("Historic");
   setBackColor(kGranate);
   setSize(kAncho, kAlto);

@@ -40,7 +40,7 @@ void TemaQueEs(QWidget& w, int tema) { w.setProperty(kTemaQueEs, tema); }
 
 }  // namespace
 
-AbrirFic::AbrirFic(Volderix& juego) : v(juego) {
+AbrirFic::AbrirFic(Volderix& juego) : vx::Form(vx::WindowOnTop()), v(juego) {
   setObjectName("AbrirFic");
   setBackColor(kGrisClaro);
   setSize(kAncho, kAlto);

@@ -49,8 +49,7 @@ Careta::Careta() {
 
 void Careta::Form_Load() {
   const int sw = vx::ScreenWidth(), sh = vx::ScreenHeight();
-  moveTo(0, 0);
-  setSize(sw, sh);
+  coverScreen();
   Pic_Todos->moveTo((sw - Pic_Todos->width()) / 2, (sh - Pic_Todos->height()) / 2);
   DibujaMarco();
 }

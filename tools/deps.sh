@@ -7,6 +7,7 @@ set -euo pipefail
 play=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-private-dev       # the window system's abilities, asked through Qt's platform integration
   qt6-image-formats-plugins  # the browser shows every picture format Qt reads
   qt6-wayland                # native windows in a Wayland session
   libwmf-dev libemf2svg-dev libxcb1-dev

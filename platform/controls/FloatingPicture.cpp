@@ -1,6 +1,8 @@
 // The dragged piece's own window: an input-transparent child window shaped like the piece.
 #include "platform/controls/FloatingPicture.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -20,6 +22,14 @@ constexpr std::uint32_t kColour = 0x00FFFFFFu;
 FloatingPicture::FloatingPicture(QWindow* parent) : QRasterWindow(parent) {
   // The pointer goes through to the box beneath, which runs the drag.
   setFlags(Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+}
+
+bool FloatingPicture::Available() {
+  if (AvailableForTests) return *AvailableForTests;
+  // The window system says what it can do; its masks are what a shaped piece needs. The systems
+  // that have them (X11, Windows) also move a child window by themselves.
+  const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+  return platform && platform->hasCapability(QPlatformIntegration::WindowMasks);
 }
 
 bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h, const Surface* mask) {

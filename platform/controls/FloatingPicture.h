@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRasterWindow>
 #include <QRegion>
+#include <optional>
 
 #include "platform/raster/Surface.h"
 
@@ -12,6 +13,13 @@ namespace vx {
 class FloatingPicture : public QRasterWindow {
  public:
   explicit FloatingPicture(QWindow* parent);
+
+  // Whether the window system can show the piece this way: a window shown through its mask (not
+  // only taking input there) and moved at once. Under Wayland a mask is only the input region and a
+  // child surface moves when its parent commits, so the piece stays on the canvas there.
+  static bool Available();
+  // Tests on a platform that draws no windows (offscreen) take the answer as given.
+  static inline std::optional<bool> AvailableForTests;
 
   // Takes w × h pixels of `picture` from (sx, sy), shaped by `mask` where it is black (the whole
   // rectangle without one). False, and nothing taken, when a shape cannot show it: a mask with other

@@ -1,10 +1,12 @@
 // Forms: the full-screen game window and the modal windows whose caller waits inside the call.
 #include "platform/controls/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -19,8 +21,23 @@ class Form::Loop : public QEventLoop {
   bool closed = false;
 };
 
+namespace {
+QPointer<Form> gFullScreen;  // the game's window once shown
+
+// Wayland gives a client no say in where its top-level windows go; a popup it places itself.
+bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
+}  // namespace
+
+QWidget* WindowOnTop() {
+  if (QWidget* w = QApplication::activePopupWidget()) return w;
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  return gFullScreen && gFullScreen->isVisible() ? gFullScreen.data() : nullptr;
+}
+
 Form::Form(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(new PictureBox(this)) {
+    : QWidget(parent, parent && WindowSystemPlacesWindows() ? Qt::Popup | Qt::FramelessWindowHint
+                                                            : Qt::Window | Qt::FramelessWindowHint),
+      picture_(new PictureBox(this)) {
   ApplyClassicLook(*this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -43,12 +60,18 @@ void Form::runLoad() {
   if (Load) Load();
 }
 
-void Form::showFullScreenForm() {
-  runLoad();
+void Form::coverScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   // Without a window manager the full-screen state is not honoured: place the window ourselves.
   if (screen) setGeometry(screen->geometry());
   picture_->setSize(width(), height());
+  setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void Form::showFullScreenForm() {
+  runLoad();
+  coverScreen();
+  gFullScreen = this;
   showFullScreen();
   raise();
   activateWindow();
@@ -62,7 +85,9 @@ void Form::showModal() {
   Loop loop;
   loop_ = &loop;
   FlushDrawing();
-  setWindowModality(Qt::ApplicationModal);
+  // A popup has all the input already; a modal one would not even get the keys (Qt delivers them
+  // to the window beneath, which the modality blocks).
+  if (windowType() != Qt::Popup) setWindowModality(Qt::ApplicationModal);
   show();
   raise();
   activateWindow();
@@ -126,11 +151,21 @@ void Form::activate() {
 
 void Form::keyPressEvent(QKeyEvent* e) {
   if (!KeyDown && !KeyPress) {
-    QWidget::keyPressEvent(e);
+    // Qt closes a popup on Escape; a dialog decides for itself.
+    if (windowType() == Qt::Popup)
+      e->ignore();
+    else
+      QWidget::keyPressEvent(e);
     return;
   }
   RunKeyHandlers(*e, KeyDown, KeyPress);
   FlushDrawing();
+}
+
+void Form::mousePressEvent(QMouseEvent* e) {
+  // A popup hears the presses outside it too, and Qt would close it on them: a dialog stays open.
+  if (windowType() == Qt::Popup && !rect().contains(e->position().toPoint())) return;
+  QWidget::mousePressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

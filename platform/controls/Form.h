@@ -9,14 +9,22 @@
 
 namespace vx {
 
+// The window a dialog opening now belongs to: the uppermost open dialog (a popup or a modal window),
+// else the full-screen form once it is shown; nullptr before that.
+QWidget* WindowOnTop();
+
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.
 // The form has its own canvas under its controls, as the windows draw frames on themselves.
+// A form given a parent opens over it: where the window system places top-level windows itself
+// (Wayland), it is a popup of its parent, so that it is where the form puts it and the parent stays
+// full-screen beneath.
 class Form : public QWidget {
   Q_OBJECT
  public:
   explicit Form(QWidget* parent = nullptr);
   ~Form() override;
   void showFullScreenForm();
+  void coverScreen();  // full screen once shown, its size and place the screen's meanwhile
   void showModal();
   void closeForm();
   void centreOnScreen();
@@ -40,6 +48,7 @@ class Form : public QWidget {
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 

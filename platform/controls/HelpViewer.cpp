@@ -13,7 +13,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/controls/Form.h"
 #include "platform/controls/HelpDocument.h"
+#include "platform/controls/Screen.h"
 
 namespace vx {
 
@@ -104,8 +106,9 @@ class HelpViewer : public QWidget {
 QPointer<HelpViewer> gViewer;
 
 void Show(const std::string& path, int topic) {
-  // From a modal window the viewer must belong to it, or the modal window would block it.
-  QWidget* owner = QApplication::activeModalWidget();
+  // The viewer belongs to the window it opens over: a modal window does not block it then, and the
+  // window system knows where it goes. It opens centred over that window.
+  QWidget* owner = WindowOnTop();
   if (gViewer && gViewer->parentWidget() != owner) {
     gViewer->setParent(owner, Qt::Window);
   }
@@ -114,6 +117,10 @@ void Show(const std::string& path, int topic) {
     if (owner) gViewer->setParent(owner, Qt::Window);
   }
   gViewer->open(path, topic);
+  if (!gViewer->isVisible()) {
+    const QRect over = owner ? owner->window()->geometry() : QRect(0, 0, ScreenWidth(), ScreenHeight());
+    gViewer->move(over.center() - gViewer->rect().center());
+  }
   gViewer->show();
   gViewer->raise();
   gViewer->activateWindow();

@@ -309,7 +309,9 @@ QRegion PictureBox::visibleArea() const {
 bool PictureBox::beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
                             const Surface* mask) {
   endFloat();
-  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle()) return false;
+  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle() ||
+      !FloatingPicture::Available())
+    return false;
   if (!float_) float_ = new FloatingPicture(window()->windowHandle());
   if (!float_->take(picture, sx, sy, box.width(), box.height(), mask)) return false;
   under_ = &under;

@@ -56,7 +56,8 @@ class PictureBox : public QWidget {
   // shaped by `mask` (see FloatingPicture), its box at canvas `box`. Once the window is on the
   // screen, the box shows `under` beneath the piece's box and the box where the window took over,
   // and the canvas's drawing within those is not painted: `under` must equal the canvas everywhere
-  // else. False when the piece cannot float: the canvas alone keeps showing it.
+  // else. False when the piece cannot float (FloatingPicture::Available, take): the canvas alone
+  // keeps showing it.
   bool beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
                   const Surface* mask);
   void moveFloat(const Rect& box);          // after the canvas has been drawn for the new box

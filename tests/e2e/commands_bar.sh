@@ -60,8 +60,10 @@ read -r x1 y1 < <(sitio 1)
 
 # 1: the help window, without blocking the game; Escape closes it.
 pulsa 1
-vx_wait_window '^Ayuda de Volderix$' >/dev/null
+ayuda=$(vx_wait_window '^Ayuda de Volderix$')
 vx_shot "$VX_TMP/shots/cmd1_help.png" >/dev/null
+read -r ax ay aw ah < <(vx_window_geometry "$ayuda")
+((ax == (1024 - aw) / 2 && ay == (768 - ah) / 2)) || vx_fail "the help window opened at $ax,$ay, not centred over the game"
 vx_key Escape
 vx_wait_until 10 vx_window_gone '^Ayuda de Volderix$' || vx_fail "Escape did not close the help window"
 vx_log "1: the help window opened and closed"

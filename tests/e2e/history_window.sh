@@ -2,10 +2,11 @@
 # The history notebook under a real pointer and keyboard: button 10 opens it on the current puzzle's
 # page (read back by OCR), a typed name goes into the name box, the forward corner shows the newest
 # record first, the exit icon closes it; the game's exit then writes the typed name to the session.
+# VX_SERVER chooses the display server (see vx_start_display); history_window_weston.sh runs it under weston.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 command -v tesseract >/dev/null || vx_fail "missing tool 'tesseract' (tools/deps.sh installs it)"
-vx_start_xvfb
+vx_start_display
 
 N=3
 PIC_W=450 PIC_H=330

@@ -5,6 +5,8 @@
 #   vx_init "$@"          # private folders, cleanup on exit
 #   vx_start_xvfb         # private 1024x768x24 display, no window manager
 #   vx_launch             # the game from the private copy of the program folder
+# or, for the game as a Wayland client, vx_start_weston [desktop|kiosk] in place of vx_start_xvfb: the
+# rest (vx_start_game, keys, pointer, screenshots, vx_wait_window_of_size) works the same.
 # Every vx_* function that checks something ends the journey through vx_fail with a clear message.
 
 set -euo pipefail
@@ -18,6 +20,8 @@ VX_TMP=""
 VX_APP=""                 # private copy of the program folder; the game's working folder
 VX_BUILD=""
 VX_XVFB_PID=""
+VX_WESTON_PID=""
+VX_WAYLAND=""             # weston's socket once vx_start_weston ran: the game is then its client
 VX_GAME_PID=""
 VX_SHOTS=0
 
@@ -38,6 +42,8 @@ vx_cleanup() {
   trap '' INT TERM HUP PIPE
   vx_stop_game
   vx_stop_sound_server
+  vx_end_process "$VX_WESTON_PID"
+  VX_WESTON_PID=""
   vx_end_process "$VX_XVFB_PID"
   VX_XVFB_PID=""
   if [[ -n "$VX_TMP" && -d "$VX_TMP" ]]; then
@@ -107,6 +113,68 @@ vx_start_xvfb() {
   vx_log "Xvfb on $DISPLAY"
 }
 
+# vx_start_weston [desktop|kiosk] [weston options...]: weston with that shell (desktop by default) and
+# its X11 back end, on a private Xvfb whose whole screen shows weston's 1024x768 output, pixel for
+# pixel at 0,0. The pixman renderer unless the options say otherwise (--use-gl); its debug protocol
+# is on for vx_weston_views. From then on vx_launch starts the game as a Wayland client
+# (WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, no DISPLAY), while xdotool and vx_shot still work on the
+# Xvfb. weston draws the pointer into its output: compare screenshots with vx_region_diff_off_pointer.
+vx_start_weston() {
+  local shell=${1:-desktop}
+  shift || true
+  command -v weston >/dev/null && command -v weston-debug >/dev/null || vx_fail "missing tool 'weston'"
+  local renderer=--use-pixman
+  [[ " $* " == *" --use-gl "* ]] && renderer=""
+  local -a args=()
+  local a
+  for a in "$@"; do [[ $a == --use-gl ]] || args+=("$a"); done
+  vx_start_xvfb
+  VX_WAYLAND="vx-wayland-$$"
+  weston --backend=x11-backend.so --shell="$shell-shell.so" --width=1024 --height=768 $renderer \
+    --socket="$VX_WAYLAND" --idle-time=0 --no-config --debug "${args[@]}" >"$VX_TMP/weston.log" 2>&1 &
+  VX_WESTON_PID=$!
+  local waited=0
+  until vx_weston_views | grep -q "$([[ $shell == desktop ]] && echo panel || echo .)"; do
+    kill -0 "$VX_WESTON_PID" 2>/dev/null || vx_fail "weston ended at start: $(tail -n 5 "$VX_TMP/weston.log")"
+    vx_sleep_step waited 20 || vx_fail "weston's $shell shell was not up within 20 s"
+  done
+  # The pointer pushed into both corners first: weston then follows it exactly.
+  xdotool mousemove 0 0 mousemove 1023 767 mousemove 0 0 || vx_fail "cannot move the pointer"
+  vx_log "weston ($shell shell${renderer:+, pixman}) on $DISPLAY, socket $VX_WAYLAND"
+}
+
+# vx_start_display: the display server that VX_SERVER names: xvfb (the default), weston-desktop or
+# weston-kiosk; a journey written for one runs under another as `VX_SERVER=… source <journey>.sh`.
+vx_start_display() {
+  case ${VX_SERVER:-xvfb} in
+    xvfb) vx_start_xvfb ;;
+    weston-desktop) vx_start_weston desktop ;;
+    weston-kiosk) vx_start_weston kiosk ;;
+    *) vx_fail "unknown VX_SERVER '$VX_SERVER'" ;;
+  esac
+}
+
+# vx_weston_views: weston's views from the top of the stack down, one a line:
+# "<role> <pid> <x> <y> <w> <h> <description>" (the description as weston gives it, e.g.
+# top-level window 'Volderix' of voldrix).
+vx_weston_views() {
+  [[ -n "$VX_WAYLAND" ]] || return 1
+  WAYLAND_DISPLAY="$VX_WAYLAND" timeout 5 weston-debug scene-graph >"$VX_TMP/scene.txt" 2>/dev/null || return 1
+  awk '
+    /^\tView [0-9]+ \(role / {
+      line = $0; sub(/^\tView [0-9]+ \(role /, "", line)
+      role = line; sub(/,.*/, "", role)
+      pid = line; sub(/^[^,]*, PID /, "", pid); sub(/,.*/, "", pid)
+      desc = line; sub(/^[^,]*, PID [^,]*, surface ID [0-9]+, /, "", desc); sub(/, 0x[0-9a-f]+\):$/, "", desc)
+      next
+    }
+    role != "" && /^\t\tposition: / {
+      gsub(/[(),>-]/, " ")
+      printf "%s %s %d %d %d %d %s\n", role, pid, $2, $3, $4 - $2, $5 - $3, desc
+      role = ""
+    }' "$VX_TMP/scene.txt"
+}
+
 # vx_sleep_step <counter var> <limit s>: one polling interval; fails (status 1) once the limit is reached.
 vx_sleep_step() {
   local -n _count=$1
@@ -131,7 +199,12 @@ vx_wait_until() {
 # vx_launch [env assignments...]: starts the game from the private program folder in the background.
 vx_launch() {
   [[ -n "${DISPLAY:-}" ]] || vx_fail "vx_launch before vx_start_xvfb"
-  (cd "$VX_APP" && exec env "$@" ./voldrix) >"$VX_TMP/game.log" 2>&1 &
+  if [[ -n "$VX_WAYLAND" ]]; then
+    (cd "$VX_APP" && exec env -u DISPLAY WAYLAND_DISPLAY="$VX_WAYLAND" QT_QPA_PLATFORM=wayland "$@" ./voldrix) \
+      >"$VX_TMP/game.log" 2>&1 &
+  else
+    (cd "$VX_APP" && exec env "$@" ./voldrix) >"$VX_TMP/game.log" 2>&1 &
+  fi
   VX_GAME_PID=$!
   vx_log "game started (pid $VX_GAME_PID)"
 }
@@ -161,7 +234,7 @@ vx_start_game() {
   local what=${4:-the game} waited=0
   vx_launch
   vx_wait_window . >/dev/null
-  until xdotool search --onlyvisible --pid "$VX_GAME_PID" --name '^Volderix$' >/dev/null 2>&1 && vx_pixel_is "$1" "$2" "$3"; do
+  until [[ -n "$(vx_find_window '^Volderix$')" ]] && vx_pixel_is "$1" "$2" "$3"; do
     vx_game_running || vx_fail "$what: the game ended during start-up"
     xdotool key space 2>/dev/null || true
     vx_sleep_step waited "$VX_TIMEOUT" || vx_fail "$what: no pixel $3 at $1,$2 of the game within $VX_TIMEOUT s"
@@ -176,10 +249,21 @@ vx_end_game() {
 
 # vx_find_window [name regex]: prints the ids of the visible windows with that name. "." or nothing
 # means every visible window of the game: its splash and dialogs have no title, so they are found
-# by the program's window class instead (the desktop entry's name).
+# by the program's window class instead (the desktop entry's name). Under weston an id is "wl:X:Y:W:H", a view of the game's.
 vx_find_window() {
   local name=${1:-.}
-  if [[ "$name" == "." ]]; then
+  if [[ -n "$VX_WAYLAND" ]]; then
+    [[ -n "$VX_GAME_PID" ]] || return 0
+    local role pid x y w h desc
+    vx_weston_views | while read -r role pid x y w h desc; do
+      [[ $pid == "$VX_GAME_PID" && $role == xdg_* ]] || continue
+      if [[ $name != . ]]; then
+        [[ $desc =~ ^top-level\ window\ \'(.*)\'\ of ]] || continue
+        [[ ${BASH_REMATCH[1]} =~ $name ]] || continue
+      fi
+      echo "wl:$x:$y:$w:$h"
+    done
+  elif [[ "$name" == "." ]]; then
     xdotool search --onlyvisible --class '^es\.volderix\.Volderix$' 2>/dev/null
   else
     xdotool search --onlyvisible --name "$name" 2>/dev/null
@@ -205,10 +289,14 @@ vx_window_gone() { [[ -z "$(vx_find_window "$1")" ]]; }
 vx_window_of_size() {
   local id ww wh out WIDTH HEIGHT
   for id in $(vx_find_window .); do
-    # A window that closes between the search and this look has no geometry any more: skip it.
-    out=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
-    eval "$(grep -E '^(WIDTH|HEIGHT)=' <<<"$out")"
-    ww=$WIDTH wh=$HEIGHT
+    if [[ $id == wl:* ]]; then
+      IFS=: read -r _ _ _ ww wh <<<"$id"
+    else
+      # A window that closes between the search and this look has no geometry any more: skip it.
+      out=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+      eval "$(grep -E '^(WIDTH|HEIGHT)=' <<<"$out")"
+      ww=$WIDTH wh=$HEIGHT
+    fi
     if [[ "$ww" == "$1" && "$wh" == "$2" ]]; then
       echo "$id"
       return 0
@@ -229,6 +317,12 @@ vx_wait_window_of_size() {
 
 # vx_window_geometry <window id>: prints "X Y W H".
 vx_window_geometry() {
+  if [[ $1 == wl:* ]]; then
+    local X Y W H
+    IFS=: read -r _ X Y W H <<<"$1"
+    echo "$X $Y $W $H"
+    return
+  fi
   local out
   out=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || vx_fail "window $1 has no geometry"
   local X Y WIDTH HEIGHT
@@ -303,6 +397,20 @@ vx_region_diff() {
   ae=$(compare -metric AE "$4" "$VX_TMP/region.png" null: 2>&1) || true
   [[ "$ae" =~ ^[0-9.e+]+$ ]] || vx_fail "compare failed: $ae"
   printf '%.0f\n' "$ae"
+}
+
+# vx_screen_diff <png> <reference png> <pointer x> <pointer y>: differing pixels of two screenshots of
+# the whole screen taken with the pointer at the same place; under weston, which draws the pointer
+# into them, the 64x64 square around it is left out.
+vx_screen_diff() {
+  if [[ -z "$VX_WAYLAND" ]]; then
+    vx_region_diff "$1" 0 0 "$2"
+    return
+  fi
+  local box="rectangle $(($3 - 32)),$(($4 - 32)) $(($3 + 31)),$(($4 + 31))"
+  convert "$1" -fill black -draw "$box" "png:$VX_TMP/nopointer.png" || vx_fail "cannot read $1"
+  convert "$2" -fill black -draw "$box" "png:$VX_TMP/nopointer.ref.png" || vx_fail "cannot read $2"
+  vx_region_diff "$VX_TMP/nopointer.png" 0 0 "$VX_TMP/nopointer.ref.png"
 }
 
 # vx_expect_region <png> <x> <y> <reference png> [max differing pixels]

@@ -3,9 +3,10 @@
 # dragged across the heap and back to where it lay. Halfway, and after the drop, the screen equals
 # the same board started afresh from the session the game would save then (the same places, that
 # piece on top): no trail, no hole, the piece whole while it moves. The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder).
+# VX_SERVER chooses the display server (see vx_start_display); play_drag_weston*.sh run it under weston.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
-vx_start_xvfb
+vx_start_display
 
 N=4
 PIC_W=500 PIC_H=380
@@ -35,7 +36,7 @@ write_ini() {
 }
 rest=$(seq 4 $((N * N)))
 
-VX_KEEP_AS=${KEEP:+$KEEP/play_drag_}
+VX_KEEP_AS=${KEEP:+$KEEP/$(basename "$0" .sh)_}
 
 # shellcheck disable=SC2086
 write_ini 2 3 1 $rest
@@ -45,11 +46,14 @@ vx_settle start
 # The middle of the piece's cell is inside it, and nothing lies over it there.
 from_x=$((560 + W / 2)) from_y=$((430 + H / 2))
 vx_press "$from_x" "$from_y"
+# Each step is given time to reach the screen: a piece drawn late (or never) shows.
 for dx in 40 80 120 160 200 240 280 240 180 120 60 30 0; do
   vx_move $((from_x + dx)) $((from_y + dx / 4))
   if ((dx == 280)); then
     vx_settle dragging
     halfway=$SHOT
+  else
+    VX_KEEP_AS="" vx_settle step
   fi
 done
 vx_release "$from_x" "$from_y"
@@ -57,21 +61,22 @@ vx_settle dropped
 dropped=$SHOT
 vx_end_game
 
-# The board started afresh with piece 1 on top at (P1X, P1Y) must look as the screenshot $1; $2 names
-# the fresh screenshot, $3 says when $1 was taken.
+# The board started afresh with piece 1 on top at (P1X, P1Y) must look as the screenshot $1, taken
+# with the pointer at $4,$5; $2 names the fresh screenshot, $3 says when $1 was taken.
 same_as_fresh() {
   # shellcheck disable=SC2086
   write_ini 1 2 3 $rest
   vx_start_game "$AP" 0 FFFFFF
+  vx_move "$4" "$5"
   vx_settle "$2"
-  diff=$(vx_region_diff "$1" 0 0 "$SHOT")
+  diff=$(vx_screen_diff "$1" "$SHOT" "$4" "$5")
   ((diff == 0)) || vx_fail "$3 the screen differs from that board started afresh in $diff pixels (see $1)"
   vx_log "$3 the screen shows the board as a fresh start draws it"
 }
 
-same_as_fresh "$dropped" fresh "after the drag across the heap and back"
+same_as_fresh "$dropped" fresh "after the drag across the heap and back" "$from_x" "$from_y"
 vx_end_game
 # Halfway the piece lay 280, 70 from its place, on top of the heap, whole.
 P1X=$((560 + 280)) P1Y=$((430 + 70))
-same_as_fresh "$halfway" fresh_halfway "halfway through the drag"
+same_as_fresh "$halfway" fresh_halfway "halfway through the drag" $((from_x + 280)) $((from_y + 70))
 vx_stop_game

@@ -304,6 +304,15 @@ QImage LoQueSeVe(QWidget& ventana, const FloatingPicture& pieza) {
   return pantalla;
 }
 
+// The piece's own window, taken as available or not whatever the test platform says of its masks.
+class VentanasConForma {
+ public:
+  explicit VentanasConForma(bool si) { FloatingPicture::AvailableForTests = si; }
+  ~VentanasConForma() { FloatingPicture::AvailableForTests.reset(); }
+  VentanasConForma(const VentanasConForma&) = delete;
+  VentanasConForma& operator=(const VentanasConForma&) = delete;
+};
+
 // A press through the window at (x, y), then one-pixel steps until the piece has its own window on
 // the screen; nothing when the press lifted no piece or the window never came.
 const FloatingPicture* LevantaHastaQueFlote(Volderix& v, int x, int y) {
@@ -334,6 +343,7 @@ int DistintosEnPantalla(const QImage& pantalla, const Surface& esperado, const Q
 // at every step, the board with the piece lifted over it, also where the bar over the view cuts the
 // piece off; when the piece comes down the canvas has caught up and the window is gone.
 TEST_F(Arrastre, AFloatingPieceShowsWhatTheCanvasWouldShow) {
+  const VentanasConForma conForma(true);
   for (int tipo = 0; tipo <= 5; ++tipo) {
     SCOPED_TRACE(Familia(tipo));
     const int numero = MontonEnVentana(tipo);
@@ -382,6 +392,7 @@ TEST_F(Arrastre, AFloatingPieceShowsWhatTheCanvasWouldShow) {
 // Dragged against the view's bottom and right edges the view scrolls under the floating piece: the
 // screen is still the board with the piece lifted, seen from where the view now is.
 TEST_F(Arrastre, AFloatingPieceStaysTrueWhileTheViewScrollsUnderIt) {
+  const VentanasConForma conForma(true);
   Corta(1024, 768, 4, 1);
   v->setGeometry(0, 0, 1024, 768);
   ASSERT_TRUE(vxtest::ShowExposed(*v));
@@ -410,4 +421,27 @@ TEST_F(Arrastre, AFloatingPieceStaysTrueWhileTheViewScrollsUnderIt) {
   QCoreApplication::processEvents();
   EXPECT_EQ(
       DistintosEnPantalla(vxtest::OnScreen(*v), v->Pic_Imagen, QRect(), QPoint(hor.value(), ver.value())), 0);
+}
+
+// Where the window system cannot show a window through its mask (Wayland), the piece never takes a
+// window of its own: the canvas shows it, whole and shaped, at every step, over the unchanged board.
+TEST_F(Arrastre, WithoutShapedWindowsThePieceStaysOnTheCanvasAtEveryStep) {
+  const VentanasConForma sinForma(false);
+  for (int tipo : {0, 1}) {
+    SCOPED_TRACE(Familia(tipo));
+    const int numero = MontonEnVentana(tipo);
+    const auto [x, y] = PuntoDe(numero);
+    vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    ASSERT_TRUE(G.Arrastrando);
+    for (int paso = 1; paso <= 12; ++paso) {
+      vxtest::Move(*v, Qt::LeftButton, QPoint(x - 13 * paso, y - 7 * paso));
+      QCoreApplication::processEvents();
+      ASSERT_EQ(v->Pic_Trabajo->floating(), nullptr) << "step " << paso;
+      ASSERT_EQ(DistintosEnPantalla(vxtest::OnScreen(*v), ConPiezaLevantada(), QRect()), 0)
+          << "step " << paso;
+    }
+    vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x - 13 * 12, y - 7 * 12));
+    EXPECT_FALSE(G.Arrastrando);
+    v->hide();
+  }
 }
