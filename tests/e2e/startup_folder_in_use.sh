@@ -17,20 +17,24 @@ vx_wait_window '^Volderix$' 30 >/dev/null
 first=$VX_GAME_PID
 before=$(folder_state)
 
-# The second game, its splash ended as the player would.
+# The second game. One key ends its splash (if the splash misses it, the splash ends by itself):
+# more keys could arrive once the notice is up and answer it.
 (cd "$VX_APP" && exec ./voldrix) >"$VX_TMP/second.log" 2>&1 &
 second=$!
-# Its splash may miss a key sent while it starts: keys go on while it is on the screen.
 VX_GAME_PID=$second
+splash() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$second" --class '^es\.volderix\.Volderix$' 2>/dev/null); do
+    xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -qx 'WIDTH=1024' && return 0
+  done
+  return 1
+}
+vx_wait_until 20 splash || vx_fail "the second game showed no splash"
+xdotool key space 2>/dev/null || true
 waited=0
 until vx_window_of_size 400 199 >/dev/null; do
   vx_game_running || vx_fail "the second game ended before its notice"
-  for id in $(xdotool search --onlyvisible --pid "$second" --class '^voldrix$' 2>/dev/null); do
-    if xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -qx 'WIDTH=1024'; then
-      xdotool key space 2>/dev/null || true
-    fi
-  done
-  vx_sleep_step waited 30 || vx_fail "the second game showed no notice that the folder is in use"
+  vx_sleep_step waited 60 || vx_fail "the second game showed no notice that the folder is in use"
 done
 shot=$(vx_shot "$VX_TMP/shots/in-use.png")
 vx_key Return

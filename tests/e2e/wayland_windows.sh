@@ -38,7 +38,7 @@ covers_screen() { [[ "$(game_view "$1")" == "0 0 1024 768" ]]; }
 
 # The splash: a black screen with its framed panel in the middle, the panel of the shell hidden.
 vx_launch
-vx_wait_until 20 covers_screen '^voldrix$' || vx_fail "the splash does not cover the screen: $(vx_weston_views | grep " $VX_GAME_PID " || true)"
+vx_wait_until 20 covers_screen '^es\.volderix\.Volderix$' || vx_fail "the splash does not cover the screen: $(vx_weston_views | grep " $VX_GAME_PID " || true)"
 vx_expect_pixel 500 10 000000 10
 vx_log "the splash covers the screen, over the panel"
 
