@@ -96,10 +96,16 @@ TEST_F(HistoricTest, OpeningWidensTheNotebookByTheFourCopiesInOrder) {
     for (int x = 0; x < 541; ++x) distintos += fondo.pixel(x, y) != ref[y][x];
   EXPECT_EQ(distintos, 0);
 
-  // On the screen, outside the value areas, the name box and the left cover, it is the same.
+  // On the screen, outside the value areas, the name box with its focus frame and the left cover, it
+  // is the same.
   const QImage pantalla = vxtest::OnScreen(h);
-  const QRect tapados[] = {QRect(QPoint(160, 16), QPoint(250, 310)), QRect(QPoint(415, 16), QPoint(510, 310)),
-                           h.Tex_Nombre->geometry(), Geometria(h.Pic_Tapa[1]), Geometria(h.Pic_Tapa[2])};
+  ASSERT_NE(h.focusFrame(), nullptr);
+  const QRect tapados[] = {QRect(QPoint(160, 16), QPoint(250, 310)),
+                           QRect(QPoint(415, 16), QPoint(510, 310)),
+                           h.Tex_Nombre->geometry(),
+                           Geometria(h.Pic_Tapa[1]),
+                           Geometria(h.Pic_Tapa[2]),
+                           h.focusFrame()->isVisible() ? h.focusFrame()->geometry() : QRect()};
   distintos = 0;
   for (int y = 0; y < 344; ++y)
     for (int x = 0; x < 541; ++x) {
