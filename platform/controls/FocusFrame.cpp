@@ -61,7 +61,8 @@ void FocusFrame::place() {
     return;
   }
   const int out = gap_ + kWidth;
-  const QRect around = QRect(target_->mapTo(parent, QPoint(0, 0)), target_->size()).adjusted(-out, -out, out, out);
+  const QRect around =
+      QRect(target_->mapTo(parent, QPoint(0, 0)), target_->size()).adjusted(-out, -out, out, out);
   setGeometry(around);
   const QRect inside = rect().adjusted(kWidth, kWidth, -kWidth, -kWidth);
   setMask(QRegion(rect()) - QRegion(inside));

@@ -22,7 +22,8 @@ class TecladoTest : public DialogoTest {
   }
 
   // A key pressed where the player's keys go: the focused widget, else the dialog.
-  static void Tecla(AbrirFic& d, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  static void Tecla(AbrirFic& d, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    const QString& text = {}) {
     QWidget* foco = d.focusWidget();
     vxtest::Key(foco ? *foco : static_cast<QWidget&>(d), key, mods, text);
   }
@@ -41,10 +42,11 @@ class TecladoTest : public DialogoTest {
   }
 };
 
-const std::vector<std::string> kOrden = {
-    "Drive1",  "Dir1",           "File1",      "Bot_Portapapeles", "Pic_Zoom",      "Pic_TiposPuz",
-    "Pic_Colorfon", "Pic_FactorPegado", "Bot_Prueba", "Bot_Botones",    "Bot_QueEs",     "Lis_NroPiezas",
-    "Pic_Cronometro", "Pic_Sonido", "Pic_Pistas", "Pic_Velocidad",  "Pic_No",        "Pic_Si"};
+const std::vector<std::string> kOrden = {"Drive1",         "Dir1",         "File1",        "Bot_Portapapeles",
+                                         "Pic_Zoom",       "Pic_TiposPuz", "Pic_Colorfon", "Pic_FactorPegado",
+                                         "Bot_Prueba",     "Bot_Botones",  "Bot_QueEs",    "Lis_NroPiezas",
+                                         "Pic_Cronometro", "Pic_Sonido",   "Pic_Pistas",   "Pic_Velocidad",
+                                         "Pic_No",         "Pic_Si"};
 
 TEST_F(TecladoTest, TabVisitsEveryControlInReadingOrderBothWays) {
   Abre([&](AbrirFic& d) {
@@ -94,7 +96,8 @@ TEST_F(TecladoTest, TheButtonPlacementHasItsOwnRoundAndReturnOrEscapeLeaveIt) {
     }
     EXPECT_EQ(vistas[20], "Pic_SalirPicBotones");
     EXPECT_EQ(vistas[21], "Opt_Siempre1");
-    for (const std::string& n : vistas) EXPECT_EQ(n.rfind("Opt_", 0) == 0 || n == "Pic_SalirPicBotones", true) << n;
+    for (const std::string& n : vistas)
+      EXPECT_EQ(n.rfind("Opt_", 0) == 0 || n == "Pic_SalirPicBotones", true) << n;
     Tecla(d, Qt::Key_Escape, Qt::NoModifier, "\x1b");
     EXPECT_FALSE(d.Cerrado()) << "Escape leaves the panel, not the dialog";
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
@@ -208,16 +211,17 @@ TEST_P(SalidaTecladoTest, ReturnAcceptsEscapeRejects) {
   EXPECT_EQ(G.PiezasLado, lado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, SalidaTecladoTest,
-                         testing::Values(CasoSalida{"ReturnInTheFileList", Qt::Key_Return, {}, "File1", true},
-                                         CasoSalida{"ReturnOnAShape", Qt::Key_Return, {}, "Pic_TiposPuz", true},
-                                         CasoSalida{"EnterOnASelector", Qt::Key_Enter, {}, "Pic_Sonido", true},
-                                         CasoSalida{"ReturnOnReject", Qt::Key_Return, {}, "Pic_No", false},
-                                         CasoSalida{"EscapeInTheDriveList", Qt::Key_Escape, {}, "Drive1", false},
-                                         CasoSalida{"EscapeOnAccept", Qt::Key_Escape, {}, "Pic_Si", false},
-                                         CasoSalida{"SpaceOnAccept", Qt::Key_Space, {}, "Pic_Si", true},
-                                         CasoSalida{"AltF4", Qt::Key_F4, Qt::AltModifier, "Lis_NroPiezas", false}),
-                         [](const testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, SalidaTecladoTest,
+    testing::Values(CasoSalida{"ReturnInTheFileList", Qt::Key_Return, {}, "File1", true},
+                    CasoSalida{"ReturnOnAShape", Qt::Key_Return, {}, "Pic_TiposPuz", true},
+                    CasoSalida{"EnterOnASelector", Qt::Key_Enter, {}, "Pic_Sonido", true},
+                    CasoSalida{"ReturnOnReject", Qt::Key_Return, {}, "Pic_No", false},
+                    CasoSalida{"EscapeInTheDriveList", Qt::Key_Escape, {}, "Drive1", false},
+                    CasoSalida{"EscapeOnAccept", Qt::Key_Escape, {}, "Pic_Si", false},
+                    CasoSalida{"SpaceOnAccept", Qt::Key_Space, {}, "Pic_Si", true},
+                    CasoSalida{"AltF4", Qt::Key_F4, Qt::AltModifier, "Lis_NroPiezas", false}),
+    [](const testing::TestParamInfo<CasoSalida>& i) { return std::string(i.param.nombre); });
 
 TEST_F(TecladoTest, EscapeLeavesWhatsThisModeAndSpaceAsksForTheFocusedControlsTopic) {
   std::vector<int> temas;
@@ -269,9 +273,11 @@ TEST_F(TecladoTest, TheFocusedControlShowsAFrameThatStandsOut) {
       for (int k = 0; k < vx::FocusFrame::kWidth; ++k) {
         const int o = 4 + k;  // the gap of three pixels, then the frame
         for (int x = r.left() - o; x <= r.right() + o; ++x)
-          fuera += (vxtest::PixelAt(pantalla, x, r.top() - o) != marco) + (vxtest::PixelAt(pantalla, x, r.bottom() + o) != marco);
+          fuera += (vxtest::PixelAt(pantalla, x, r.top() - o) != marco) +
+                   (vxtest::PixelAt(pantalla, x, r.bottom() + o) != marco);
         for (int y = r.top() - o; y <= r.bottom() + o; ++y)
-          fuera += (vxtest::PixelAt(pantalla, r.left() - o, y) != marco) + (vxtest::PixelAt(pantalla, r.right() + o, y) != marco);
+          fuera += (vxtest::PixelAt(pantalla, r.left() - o, y) != marco) +
+                   (vxtest::PixelAt(pantalla, r.right() + o, y) != marco);
       }
       EXPECT_EQ(fuera, 0);
     }
