@@ -466,4 +466,39 @@ TEST_F(HistoricTest, ExitIconClosesTheModalWindow) {
   EXPECT_FALSE(AutoguardadoJuego().pendiente());
 }
 
+// The keyboard reaches every place of the notebook in reading order: Space on a corner turns the
+// page, on a tab opens its section (the tab's stop goes with the tab to the left column), and
+// Escape or Return leave.
+TEST_F(HistoricTest, TheKeyboardVisitsThePlacesInReadingOrderAndSpacePressesThem) {
+  PonHistorial(Varios(3));
+  Historic& h = Abre();
+  auto tecla = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QWidget* foco = h.focusWidget();
+    vxtest::Key(foco ? *foco : static_cast<QWidget&>(h), key, mods, text);
+  };
+  auto parada = [&] { return h.focusedStop() ? h.focusedStop()->objectName().toStdString() : "(none)"; };
+  h.Zona_Salida->setFocus();
+  std::vector<std::string> vistas{parada()};
+  for (int i = 0; i < 8; ++i) {
+    tecla(Qt::Key_Tab);
+    vistas.push_back(parada());
+  }
+  EXPECT_EQ(vistas, (std::vector<std::string>{"Zona_Salida", "Zona_Pestana1", "Zona_Pestana2",
+                                              "Zona_Pestana3", "Zona_Pestana4", "Tex_Nombre", "Zona_Atras",
+                                              "Zona_Adelante", "Zona_Salida"}));
+  tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(parada(), "Zona_Adelante");
+  tecla(Qt::Key_Space, Qt::NoModifier, " ");
+  EXPECT_EQ(h.ModoHistorico, 1);
+  EXPECT_EQ(parada(), "Zona_Adelante") << "the focus stays on the corner";
+  h.Zona_Pestana[3]->setFocus();
+  EXPECT_EQ(h.Zona_Pestana[3]->x(), 512);
+  tecla(Qt::Key_Space, Qt::NoModifier, " ");
+  EXPECT_EQ(h.ModoHistorico, 3);
+  EXPECT_EQ(h.Zona_Pestana[3]->x(), 3) << "the tab now stands in the left column";
+  EXPECT_EQ(h.Zona_Pestana[4]->x(), 512);
+  tecla(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  EXPECT_FALSE(h.isVisible());
+}
+
 }  // namespace
