@@ -20,6 +20,7 @@ VX_BUILD=""
 VX_XVFB_PID=""
 VX_GAME_PID=""
 VX_SHOTS=0
+VX_DIALOG=""               # the settings dialog vx_first_settings found
 
 vx_log() { printf '[%s] %s\n' "$(basename "${0}" .sh)" "$*" >&2; }
 
@@ -357,4 +358,28 @@ vx_settle() {
   done
   if [[ -n "${VX_KEEP_AS:-}" ]]; then cp "$shot" "${VX_KEEP_AS}$1.png"; fi
   SHOT=$shot
+}
+
+# vx_first_settings: with no session file the game starts on a notice and then the settings dialog;
+# launches it, passes the splash and the notice by keyboard, and leaves the dialog's window id in
+# VX_DIALOG (in this shell, whose child the game must be).
+vx_first_settings() {
+  vx_launch
+  vx_wait_window . 20 >/dev/null
+  vx_key space
+  vx_wait_window_of_size 400 183 20 >/dev/null
+  vx_key Return
+  VX_DIALOG=$(vx_wait_window_of_size 640 480 20)
+}
+
+# vx_exit_by_keys: leaves the game from its window by keyboard (Alt+F4, the question answered with
+# Return) and checks that it ended well, the session written.
+vx_exit_by_keys() {
+  vx_key alt+F4
+  vx_wait_window_of_size 400 151 >/dev/null
+  vx_key Return
+  vx_wait_exit 20 >"$VX_TMP/rc" # in this shell: the game is its child
+  local rc
+  rc=$(<"$VX_TMP/rc")
+  [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 }

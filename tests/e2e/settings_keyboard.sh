@@ -8,12 +8,7 @@ rm -f "$(vx_file VOLDRIX.INI)"
 # First in the file list, so that the dialog opens on it; 640 x 480 needs no zoom.
 vx_test_picture "$(vx_file 000.BMP)" 640 480
 vx_start_xvfb
-vx_launch
-vx_wait_window . 20 >/dev/null
-vx_key space
-vx_wait_window_of_size 400 183 20 >/dev/null
-vx_key Return
-vx_wait_window_of_size 640 480 20 >/dev/null
+vx_first_settings
 
 # The focus starts on the drive list. Two stops on, the file list: away from the picture and back.
 vx_key Tab Tab Down Up
@@ -27,12 +22,7 @@ vx_wait_until 20 dialog_gone || vx_fail "Return did not accept the dialog"
 vx_wait_window_of_size 1024 768 30 >/dev/null
 
 # Leave by the keyboard too: Alt+F4 asks, Return answers.
-vx_key alt+F4
-vx_wait_window_of_size 400 151 >/dev/null
-vx_key Return
-vx_wait_exit 20 >"$VX_TMP/rc"
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+vx_exit_by_keys
 ini=$(vx_file VOLDRIX.INI)
 head -n 1 "$ini" | grep -q '000\.BMP' || vx_fail "the session's picture is not 000.BMP: $(head -n 1 "$ini")"
 grep -aq '^"000.BMP",50,5,[^,]*,5,' "$ini" ||

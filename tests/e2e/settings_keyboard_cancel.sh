@@ -37,12 +37,7 @@ vx_settle after
 diff=$(compare -metric AE "$VX_TMP/board.png" "$SHOT" null: 2>&1 || true)
 [[ "$diff" == 0 ]] || vx_fail "the board changed in $diff pixels after Escape"
 
-vx_key alt+F4
-vx_wait_window_of_size 400 151 >/dev/null
-vx_key Return
-vx_wait_exit 20 >"$VX_TMP/rc"
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+vx_exit_by_keys
 # Everything but the playing time (the seventh item of line 13), which ran on meanwhile.
 sin_tiempo() { tr -d '\r' <"$1" | sed '13s/^\(\([^,]*,\)\{6\}\)[0-9]*/\1T/'; }
 cambios=$(diff <(sin_tiempo "$VX_TMP/before.ini") <(sin_tiempo "$(vx_file VOLDRIX.INI)") || true)
