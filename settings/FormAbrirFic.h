@@ -138,7 +138,7 @@ class AbrirFic : public vx::Form {
 
   // The keyboard: the stops of Tab in reading order (those of the button placement while it is
   // shown), and the keys the focused control leaves to the dialog.
-  std::vector<QWidget*> ParadasTeclado() const;
+  std::vector<QWidget*> ParadasTeclado();
   void Form_KeyDown(int tecla, int shift);
 
  protected:

@@ -60,7 +60,7 @@ void AbrirFic::PreparaTeclado() {
   KeyDown = [this](int tecla, int shift) { Form_KeyDown(tecla, shift); };
 }
 
-std::vector<QWidget*> AbrirFic::ParadasTeclado() const {
+std::vector<QWidget*> AbrirFic::ParadasTeclado() {
   if (Pic_LugarBotones->isVisibleTo(this)) {
     std::vector<QWidget*> paradas;
     for (int i = 1; i <= 11; ++i) {
