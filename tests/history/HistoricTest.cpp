@@ -2,6 +2,7 @@
 // covers, the order of the records in each section, the name box, pointers, F1 and the exit icon.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "core/Volderix.h"
 #include "history/FormHistoric.h"
 #include "history/Historico.h"
+#include "platform/controls/FocusFrame.h"
 #include "platform/media/Resources.h"
 #include "tests/controls/Input.h"
 #include "tests/controls/ScreenGrab.h"
@@ -497,6 +499,16 @@ TEST_F(HistoricTest, TheKeyboardVisitsThePlacesInReadingOrderAndSpacePressesThem
   EXPECT_EQ(h.ModoHistorico, 3);
   EXPECT_EQ(h.Zona_Pestana[3]->x(), 3) << "the tab now stands in the left column";
   EXPECT_EQ(h.Zona_Pestana[4]->x(), 512);
+  // The frame: white around a tab on the maroon, blue around a corner on the white page.
+  QApplication::setActiveWindow(&h);  // it follows the application's focus
+  const vx::FocusFrame& marco = *h.focusFrame();
+  for (auto [zona, color] :
+       {std::pair{h.Zona_Pestana[3], vx::kWhite}, std::pair{h.Zona_Atras, vx::Color{0xFF0000}}}) {
+    zona->setFocus();
+    EXPECT_TRUE(marco.isVisible());
+    EXPECT_EQ(marco.colour(), color);
+    EXPECT_EQ(marco.geometry(), zona->geometry().adjusted(-3, -3, 3, 3));
+  }
   tecla(Qt::Key_Escape, Qt::NoModifier, "\x1b");
   EXPECT_FALSE(h.isVisible());
 }
