@@ -34,6 +34,10 @@ Form::Form(QWidget* parent)
 }
 
 Form::~Form() {
+  // The stops may name what a derived form has already taken down: no focus change asks for them now.
+  delete frame_;
+  frame_ = nullptr;
+  stops_ = nullptr;
   // A form destroyed while its modal loop runs must still let its caller go on.
   if (loop_) {
     loop_->closed = true;
