@@ -192,6 +192,8 @@ struct CasoSalida {
   bool acepta;
 };
 
+void PrintTo(const CasoSalida& c, std::ostream* os) { *os << c.nombre << " on " << c.foco; }
+
 class SalidaTecladoTest : public TecladoTest, public testing::WithParamInterface<CasoSalida> {};
 
 // Return accepts and Escape rejects from any control that does not use the key itself; Return on
