@@ -45,6 +45,8 @@ Volderix::Volderix() {
 
   BarraHor->Change = [this] { BarraHor_Change(*this); };
   BarraVer->Change = [this] { BarraVer_Change(*this); };
+  Wheel = [this](int dx, int dy) { DesplazaVistaPor(*this, dx, dy); };
+  KeyDown = [this](int tecla, int shift) { Vista_KeyDown(*this, tecla, shift); };
   Pic_Muestra->MouseDown = [this](int b, int s, int x, int y) { Pic_Muestra_MouseDown(*this, b, s, x, y); };
   Pic_Muestra->MouseMove = [this](int b, int s, int x, int y) { Pic_Muestra_MouseMove(*this, b, s, x, y); };
   Pic_Muestra->MouseUp = [this](int b, int s, int x, int y) { Pic_Muestra_MouseUp(*this, b, s, x, y); };

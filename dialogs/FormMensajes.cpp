@@ -170,6 +170,9 @@ void Mensajes::keyPressEvent(QKeyEvent* e) {
   Form_KeyPress();
 }
 
+// Tab is a key like any other here: it answers instead of moving the focus.
+bool Mensajes::focusNextPrevChild(bool) { return false; }
+
 void Mensajes::Form_KeyPress() {
   if (cerrando_) return;
   if (BotonesMensaje != 1) {

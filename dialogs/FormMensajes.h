@@ -25,6 +25,7 @@ class Mensajes : public vx::Form {
  protected:
   // Every key, also those that give no character (arrows, F-keys, Shift alone).
   void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Form_Load();

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr vx::Color kGranate = 0x000080;  // RGB (128, 0, 0)
+constexpr vx::Color kAzul = 0xFF0000;
 constexpr int kAncho = 541, kAlto = 344;
 constexpr int kAnchoDibujo = 275;
 constexpr int kAyuda = 1250;
@@ -98,6 +99,7 @@ Historic::Historic() : vx::Form(vx::WindowOnTop()) {
     (*lista)->hide();
   }
 
+  CreaZonasTeclado();
   surface().MouseDown = [this](int b, int s, int x, int y) { Form_MouseDown(b, s, x, y); };
   surface().MouseMove = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
   Load = [this] { Form_Load(); };
@@ -175,7 +177,9 @@ void Historic::MuestraPuzzleActual() {
   Tex_Nombre->moveTo(419, 293);
   Tex_Nombre->show();
   Tex_Nombre->setText(SinRelleno(G.NombreJugador));
-  if (isVisible()) Tex_Nombre->edit()->setFocus();
+  ColocaPestanas();
+  // The keys go to the name, unless the player is going through the notebook with them.
+  if (isVisible() && !qobject_cast<vx::HotSpot*>(focusWidget())) Tex_Nombre->edit()->setFocus();
 }
 
 void Historic::Tex_Nombre_Change() {
@@ -195,6 +199,7 @@ void Historic::EntraEnSeccion(Integer seccion) {
   Pic_Tapa[2]->setSize(26, kTapaDerecha[seccion - 1]);
   Tex_Nombre->hide();
   ModoHistorico = seccion;
+  ColocaPestanas();
 }
 
 void Historic::LlenaOrden(Integer seccion) {
@@ -306,10 +311,14 @@ void Historic::Pasa(const std::function<void()>& paso) {
   vx::SetScreenPointer(vx::kPointerDefault);
 }
 
+void Historic::Sale() {
+  closeForm();
+  TocaSonido(4);
+}
+
 void Historic::Form_MouseDown(int, int, int x, int y) {
   if (kSalida.contiene(x, y)) {
-    closeForm();
-    TocaSonido(4);
+    Sale();
   } else if (kAtras.contiene(x, y)) {
     Pasa([this] { PaginaAnterior(); });
   } else if (kAdelante.contiene(x, y)) {
@@ -331,6 +340,47 @@ void Historic::Form_MouseMove(int, int, int x, int y) {
   } else if (fondo.pointer() == vx::kPointerDefault) {
     PonCursor(fondo, "ManoIndice");
   }
+}
+
+// The keyboard's stops lie over the mouse's places, and Space presses the mouse there.
+void Historic::CreaZonasTeclado() {
+  auto zona = [this](const char* nombre, const Zona& z) {
+    auto* h = new vx::HotSpot(this);
+    h->setObjectName(nombre);
+    h->moveTo(z.x1, z.y1);
+    h->setSize(z.x2 - z.x1 + 1, z.y2 - z.y1 + 1);
+    h->Activate = [this, h] {
+      const QPoint centro = h->geometry().center();
+      Form_MouseDown(vx::kLeftButton, 0, centro.x(), centro.y());
+    };
+    return h;
+  };
+  Zona_Salida = zona("Zona_Salida", kSalida);
+  for (int s = 1; s <= 4; ++s)
+    Zona_Pestana[s] =
+        zona(("Zona_Pestana" + std::to_string(s)).c_str(), {3, kBandas[s - 1][0], 28, kBandas[s - 1][1]});
+  Zona_Atras = zona("Zona_Atras", kAtras);
+  Zona_Adelante = zona("Zona_Adelante", kAdelante);
+  // The exit and the tabs lie on the maroon, the corners and the name on the white page.
+  vx::SetFocusColour(*Zona_Salida, vx::kWhite);
+  for (int s = 1; s <= 4; ++s) vx::SetFocusColour(*Zona_Pestana[s], vx::kWhite);
+  setTabStops(
+      [this]() -> std::vector<QWidget*> {
+        return {Zona_Salida,     Zona_Pestana[1], Zona_Pestana[2], Zona_Pestana[3],
+                Zona_Pestana[4], Tex_Nombre,      Zona_Atras,      Zona_Adelante};
+      },
+      kAzul, 1);
+  KeyDown = [this](int tecla, int shift) { Form_KeyDown(tecla, shift); };
+}
+
+// The tabs of the sections reached stand in the left column, the others in the right one.
+void Historic::ColocaPestanas() {
+  for (int s = 1; s <= 4; ++s) Zona_Pestana[s]->moveTo(s <= ModoHistorico ? 3 : 512, kBandas[s - 1][0]);
+}
+
+void Historic::Form_KeyDown(int tecla, int shift) {
+  const bool altF4 = tecla == vx::kKeyF4 && shift == vx::kAlt;
+  if (tecla == vx::kKeyReturn || tecla == vx::kKeyEscape || altF4) Sale();
 }
 
 void MuestraHistoric(Volderix&) {

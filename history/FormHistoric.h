@@ -21,6 +21,12 @@ class Historic : public vx::Form {
   vx::ListBox* Lis_Orden2;
   vx::ListBox* Lis_Orden3;
   vx::ListBox* Lis_Orden4;
+  // The keyboard's stops over the places of the drawing: the exit, the four tabs (each where its
+  // section's tab stands) and the two corners.
+  vx::HotSpot* Zona_Salida;
+  std::array<vx::HotSpot*, 5> Zona_Pestana{};  // by section 1..4
+  vx::HotSpot* Zona_Atras;
+  vx::HotSpot* Zona_Adelante;
 
   Integer ModoHistorico = 0;   // 0 current puzzle, 1 date, 2 name, 3 image, 4 difficulty
   Long ContadorHistorico = 0;  // records of the section shown up to the current double page (up to 32768)
@@ -36,6 +42,10 @@ class Historic : public vx::Form {
   void Form_Load();
   void Form_MouseDown(int button, int shift, int x, int y);
   void Form_MouseMove(int button, int shift, int x, int y);
+  void Form_KeyDown(int tecla, int shift);
+  void Sale();  // the exit icon
+  void CreaZonasTeclado();
+  void ColocaPestanas();
   void Tex_Nombre_Change();
   void EnsanchaFondo();
   void LimpiaValores();

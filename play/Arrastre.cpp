@@ -258,12 +258,25 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
   if (k > 0 && G.Arrastrando) FlotaPieza(v);
 }
 
+namespace {
+// The window of a floating piece goes where the piece now is.
+void MueveFlotante(Volderix& v) {
+  if (const DatosPieza* p = PiezaEn(1)) v.Pic_Trabajo->moveFloat(CajaPieza(*p));
+}
+}  // namespace
+
+void SiguePuntero(Volderix& v, Long dx, Long dy) {
+  if (!G.Arrastrando || G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
+  MuevePieza(v, static_cast<Single>(v.RatonX + dx), static_cast<Single>(v.RatonY + dy));
+  MueveFlotante(v);
+}
+
 void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
   if (G.Arrastrando) {
     if (G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
     MuevePieza(v, X, Y);
     DesplazaVista(v, X, Y);
-    if (const DatosPieza* p = PiezaEn(1)) v.Pic_Trabajo->moveFloat(CajaPieza(*p));
+    MueveFlotante(v);
     return;
   }
   AlcanzaPieza(v);

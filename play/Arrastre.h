@@ -13,6 +13,9 @@ void Pic_Trabajo_Paint(Volderix& v);
 void LevantaPieza(Volderix& v, Long X, Long Y);
 // Moves the lifted piece by the pointer's displacement since the previous step.
 void MuevePieza(Volderix& v, Single X, Single Y);
+// The view has moved by (dx, dy) under a held piece: the piece moves as far, so that it stays at the
+// pointer. Nothing while no piece is dragged by the player.
+void SiguePuntero(Volderix& v, Long dx, Long dy);
 // Draws on Pic_Trabajo's canvas the steps a floating piece has made since it took off, then lets
 // the canvas show it again and its window go.
 void AlcanzaPieza(Volderix& v);

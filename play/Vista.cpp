@@ -7,6 +7,7 @@
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Redondeo.h"
+#include "play/Arrastre.h"
 #include "play/Marco.h"
 #include "support/PuzzBas.h"
 
@@ -80,6 +81,57 @@ void BarraHor_Change(Volderix& v) {
 void BarraVer_Change(Volderix& v) {
   const Viewport::Shift desplazamiento(*v.Vista_Trabajo, *v.Pic_Trabajo);
   v.Pic_Trabajo->moveTo(v.Pic_Trabajo->left(), -v.BarraVer->value());
+}
+
+void DesplazaVistaPor(Volderix& v, int dx, int dy) {
+  ScrollBar& hor = *v.BarraHor;
+  ScrollBar& ver = *v.BarraVer;
+  const int hv = hor.value(), vv = ver.value();
+  if (dx != 0) hor.setValue(std::clamp(hv + dx, hor.min(), hor.max()));
+  if (dy != 0) ver.setValue(std::clamp(vv + dy, ver.min(), ver.max()));
+  // The pointer stays where it is on the screen, so over the work area it has come as far as the view.
+  const int movidoX = hor.value() - hv, movidoY = ver.value() - vv;
+  if (movidoX != 0 || movidoY != 0) SiguePuntero(v, movidoX, movidoY);
+}
+
+void Vista_KeyDown(Volderix& v, int keyCode, int shift) {
+  const ScrollBar& hor = *v.BarraHor;
+  const ScrollBar& ver = *v.BarraVer;
+  const bool deLado = (shift & kShift) != 0;
+  const ScrollBar& paginas = deLado ? hor : ver;
+  int paso = 0;
+  switch (keyCode) {
+    case kKeyPageUp:
+      paso = -paginas.largeChange();
+      break;
+    case kKeyPageDown:
+      paso = paginas.largeChange();
+      break;
+    case kKeyHome:
+      paso = paginas.min() - paginas.value();
+      break;
+    case kKeyEnd:
+      paso = paginas.max() - paginas.value();
+      break;
+    case kKeyUp:
+      DesplazaVistaPor(v, 0, -ver.smallChange());
+      return;
+    case kKeyDown:
+      DesplazaVistaPor(v, 0, ver.smallChange());
+      return;
+    case kKeyLeft:
+      DesplazaVistaPor(v, -hor.smallChange(), 0);
+      return;
+    case kKeyRight:
+      DesplazaVistaPor(v, hor.smallChange(), 0);
+      return;
+    default:
+      return;
+  }
+  if (deLado)
+    DesplazaVistaPor(v, paso, 0);
+  else
+    DesplazaVistaPor(v, 0, paso);
 }
 
 void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y) {

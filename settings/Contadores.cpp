@@ -94,48 +94,53 @@ void AbrirFic::CopiaFlecha(Contador& c, bool arriba, bool pulsada) {
   c.panel->refresh();
 }
 
+bool AbrirFic::PasoContador(Contador& c, bool arriba) {
+  const int valor = *c.ajuste;
+  if (arriba ? valor >= c.maximo : valor <= c.minimo) return true;
+  // Without an admitted picture there is no size to keep in bounds: the zoom does not move.
+  const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
+  if (c.esZoom && !(G.ImagenValida && W > 0 && H > 0)) return true;
+  CopiaFlecha(c, arriba, true);
+  TocaSonido(2);
+  Espera(22);
+  *c.ajuste = static_cast<Integer>(arriba ? PasoArriba(valor) : PasoAbajo(valor));
+  ImprimeValor(c);
+  CopiaFlecha(c, arriba, false);
+  Espera(22);
+  if (!c.esZoom) return true;
+  const int ancho = LadoConZoom(W, *c.ajuste), alto = LadoConZoom(H, *c.ajuste);
+  if (arriba ? (ancho <= 1024 && alto <= 768) : (ancho >= 320 && alto >= 240)) return true;
+  TocaSonido(9);
+  MuestraMensaje("Imagen fuera de límites", TextoZoomFueraDeLimites(), 6, 1);
+  *c.ajuste = static_cast<Integer>(valor);  // the zoom keeps the value it had
+  ImprimeValor(c);
+  return false;
+}
+
+void AbrirFic::FinContador(const Contador& c) {
+  if (!c.esZoom) return;
+  CargaEnPicOrigin();
+  CalculaMedidasPiezas(v.Pic_Origin);
+  CargaLisNroPiezas();
+}
+
 void AbrirFic::Contador_MouseDown(Contador& c, int x, int y) {
   const vx::Canvas& panel = c.panel->canvas();
   // The grey corners of the arrow images do not count.
   auto pulsa = [&](int left, int top) {
     return EnRectangulo(x, y, left, top, kAnchoFlecha, kAltoFlecha) && panel.pixel(x, y) != kGrisClaro;
   };
-  const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
-  // Without an admitted picture there is no size to keep in bounds: the zoom does not move.
-  const bool quieto = c.esZoom && !(G.ImagenValida && W > 0 && H > 0);
   // Holds one button: steps while the flag stays set; release and leaving the button clear it.
   auto repite = [&](Integer& bandera, bool arriba) {
     bandera = kTrue;
     while (bandera) {
-      const int valor = *c.ajuste;
-      if (!quieto && (arriba ? valor < c.maximo : valor > c.minimo)) {
-        CopiaFlecha(c, arriba, true);
-        TocaSonido(2);
-        Espera(22);
-        *c.ajuste = static_cast<Integer>(arriba ? PasoArriba(valor) : PasoAbajo(valor));
-        ImprimeValor(c);
-        CopiaFlecha(c, arriba, false);
-        Espera(22);
-        const int ancho = LadoConZoom(W, *c.ajuste), alto = LadoConZoom(H, *c.ajuste);
-        const bool fuera = arriba ? (ancho > 1024 || alto > 768) : (ancho < 320 || alto < 240);
-        if (c.esZoom && fuera) {
-          TocaSonido(9);
-          MuestraMensaje("Imagen fuera de límites", TextoZoomFueraDeLimites(), 6, 1);
-          *c.ajuste = static_cast<Integer>(valor);  // the zoom keeps the value it had
-          ImprimeValor(c);
-          bandera = kFalse;
-        }
-      }
+      if (!PasoContador(c, arriba)) bandera = kFalse;
       vx::DoEvents();
     }
   };
   if (pulsa(c.arribaX, c.arribaY)) repite(c.repiteArriba, true);
   if (pulsa(c.abajoX, c.abajoY)) repite(c.repiteAbajo, false);
-  if (c.esZoom) {
-    CargaEnPicOrigin();
-    CalculaMedidasPiezas(v.Pic_Origin);
-    CargaLisNroPiezas();
-  }
+  FinContador(c);
 }
 
 void AbrirFic::Contador_MouseMove(Contador& c, int x, int y) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <filesystem>
 
@@ -77,6 +78,7 @@ AbrirFic::AbrirFic(Volderix& juego) : vx::Form(vx::WindowOnTop()), v(juego) {
 
   CreaLugarBotones();
   AsignaTemasAyuda();
+  PreparaTeclado();
 
   // The clipboard button follows what the clipboard holds while the dialog is open.
   if (QClipboard* portapapeles = QGuiApplication::clipboard())
@@ -370,16 +372,35 @@ void AbrirFic::Bot_QueEs_Click() {
 }
 
 bool AbrirFic::eventFilter(QObject* watched, QEvent* e) {
-  if (!ModoQueEs || e->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+  if (!ModoQueEs || !watched->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(watched);
   if (w->window() != this) return false;
+  if (e->type() == QEvent::MouseButtonPress) {
+    TerminaQueEs(w);
+    return true;
+  }
+  // From the keyboard: Space or Return asks for the focused control's topic, Escape asks for none.
+  if (e->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla == Qt::Key_Escape) {
+      TerminaQueEs(nullptr);
+      return true;
+    }
+    if (tecla == Qt::Key_Space || tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      TerminaQueEs(focusWidget());
+      return true;
+    }
+  }
+  return false;
+}
+
+void AbrirFic::TerminaQueEs(QWidget* sobre) {
   // The control's own topic, else its panel's, else the F1 topic of the place clicked.
   int tema = 0;
-  for (const QWidget* p = w; p && !tema; p = p->parentWidget()) tema = p->property(kTemaQueEs).toInt();
-  if (!tema) tema = vx::HelpTopicFor(w);
+  for (const QWidget* p = sobre; p && !tema; p = p->parentWidget()) tema = p->property(kTemaQueEs).toInt();
+  if (sobre && !tema) tema = vx::HelpTopicFor(sobre);
   ModoQueEs = false;
   qApp->removeEventFilter(this);
   QApplication::restoreOverrideCursor();
-  vx::RequestHelpTopic(tema);
-  return true;
+  if (sobre) vx::RequestHelpTopic(tema);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/PuzzGbl.h"
 #include "platform/controls/Controls.h"
@@ -124,11 +125,19 @@ class AbrirFic : public vx::Form {
   void Contador_MouseDown(Contador& c, int x, int y);
   void Contador_MouseMove(Contador& c, int x, int y);
   void Contador_MouseUp(Contador& c);
+  // One step of a spinner, as one round of a held arrow; false when the zoom refused it.
+  bool PasoContador(Contador& c, bool arriba);
+  void FinContador(const Contador& c);  // what the end of a press does: the zoom's new source picture
   void Bot_Prueba_Click();
 
   // Button placement.
   void Bot_Botones_Click();
   void Pic_SalirPicBotones_Click();
+
+  // The keyboard: the stops of Tab in reading order (those of the button placement while it is
+  // shown), and the keys the focused control leaves to the dialog.
+  std::vector<QWidget*> ParadasTeclado();
+  void Form_KeyDown(int tecla, int shift);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -140,6 +149,9 @@ class AbrirFic : public vx::Form {
   void CreaContadores();
   void CreaLugarBotones();
   void AsignaTemasAyuda();
+  void PreparaTeclado();
+  void MueveEnRejilla(const std::array<vx::PictureBox*, 6>& celdas, int tecla);
+  void TerminaQueEs(QWidget* sobre);
   void DibujaMarco();
   void DibujaCuadriculaPrueba();
   void ConstruyeContador(Contador& c, const std::string& titulo);

@@ -90,6 +90,8 @@ void AbrirFic::Bot_Botones_Click() {
   Pic_LugarBotones->show();
   Pic_LugarBotones->raise();
   Pic_LugarBotones->refresh();
+  // The keys go on in the panel, which covers the control that had them.
+  (Opt_Derecho[1]->value() ? Opt_Derecho[1] : Opt_Siempre[1])->setFocus(Qt::OtherFocusReason);
 }
 
 void AbrirFic::Pic_SalirPicBotones_Click() {
@@ -99,6 +101,8 @@ void AbrirFic::Pic_SalirPicBotones_Click() {
     G.BotonSiempre[i] = Opt_Siempre[i]->value();
     G.BotonDerecho[i] = Opt_Derecho[i]->value();
   }
+  const bool teclas = Pic_LugarBotones->isAncestorOf(focusWidget());
   Pic_LugarBotones->hide();
+  if (teclas) Bot_Botones->setFocus(Qt::OtherFocusReason);
   vx::SetScreenPointer(vx::kPointerDefault);
 }

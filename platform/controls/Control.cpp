@@ -17,6 +17,8 @@ void Control::setInner(QWidget* inner) {
   inner->setGeometry(0, 0, width(), height());
   inner->setMouseTracking(true);
   inner->installEventFilter(this);
+  // The keyboard focus given to the control goes to the widget that takes the keys.
+  setFocusProxy(inner);
   // Lists receive the pointer in their viewport, not in the list widget itself.
   if (auto* area = qobject_cast<QAbstractScrollArea*>(inner)) {
     area->viewport()->setMouseTracking(true);

@@ -17,13 +17,26 @@ DirList::DirList(QWidget* parent) : Control(parent), list_(new QListWidget(this)
   setInner(list_);
   ApplyListLook(*list_);
   // Opening a folder is a double click or the Return key, as in the original folder list.
-  const auto open = [this] {
-    const int row = list_->currentRow();
-    if (row >= 0 && row < static_cast<int>(entries_.size())) setPath(entries_[row]);
-  };
-  connect(list_, &QListWidget::itemActivated, this, open);
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { open(); });
   path_ = FromQt(QDir::currentPath());
   fill();
+}
+
+void DirList::open() {
+  const int row = list_->currentRow();
+  if (row >= 0 && row < static_cast<int>(entries_.size())) setPath(entries_[row]);
+}
+
+// Return opens the folder and is used up here: it does not go on to the window (a dialog's accept).
+bool DirList::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == list_ && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      open();
+      return true;
+    }
+  }
+  return Control::eventFilter(watched, e);
 }
 
 int DirList::setPath(const std::string& path) {

@@ -25,7 +25,11 @@ class DirList : public Control {
 
   std::function<void()> Change;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
+  void open();
   void fill();
   QListWidget* list_;
   std::string path_;

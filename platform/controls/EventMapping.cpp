@@ -1,11 +1,13 @@
 // Qt events mapped to the game's button numbers, shift masks and key codes; fonts and the look.
 #include "platform/controls/EventMapping.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace vx {
@@ -87,6 +89,30 @@ int KeyAsciiOf(const QKeyEvent& e) {
   const char16_t c = t.at(0).unicode();
   // Characters beyond Latin-1 have no code on the original platform's single-byte keyboard.
   return c < 256 ? c : 0;
+}
+
+namespace {
+constexpr int kPixelsPerLine = 16;
+constexpr int kEighthsPerNotch = 120;
+}  // namespace
+
+QPoint WheelPixels::take(const QWheelEvent& e) {
+  QPoint pixels = e.pixelDelta();
+  QPoint angle = e.angleDelta();
+  const bool sideways = (e.modifiers() & Qt::ShiftModifier) != 0;
+  if (sideways && pixels.x() == 0) pixels = QPoint(pixels.y(), 0);
+  if (sideways && angle.x() == 0) angle = QPoint(angle.y(), 0);
+  // A wheel turned away from the player, or fingers moved up, scroll up.
+  if (!pixels.isNull()) {
+    rest_ = QPoint();
+    return -pixels;
+  }
+  const int perNotch = std::max(1, QApplication::wheelScrollLines()) * kPixelsPerLine;
+  // In 120ths of a pixel: a notch is 120 eighths of a degree.
+  rest_ += angle * perNotch;
+  const QPoint whole(rest_.x() / kEighthsPerNotch, rest_.y() / kEighthsPerNotch);
+  rest_ -= whole * kEighthsPerNotch;
+  return -whole;
 }
 
 QFont WidgetFont(int pixelSize, bool bold) {

@@ -12,6 +12,7 @@
 
 class QKeyEvent;
 class QListWidget;
+class QWheelEvent;
 
 namespace vx {
 
@@ -20,6 +21,17 @@ int ButtonsHeld(Qt::MouseButtons bs);  // the same bits, for moves
 int ShiftOf(Qt::KeyboardModifiers m);  // 1 shift, 2 ctrl, 4 alt
 int KeyCodeOf(const QKeyEvent& e);     // the original platform's key code, 0 when unknown
 int KeyAsciiOf(const QKeyEvent& e);    // the character code, 0 when the key gives none
+
+// The wheel and the touchpad as pixels to scroll by, positive to the right and down: a device's own
+// pixels where it gives them, else the wheel's angle at the desktop's lines per notch. Shift turns a
+// vertical wheel sideways. Fractions of a pixel are kept for the next event.
+class WheelPixels {
+ public:
+  QPoint take(const QWheelEvent& e);
+
+ private:
+  QPoint rest_;  // in 120ths of a pixel, not yet scrolled
+};
 
 inline QString ToQt(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

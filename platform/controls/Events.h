@@ -15,11 +15,16 @@ enum KeyCode : int {
   kKeyReturn = 13,
   kKeyEscape = 27,
   kKeySpace = 32,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
   kKeyLeft = 37,
   kKeyUp = 38,
   kKeyRight = 39,
   kKeyDown = 40,
   kKeyF1 = 112,
+  kKeyF4 = 115,
 };
 
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;

@@ -10,9 +10,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
+#include "platform/controls/FocusFrame.h"
 
 namespace vx {
 
@@ -47,6 +50,10 @@ Form::Form(QWidget* parent)
 }
 
 Form::~Form() {
+  // The stops may name what a derived form has already taken down: no focus change asks for them now.
+  delete frame_;
+  frame_ = nullptr;
+  stops_ = nullptr;
   // A form destroyed while its modal loop runs must still let its caller go on.
   if (loop_) {
     loop_->closed = true;
@@ -166,6 +173,57 @@ void Form::mousePressEvent(QMouseEvent* e) {
   // A popup hears the presses outside it too, and Qt would close it on them: a dialog stays open.
   if (windowType() == Qt::Popup && !rect().contains(e->position().toPoint())) return;
   QWidget::mousePressEvent(e);
+}
+
+void Form::wheelEvent(QWheelEvent* e) {
+  if (!Wheel) {
+    QWidget::wheelEvent(e);
+    return;
+  }
+  e->accept();
+  const QPoint by = wheel_.take(*e);
+  if (!by.isNull()) Wheel(by.x(), by.y());
+  FlushDrawing();
+}
+
+void Form::setTabStops(std::function<std::vector<QWidget*>()> stops, Color frameColour, int frameGap) {
+  stops_ = std::move(stops);
+  if (frame_) return;
+  frame_ = new FocusFrame(*this, frameColour, frameGap);
+  connect(qApp, &QApplication::focusChanged, frame_, [this](QWidget*, QWidget* now) {
+    frame_->follow(now && now->window() == this && focusedStop() ? now : nullptr);
+  });
+}
+
+std::vector<QWidget*> Form::liveStops() const {
+  std::vector<QWidget*> live;
+  if (!stops_) return live;
+  for (QWidget* w : stops_())
+    if (w && w->isVisibleTo(this) && w->isEnabled()) live.push_back(w);
+  return live;
+}
+
+QWidget* Form::focusedStop() const {
+  if (!stops_) return nullptr;
+  const std::vector<QWidget*> all = stops_();
+  // The window's own focus child: the keys' place also while another window is active.
+  for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+    if (std::find(all.begin(), all.end(), w) != all.end()) return w;
+  return nullptr;
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  if (!stops_) return QWidget::focusNextPrevChild(next);
+  const std::vector<QWidget*> live = liveStops();
+  // Tab never leaves the stops, also when none is there to take it.
+  if (live.empty()) return true;
+  const auto n = static_cast<int>(live.size());
+  const auto at = std::find(live.begin(), live.end(), focusedStop());
+  int i = next ? 0 : n - 1;
+  if (at != live.end()) i = (static_cast<int>(at - live.begin()) + (next ? 1 : n - 1)) % n;
+  live[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  FlushDrawing();
+  return true;
 }
 
 void Form::closeEvent(QCloseEvent* e) {

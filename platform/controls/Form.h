@@ -2,7 +2,9 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include "platform/controls/EventMapping.h"
 #include "platform/controls/Events.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/raster/Canvas.h"
@@ -12,6 +14,7 @@ namespace vx {
 // The window a dialog opening now belongs to: the uppermost open dialog (a popup or a modal window),
 // else the full-screen form once it is shown; nullptr before that.
 QWidget* WindowOnTop();
+class FocusFrame;
 
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.
 // The form has its own canvas under its controls, as the windows draw frames on themselves.
@@ -43,12 +46,24 @@ class Form : public QWidget {
   std::function<void()> Activate;  // each time it becomes the active window
   KeyHandler KeyPress;
   KeyDownHandler KeyDown;
+  // The wheel or the touchpad over the form or a control that does not take it: pixels to scroll
+  // by, positive to the right and down (see WheelPixels).
+  std::function<void(int dx, int dy)> Wheel;
+
+  // The controls Tab and Shift+Tab visit, in this order, passing over hidden and disabled ones; the
+  // one with the focus is framed in `frameColour`, `frameGap` pixels out. A widget focused inside a
+  // stop (a list in its wrapper, a cell of a grid) belongs to the nearest stop above it.
+  void setTabStops(std::function<std::vector<QWidget*>()> stops, Color frameColour, int frameGap);
+  QWidget* focusedStop() const;  // the stop that holds the focus; nullptr when none
+  const FocusFrame* focusFrame() const { return frame_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -60,6 +75,10 @@ class Form : public QWidget {
   bool loaded_ = false;
   bool activatedSinceShow_ = false;
   PictureBox* picture_;
+  WheelPixels wheel_;
+  std::function<std::vector<QWidget*>()> stops_;
+  FocusFrame* frame_ = nullptr;
+  std::vector<QWidget*> liveStops() const;
 };
 
 }  // namespace vx

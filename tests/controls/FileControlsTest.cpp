@@ -138,8 +138,10 @@ TEST_F(BrowserFolderTest, OpeningAnEntryOfTheFolderListMovesIntoIt) {
   dirs.Change = [&] { changedTo = dirs.path(); };
   QListWidget* w = dirs.widget();
   w->setCurrentRow(dirs.listCount() - 1);
-  vxtest::Key(*w, Qt::Key_Return, Qt::NoModifier, "\r");
+  QKeyEvent retorno(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(w, &retorno);
   EXPECT_EQ(changedTo, path() + "/zeta");
+  EXPECT_TRUE(retorno.isAccepted()) << "Return is used up: it does not go on to accept a dialog";
   EXPECT_EQ(dirs.list(dirs.listCount() - 1), path() + "/zeta") << "an empty folder is the last entry";
 }
 

@@ -1,6 +1,7 @@
 // Forms: modal loops that hold their caller, load and activation, full screen, keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -169,6 +170,49 @@ TEST(FormTest, TheFormsOwnDrawingLiesUnderItsControlsAndFollowsItsSize) {
   auto* child = new PictureBox(&form);
   child->setSize(10, 10);
   EXPECT_EQ(form.childAt(5, 5), child);
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel and the touchpad as the form's Wheel handler receives them: pixels to scroll by.
+TEST(FormTest, TheWheelReachesTheFormAsPixelsToScrollBy) {
+  const int notch = 16 * QApplication::wheelScrollLines();
+  struct Evento {
+    QPoint pixels, angulo;
+    Qt::KeyboardModifiers mods;
+  };
+  const struct {
+    const char* caso;
+    std::vector<Evento> eventos;
+    QPoint total;
+  } casos[] = {
+      {"a notch towards the player", {{{}, {0, -120}, {}}}, {0, notch}},
+      {"a notch away and one to the left", {{{}, {120, 120}, {}}}, {-notch, -notch}},
+      {"shift turns it sideways", {{{}, {0, -120}, Qt::ShiftModifier}}, {notch, 0}},
+      {"shift keeps a sideways wheel", {{{}, {-120, 0}, Qt::ShiftModifier}}, {notch, 0}},
+      {"fine steps add up", std::vector<Evento>(24, Evento{{}, {0, -5}, {}}), {0, notch}},
+      {"the device's own pixels", {{{3, -7}, {24, -56}, {}}}, {-3, 7}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Form f;
+    QPoint total;
+    int llamadas = 0;
+    f.Wheel = [&](int dx, int dy) {
+      total += QPoint(dx, dy);
+      ++llamadas;
+    };
+    for (const Evento& e : c.eventos) {
+      QWheelEvent w(QPointF(5, 5), QPointF(5, 5), e.pixels, e.angulo, Qt::NoButton, e.mods, Qt::NoScrollPhase,
+                    false);
+      QCoreApplication::sendEvent(&f, &w);
+      EXPECT_TRUE(w.isAccepted());
+    }
+    EXPECT_EQ(total, c.total);
+    EXPECT_LE(llamadas, static_cast<int>(c.eventos.size()));
+  }
 }
 
 }  // namespace

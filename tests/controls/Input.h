@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,6 +30,15 @@ inline void Move(QWidget& window, Qt::MouseButtons held, QPoint pos) {
 inline void Click(QWidget& window, QPoint pos) {
   Press(window, Qt::LeftButton, Qt::NoModifier, pos);
   Release(window, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// The wheel or the touchpad at a point of the widget that takes it (the window system's event
+// reaches it from the control under the pointer, which passes it on).
+inline void Wheel(QWidget& target, QPoint pos, QPoint pixels, QPoint angle,
+                  Qt::KeyboardModifiers mods = Qt::NoModifier, Qt::MouseButtons held = Qt::NoButton) {
+  QWheelEvent e(QPointF(pos), QPointF(target.mapToGlobal(pos)), pixels, angle, held, mods, Qt::NoScrollPhase,
+                false);
+  QCoreApplication::sendEvent(&target, &e);
 }
 
 // A key pressed and released on the widget (the one with the focus).

@@ -170,6 +170,8 @@ TEST_F(MensajesTest, AnyKeyAcceptsAQuestion) {
                                             {Qt::Key_Return, "\r"},
                                             {Qt::Key_N, "n"},
                                             {Qt::Key_Space, " "},
+                                            {Qt::Key_Tab, "\t"},
+                                            {Qt::Key_Backtab, ""},
                                             {Qt::Key_Left, ""},
                                             {Qt::Key_F5, ""},
                                             {Qt::Key_Shift, ""},

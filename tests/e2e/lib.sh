@@ -24,6 +24,7 @@ VX_WESTON_PID=""
 VX_WAYLAND=""             # weston's socket once vx_start_weston ran: the game is then its client
 VX_GAME_PID=""
 VX_SHOTS=0
+VX_DIALOG=""               # the settings dialog vx_first_settings found
 
 vx_log() { printf '[%s] %s\n' "$(basename "${0}" .sh)" "$*" >&2; }
 
@@ -522,4 +523,28 @@ vx_stop_sound_server() {
   for ((i = ${#VX_SOUND_PIDS[@]} - 1; i >= 0; i--)); do vx_end_process "${VX_SOUND_PIDS[i]}"; done
   VX_SOUND_PIDS=()
   # PULSE_SERVER stays: a client pointed at a server that is gone stays silent instead of starting one.
+}
+
+# vx_first_settings: with no session file the game starts on a notice and then the settings dialog;
+# launches it, passes the splash and the notice by keyboard, and leaves the dialog's window id in
+# VX_DIALOG (in this shell, whose child the game must be).
+vx_first_settings() {
+  vx_launch
+  vx_wait_window . 20 >/dev/null
+  vx_key space
+  vx_wait_window_of_size 400 183 20 >/dev/null
+  vx_key Return
+  VX_DIALOG=$(vx_wait_window_of_size 640 480 20)
+}
+
+# vx_exit_by_keys: leaves the game from its window by keyboard (Alt+F4, the question answered with
+# Return) and checks that it ended well, the session written.
+vx_exit_by_keys() {
+  vx_key alt+F4
+  vx_wait_window_of_size 400 151 >/dev/null
+  vx_key Return
+  vx_wait_exit 20 >"$VX_TMP/rc" # in this shell: the game is its child
+  local rc
+  rc=$(<"$VX_TMP/rc")
+  [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 }

@@ -5,13 +5,8 @@ vx_init "$@"
 command -v xclip >/dev/null || vx_fail "missing tool 'xclip'"
 rm -f "$(vx_file VOLDRIX.INI)"
 vx_start_xvfb
-vx_launch
-vx_wait_window . 20 >/dev/null
-vx_key space
-vx_wait_window_of_size 400 183 20 >/dev/null
-vx_key Return
-dialog=$(vx_wait_window_of_size 640 480 20)
-read -r dx dy _ _ < <(vx_window_geometry "$dialog")
+vx_first_settings
+read -r dx dy _ _ < <(vx_window_geometry "$VX_DIALOG")
 
 # A solid 480 x 360 picture owned by xclip, which serves it until the X server ends with the journey.
 convert -size 480x360 xc:'#30A050' "png:$VX_TMP/copia.png" || vx_fail "cannot make the clipboard picture"

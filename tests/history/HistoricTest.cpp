@@ -2,6 +2,7 @@
 // covers, the order of the records in each section, the name box, pointers, F1 and the exit icon.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "history/ClavesHistorico.h"
 #include "history/FormHistoric.h"
 #include "history/Historico.h"
+#include "platform/controls/FocusFrame.h"
 #include "platform/media/Fonts.h"
 #include "platform/media/Resources.h"
 #include "tests/controls/Input.h"
@@ -98,10 +100,16 @@ TEST_F(HistoricTest, OpeningWidensTheNotebookByTheFourCopiesInOrder) {
     for (int x = 0; x < 541; ++x) distintos += fondo.pixel(x, y) != ref[y][x];
   EXPECT_EQ(distintos, 0);
 
-  // On the screen, outside the value areas, the name box and the left cover, it is the same.
+  // On the screen, outside the value areas, the name box with its focus frame and the left cover, it
+  // is the same.
   const QImage pantalla = vxtest::OnScreen(h);
-  const QRect tapados[] = {QRect(QPoint(160, 16), QPoint(250, 310)), QRect(QPoint(415, 16), QPoint(510, 310)),
-                           h.Tex_Nombre->geometry(), Geometria(h.Pic_Tapa[1]), Geometria(h.Pic_Tapa[2])};
+  ASSERT_NE(h.focusFrame(), nullptr);
+  const QRect tapados[] = {QRect(QPoint(160, 16), QPoint(250, 310)),
+                           QRect(QPoint(415, 16), QPoint(510, 310)),
+                           h.Tex_Nombre->geometry(),
+                           Geometria(h.Pic_Tapa[1]),
+                           Geometria(h.Pic_Tapa[2]),
+                           h.focusFrame()->isVisible() ? h.focusFrame()->geometry() : QRect()};
   distintos = 0;
   for (int y = 0; y < 344; ++y)
     for (int x = 0; x < 541; ++x) {
@@ -514,6 +522,51 @@ TEST_F(HistoricTest, ExitIconClosesTheModalWindow) {
   AlMostrarHistoric = [](Historic& h) { vxtest::Click(h, kSalida); };
   MuestraHistoric(juego);
   EXPECT_FALSE(AutoguardadoJuego().pendiente());
+}
+
+// The keyboard reaches every place of the notebook in reading order: Space on a corner turns the
+// page, on a tab opens its section (the tab's stop goes with the tab to the left column), and
+// Escape or Return leave.
+TEST_F(HistoricTest, TheKeyboardVisitsThePlacesInReadingOrderAndSpacePressesThem) {
+  PonHistorial(Varios(3));
+  Historic& h = Abre();
+  auto tecla = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+    QWidget* foco = h.focusWidget();
+    vxtest::Key(foco ? *foco : static_cast<QWidget&>(h), key, mods, text);
+  };
+  auto parada = [&] { return h.focusedStop() ? h.focusedStop()->objectName().toStdString() : "(none)"; };
+  h.Zona_Salida->setFocus();
+  std::vector<std::string> vistas{parada()};
+  for (int i = 0; i < 8; ++i) {
+    tecla(Qt::Key_Tab);
+    vistas.push_back(parada());
+  }
+  EXPECT_EQ(vistas, (std::vector<std::string>{"Zona_Salida", "Zona_Pestana1", "Zona_Pestana2",
+                                              "Zona_Pestana3", "Zona_Pestana4", "Tex_Nombre", "Zona_Atras",
+                                              "Zona_Adelante", "Zona_Salida"}));
+  tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(parada(), "Zona_Adelante");
+  tecla(Qt::Key_Space, Qt::NoModifier, " ");
+  EXPECT_EQ(h.ModoHistorico, 1);
+  EXPECT_EQ(parada(), "Zona_Adelante") << "the focus stays on the corner";
+  h.Zona_Pestana[3]->setFocus();
+  EXPECT_EQ(h.Zona_Pestana[3]->x(), 512);
+  tecla(Qt::Key_Space, Qt::NoModifier, " ");
+  EXPECT_EQ(h.ModoHistorico, 3);
+  EXPECT_EQ(h.Zona_Pestana[3]->x(), 3) << "the tab now stands in the left column";
+  EXPECT_EQ(h.Zona_Pestana[4]->x(), 512);
+  // The frame: white around a tab on the maroon, blue around a corner on the white page.
+  QApplication::setActiveWindow(&h);  // it follows the application's focus
+  const vx::FocusFrame& marco = *h.focusFrame();
+  for (auto [zona, color] :
+       {std::pair{h.Zona_Pestana[3], vx::kWhite}, std::pair{h.Zona_Atras, vx::Color{0xFF0000}}}) {
+    zona->setFocus();
+    EXPECT_TRUE(marco.isVisible());
+    EXPECT_EQ(marco.colour(), color);
+    EXPECT_EQ(marco.geometry(), zona->geometry().adjusted(-3, -3, 3, 3));
+  }
+  tecla(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  EXPECT_FALSE(h.isVisible());
 }
 
 }  // namespace

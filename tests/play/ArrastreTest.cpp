@@ -445,3 +445,45 @@ TEST_F(Arrastre, WithoutShapedWindowsThePieceStaysOnTheCanvasAtEveryStep) {
     v->hide();
   }
 }
+
+// The wheel during a drag scrolls the view under the held piece, which stays at the pointer: on the
+// screen the piece does not move, on the work area it goes as far as the view.
+TEST_F(Arrastre, TheWheelScrollsUnderAHeldPieceThatStaysAtThePointer) {
+  Corta(1024, 768, 4, 1);
+  v->setGeometry(0, 0, 1024, 768);
+  ASSERT_TRUE(vxtest::ShowExposed(*v));
+  ScrollBar& hor = *v->BarraHor;
+  ScrollBar& ver = *v->BarraVer;
+  ASSERT_GT(ver.max(), 100);
+  const int numero = G.Orden[1];
+  const auto [x, y] = PuntoDe(numero);
+  const FloatingPicture* pieza = LevantaHastaQueFlote(*v, x, y);
+  ASSERT_TRUE(G.Arrastrando);
+  const QPoint enPantalla = v->Pic_Trabajo->mapTo(v.get(), QPoint(P(numero).X, P(numero).Y));
+  const int notch = 16 * QApplication::wheelScrollLines();
+  const struct {
+    QPoint pixels, angulo;
+    Qt::KeyboardModifiers mods;
+  } pasos[] = {{{}, {0, -120}, Qt::NoModifier},
+               {{0, -9}, {0, -72}, Qt::NoModifier},
+               {{}, {0, -120}, Qt::ShiftModifier},
+               {{}, {0, 120}, Qt::NoModifier}};
+  int vv = 0, hv = 0;
+  for (const auto& p : pasos) {
+    vxtest::Wheel(*v, QPoint(x, y), p.pixels, p.angulo, p.mods, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const int paso = p.pixels.isNull() ? notch : -p.pixels.y();
+    if (p.mods & Qt::ShiftModifier)
+      hv = std::min(hor.max(), hv + paso);
+    else
+      vv = std::clamp(vv + (p.angulo.y() > 0 ? -paso : paso), 0, ver.max());
+    ASSERT_EQ(ver.value(), vv);
+    ASSERT_EQ(hor.value(), hv);
+    EXPECT_EQ(v->Pic_Trabajo->mapTo(v.get(), QPoint(P(numero).X, P(numero).Y)), enPantalla);
+    const QImage visto = pieza ? LoQueSeVe(*v, *pieza) : vxtest::OnScreen(*v);
+    ASSERT_EQ(DistintosEnPantalla(visto, ConPiezaLevantada(), QRect(), QPoint(hv, vv)), 0)
+        << "seen from " << hv << "," << vv;
+  }
+  EXPECT_GT(hv, 0);
+  EXPECT_GT(vv, 0);
+}

@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "buttons/Botones.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "play/Vista.h"
+#include "tests/controls/Input.h"
 #include "tests/controls/ScreenGrab.h"
 
 using namespace vx;
@@ -247,6 +249,104 @@ TEST_F(VistaTest, ScrollingMovesTheWorkAreaAndTheModelWindowWithIt) {
     EXPECT_EQ(v->Pic_Trabajo->top(), -p.vv);
     EXPECT_EQ(Muestra(), muestra);
     EXPECT_EQ(v->Pic_Muestra->mapTo(v.get(), QPoint(0, 0)), muestraEnVentana - QPoint(p.hv, p.vv));
+    EsperaPantallaIgualAImagen();
+  }
+}
+
+// The wheel, the touchpad and the keys move the view through the bars, never beyond their ends; the
+// screen then shows the work area from there, as after any scroll.
+TEST_F(VistaTest, TheWheelTheTouchpadAndTheKeysScrollTheViewWithinTheBars) {
+  G.AnchoPantalla = 816;
+  G.AltoPantalla = 616;  // a view of 800 × 600 over a work area of 1150 × 950: ranges 0..350
+  v->resize(G.AnchoPantalla, G.AltoPantalla);
+  Disponer(950, 750);
+  v->show();
+  ScrollBar& hor = *v->BarraHor;
+  ScrollBar& ver = *v->BarraVer;
+  ASSERT_EQ(ver.largeChange(), 35);
+  const int notch = 16 * QApplication::wheelScrollLines();
+  // Over the work area, through the window.
+  auto rueda = [&](QPoint pixels, QPoint angulo, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    vxtest::Wheel(*v, QPoint(300, 300), pixels, angulo, mods);
+  };
+  auto tecla = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(v->Pic_Trabajo, &e);
+  };
+  const struct {
+    const char* paso;
+    std::function<void()> haz;
+    int hv, vv;
+  } pasos[] = {
+      {"a notch down",
+       [&] {
+         rueda({}, {0, -120});
+       },
+       0, notch},
+      {"a notch up, then above the top",
+       [&] {
+         rueda({}, {0, 360});
+       },
+       0, 0},
+      {"eight eighths of a notch",
+       [&] {
+         for (int i = 0; i < 8; ++i) rueda({}, {0, -15});
+       },
+       0, notch},
+      {"the touchpad's own pixels",
+       [&] {
+         rueda({0, -7}, {0, -56});
+       },
+       0, notch + 7},
+      {"shift turns the wheel sideways",
+       [&] {
+         rueda({}, {0, -120}, Qt::ShiftModifier);
+       },
+       notch, notch + 7},
+      {"a sideways wheel",
+       [&] {
+         rueda({}, {120, 0});
+       },
+       0, notch + 7},
+      {"two fingers sideways past the left",
+       [&] {
+         rueda({30, 0}, {});
+       },
+       0, notch + 7},
+      {"page down", [&] { tecla(Qt::Key_PageDown); }, 0, notch + 42},
+      {"page up", [&] { tecla(Qt::Key_PageUp); }, 0, notch + 7},
+      {"the arrows, a pixel each",
+       [&] {
+         tecla(Qt::Key_Down);
+         tecla(Qt::Key_Right);
+         tecla(Qt::Key_Right);
+       },
+       2, notch + 8},
+      {"left and up",
+       [&] {
+         tecla(Qt::Key_Left);
+         tecla(Qt::Key_Up);
+       },
+       1, notch + 7},
+      {"end", [&] { tecla(Qt::Key_End); }, 1, 350},
+      {"below the bottom",
+       [&] {
+         rueda({0, -100}, {});
+         tecla(Qt::Key_PageDown);
+       },
+       1, 350},
+      {"shift+page down", [&] { tecla(Qt::Key_PageDown, Qt::ShiftModifier); }, 36, 350},
+      {"shift+end", [&] { tecla(Qt::Key_End, Qt::ShiftModifier); }, 350, 350},
+      {"home", [&] { tecla(Qt::Key_Home); }, 350, 0},
+      {"shift+home", [&] { tecla(Qt::Key_Home, Qt::ShiftModifier); }, 0, 0},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.paso);
+    p.haz();
+    EXPECT_EQ(hor.value(), p.hv);
+    EXPECT_EQ(ver.value(), p.vv);
+    EXPECT_EQ(v->Pic_Trabajo->left(), -p.hv);
+    EXPECT_EQ(v->Pic_Trabajo->top(), -p.vv);
     EsperaPantallaIgualAImagen();
   }
 }
