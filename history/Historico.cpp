@@ -15,6 +15,7 @@
 #include "platform/services/Format.h"
 #include "platform/services/RecordReader.h"
 #include "platform/services/RecordWriter.h"
+#include "platform/services/Utf8.h"
 
 namespace {
 
@@ -184,7 +185,8 @@ int AnadeHistorico() {
   DatosHistorico h;
   h.Fecha = vx::FixedText(vx::DateText(), 10);
   h.Hora = vx::FixedText(vx::TimeText(), 8);
-  h.ArchivoImagen = vx::FixedText(G.NombreImagen, 12);
+  // As the browser lists it: a name that is not UTF-8 is kept in the session byte for byte.
+  h.ArchivoImagen = vx::FixedText(vx::ShownText(G.NombreImagen), 12);
   h.AnchoPuzzle = G.AnchoPuzzle;
   h.AltoPuzzle = G.AltoPuzzle;
   h.PiezasLado = G.PiezasLado;

@@ -332,18 +332,24 @@ TEST_F(HistoricoTest, HostileNamesRoundTripWithoutBreakingTheRecord) {
   GrabaHistorico();
   PuzzleResuelto();
   GrabaHistorico();
+  PuzzleResuelto();
+  G.NombreImagen =
+      "foto\xF1"
+      "a.bmp";  // Latin-1, as older systems name files
+  GrabaHistorico();
   const std::string texto = LeeFichero(Fichero());
-  EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 2);
+  EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 3);
   Avisos avisos;
   LeeHistorico();
   EXPECT_TRUE(avisos.lista.empty());
-  ASSERT_EQ(G.NroHistoricos, 2);
+  ASSERT_EQ(G.NroHistoricos, 3);
   EXPECT_EQ(G.Historico[1].ArchivoImagen, "\"a\",b  ccccc");
   EXPECT_EQ(G.Historico[1].Nombre, "\xEF\xBF\xBDO\"N,  xy");
   EXPECT_EQ(G.Historico[1].Tiempo, 125);
   EXPECT_EQ(G.Historico[1].FactorPegado, 50);
   EXPECT_EQ(G.Historico[2].ArchivoImagen, "PALMERAS.JPG");
   EXPECT_EQ(G.Historico[2].Nombre, "Ana      ");
+  EXPECT_EQ(G.Historico[3].ArchivoImagen, "fotoña.bmp  ") << "shown as the browser lists it";
 }
 
 TEST_F(HistoricoTest, AppendingAfterALineCutShortStartsAFreshLine) {
