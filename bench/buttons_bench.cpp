@@ -19,6 +19,7 @@
 #include "bench/Ventana.h"
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
@@ -174,7 +175,7 @@ void BM_OrdenarPiezas20x20Irregulares(benchmark::State& state) {
   Animacion(state, 7, [](Volderix& v) {
     const EstadoJuego antes = G;
     const vx::Canvas imagen = v.Pic_Imagen, trabajo = v.Pic_Trabajo->canvas();
-    PulsaBoton(v, 7);
+    PulsaBoton(v, kComandoOrdenar);
     long n = 0;
     for (int k = 1; k <= G.NroPiezas; ++k) n += Cuadros(antes.Pieza[k], G.Pieza[k].X, G.Pieza[k].Y);
     G = antes;

@@ -14,6 +14,8 @@
 #include "bench/Ventana.h"
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "play/Barajar.h"
@@ -25,7 +27,7 @@ using Reloj = std::chrono::steady_clock;
 
 std::unique_ptr<Volderix> Juego(benchmark::State& state) {
   auto v = JuegoEnPantalla(11, static_cast<int>(state.range(0)), [](Volderix& w) {
-    G.TipoPieza = 2;
+    G.TipoPieza = kCirculos;
     G.Dobles = 1;
     PreparaBitmap(w);
   });
@@ -82,7 +84,7 @@ void BM_RespuestaAlPulsar(benchmark::State& state) {
                             t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     });
     state.ResumeTiming();
-    PulsaBoton(*v, 9);
+    PulsaBoton(*v, kComandoResolver);
     const auto fin = Reloj::now();
     state.counters["answer_ms"] = pulsado == Reloj::time_point{}
                                       ? -1

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "buttons/Comandos.h"
+#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "platform/controls/Controls.h"
 #include "platform/media/Fonts.h"
 #include "platform/services/Format.h"
 #include "play/Arrastre.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 using vx::PictureBox;
 
@@ -44,7 +46,7 @@ const std::vector<std::pair<int, int>>& Semillas(int c) {
       {{51, 51}},
       {{14, 37}},
   };
-  return tabla[c >= 1 && c <= 11 ? c : 0];
+  return tabla[c >= 1 && c <= kNroComandos ? c : 0];
 }
 
 // The raised frame of both bars: grey outline, white top and left edges.
@@ -88,7 +90,7 @@ template <typename Rompe>
 void ColocaBotones(Volderix& v, const std::array<PictureBox*, 12>& botones,
                    const std::array<bool, 12>& asignado, Rompe segundaColumna) {
   int cx = 3, cy = 3;
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     PictureBox& boton = *botones[i];
     boton.hide();
     if (!asignado[i]) continue;
@@ -151,7 +153,7 @@ void CreaBotones(Volderix& v) {
   v.Pic_BotonesSiempre->canvas().backColor = kGrisClaro;
   v.Pic_BotonesDerecho = NuevaBarra(v.Pic_Trabajo);
   v.Pic_BotonesDerecho->hide();
-  for (int c = 1; c <= 11; ++c) {
+  for (int c = 1; c <= kNroComandos; ++c) {
     PictureBox* siempre = NuevoBoton(v.Pic_BotonesSiempre);
     PictureBox* derecho = NuevoBoton(v.Pic_BotonesDerecho);
     siempre->hide();
@@ -175,7 +177,7 @@ void CreaBotones(Volderix& v) {
 }
 
 void DibuBot(Volderix& v, int c, PictureBox& B) {
-  if (c < 1 || c > 11) return;
+  if (c < 1 || c > kNroComandos) return;
   const bool pulsado = G.BotonPulsado[c];
   const int desplazamiento = pulsado ? 5 : 3;
   vx::Canvas& lienzo = B.canvas();
@@ -189,7 +191,7 @@ void DibuBot(Volderix& v, int c, PictureBox& B) {
 void DibujaBotonesSiempre(Volderix& v) {
   PictureBox& barra = *v.Pic_BotonesSiempre;
   int n = 0;
-  for (int i = 1; i <= 11; ++i) n += G.BotonSiempre[i];
+  for (int i = 1; i <= kNroComandos; ++i) n += G.BotonSiempre[i];
   const int altoInfo = v.Pic_BSInfo->height();
   int columnas = 1;
   int H = n * kPaso + 6 + altoInfo;
@@ -217,7 +219,7 @@ void DibujaBotonesSiempre(Volderix& v) {
 
 void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
   int n = 0;
-  for (int i = 1; i <= 11; ++i) n += G.BotonDerecho[i];
+  for (int i = 1; i <= kNroComandos; ++i) n += G.BotonDerecho[i];
   if (n < 1) return;
   const int altoVisible = G.AltoPantalla - v.BarraHor->height();
   const int anchoVisible = G.AnchoPantalla - v.BarraVer->width();
@@ -264,7 +266,7 @@ void ActualizaBSInfo(Volderix& v) {
 }
 
 void ActualizaToolTips(Volderix& v) {
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     const std::string tip = G.Pistas == 1 ? SinBlancos(G.TextoBoton[i]) : std::string();
     v.Pic_BotonSiempre[i]->setToolTipText(tip);
     v.Pic_BotonDerecho[i]->setToolTipText(tip);
@@ -273,22 +275,22 @@ void ActualizaToolTips(Volderix& v) {
 
 void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
   v.Pic_BotonesDerecho->hide();
-  TocaSonido(1);
+  TocaSonido(kSonidoBoton);
   PulsaBoton(v, static_cast<Integer>(c));
 }
 
 void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
   v.Pic_BotonesDerecho->hide();
   Pic_Trabajo_Paint(v);  // what the bar covered comes back
-  TocaSonido(1);
+  TocaSonido(kSonidoBoton);
   PulsaBoton(v, static_cast<Integer>(c));
 }
 
 void Pic_Boton_MouseMove(PictureBox& boton, int c) {
-  const bool noDisponible = c >= 5 && c <= 9 && G.ImagenRestaurada;
+  const bool noDisponible = AyudaConPiezas(c) && G.ImagenRestaurada;
   if (noDisponible) {
     if (boton.pointer() != vx::kPointerNoDrop) boton.setPointer(vx::kPointerNoDrop);
   } else if (boton.pointer() == vx::kPointerNoDrop) {
-    PonCursor(boton, "ManoIndice");
+    PonCursor(boton, kManoIndice);
   }
 }

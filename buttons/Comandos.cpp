@@ -7,7 +7,9 @@
 #include "buttons/Botones.h"
 #include "buttons/Salida.h"
 #include "core/Autoguardado.h"
+#include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
+#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/FormHistoric.h"
@@ -46,28 +48,28 @@ bool HayPiezas() {
 const DatosPieza& PiezaEn(Integer k) { return G.Pieza[G.Orden[k]]; }
 
 void Ayuda(Volderix& v) {
-  Pulsa(v, 1, true);
+  Pulsa(v, kComandoAyuda, true);
   ParaCrono(v);
   MuestraIndiceAyuda();
   ArrancaCrono(v);
-  Pulsa(v, 1, false);
+  Pulsa(v, kComandoAyuda, false);
 }
 
 void Personalizar(Volderix& v) {
   Ocupado();
-  Pulsa(v, 2, true);
+  Pulsa(v, kComandoPersonalizar, true);
   ParaCrono(v);
   MuestraAbrirFic(v);
   if (G.RehacerPuzzle) PreparaBitmap(v);
   DibujaBotonesSiempre(v);
   ArrancaCrono(v);
-  Pulsa(v, 2, false);
+  Pulsa(v, kComandoPersonalizar, false);
   Libre();
 }
 
 void Modelo(Volderix& v) {
   Ocupado();
-  Pulsa(v, 3, true);
+  Pulsa(v, kComandoModelo, true);
   Espera(5);
   G.MostrarModelo = !G.MostrarModelo;
   vx::PictureBox& muestra = *v.Pic_Muestra;
@@ -76,24 +78,24 @@ void Modelo(Volderix& v) {
     muestra.moveTo(Redondea((G.AnchoPantalla - muestra.width()) / 2.0) + v.BarraHor->value(),
                    v.BarraHor->top() - muestra.height() + v.BarraVer->value());
   muestra.setVisible(G.MostrarModelo);
-  G.BotonPulsado[3] = false;
+  G.BotonPulsado[kComandoModelo] = false;
   Espera(5);
-  DibuBot(v, 3, *v.Pic_BotonSiempre[3]);
+  DibuBot(v, kComandoModelo, *v.Pic_BotonSiempre[kComandoModelo]);
   Libre();
 }
 
 void Baraja(Volderix& v) {
-  Pulsa(v, 4, true);
+  Pulsa(v, kComandoBarajar, true);
   Ocupado();
   Barajar(v);
   ActualizaBSInfo(v);
   Libre();
-  Pulsa(v, 4, false);
+  Pulsa(v, kComandoBarajar, false);
 }
 
 // Every piece away from home comes above all pieces at home, one at a time from the bottom up.
 void MuestraOcultas(Volderix& v) {
-  Pulsa(v, 5, true);
+  Pulsa(v, kComandoOcultas, true);
   Ocupado();
   if (HayPiezas()) {
     Integer k = G.NroPiezas;
@@ -102,7 +104,7 @@ void MuestraOcultas(Volderix& v) {
         --k;
       } else {
         PiezaPrioritaria(k);
-        if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+        if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
         MuestraPieza(v, v.Pic_Imagen, 1);
       }
       const DatosPieza& q = PiezaEn(1);
@@ -112,27 +114,27 @@ void MuestraOcultas(Volderix& v) {
     }
   }
   Libre();
-  Pulsa(v, 5, false);
+  Pulsa(v, kComandoOcultas, false);
 }
 
 void MuestraColocadas(Volderix& v) {
-  Pulsa(v, 6, true);
+  Pulsa(v, kComandoColocadas, true);
   Ocupado();
   G.MostrarColocadas = !G.MostrarColocadas;
   MostrarPiezasBienoMal(v);
   Libre();
-  Pulsa(v, 6, false);
+  Pulsa(v, kComandoColocadas, false);
 }
 
 void Ordena(Volderix& v) {
-  Pulsa(v, 7, !G.BotonPulsado[7]);
+  Pulsa(v, kComandoOrdenar, !G.BotonPulsado[kComandoOrdenar]);
   G.ModoOrdenar = !G.ModoOrdenar;
   if (G.ModoOrdenar) OrdenarPiezas(v);
 }
 
 // Flashes the top piece's place and its home place four times.
 void Tutor(Volderix& v) {
-  Pulsa(v, 8, true);
+  Pulsa(v, kComandoTutor, true);
   Ocupado();
   if (HayPiezas() && !EnCasa(PiezaEn(1))) {
     const DatosPieza p = PiezaEn(1);
@@ -146,28 +148,28 @@ void Tutor(Volderix& v) {
     trabajo.drawMode = vx::DrawMode::Copy;
   }
   Libre();
-  Pulsa(v, 8, false);
+  Pulsa(v, kComandoTutor, false);
 }
 
 void Resuelve(Volderix& v) {
-  Pulsa(v, 9, !G.BotonPulsado[9]);
+  Pulsa(v, kComandoResolver, !G.BotonPulsado[kComandoResolver]);
   G.ModoResolver = !G.ModoResolver;
   if (G.ModoResolver) ResuelvePuzzle(v);
 }
 
 void Historico(Volderix& v) {
-  Pulsa(v, 10, true);
+  Pulsa(v, kComandoHistorico, true);
   Ocupado();
   ParaCrono(v);
   MuestraHistoric(v);
   ArrancaCrono(v);
-  Pulsa(v, 10, false);
+  Pulsa(v, kComandoHistorico, false);
   Libre();  // the window sets it when it opens; without it the hourglass would stay
 }
 
 void Salir(Volderix& v) {
   Ocupado();
-  Pulsa(v, 11, true);
+  Pulsa(v, kComandoSalir, true);
   ParaCrono(v);
   Libre();
   MuestraMensaje("SALIR DE VOLDERIX", "¿Desea abandonar el programa?", 1, 2);
@@ -177,7 +179,7 @@ void Salir(Volderix& v) {
   if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, v.RatonX, v.RatonY);
   if (!respuesta) {
     ArrancaCrono(v);
-    Pulsa(v, 11, false);
+    Pulsa(v, kComandoSalir, false);
     return;
   }
   GrabaPartidaCompletada(true);  // a game completed while the question was asked
@@ -190,61 +192,61 @@ void Salir(Volderix& v) {
 void PulsaBoton(Volderix& v, Integer c) {
   // A command takes the work area over: a piece still in its own window comes back to the canvas.
   AlcanzaPieza(v);
-  if (c != 6 && G.MostrarColocadas) {
+  if (c != kComandoColocadas && G.MostrarColocadas) {
     Ocupado();
     G.MostrarColocadas = false;
     MostrarPiezasBienoMal(v);
     Libre();
   }
-  if (c != 9 && G.ModoResolver) {
+  if (c != kComandoResolver && G.ModoResolver) {
     G.ModoResolver = false;
-    Pulsa(v, 9, false);
+    Pulsa(v, kComandoResolver, false);
   }
-  if (c != 7 && G.ModoOrdenar) {
+  if (c != kComandoOrdenar && G.ModoOrdenar) {
     G.ModoOrdenar = false;
-    Pulsa(v, 7, false);
+    Pulsa(v, kComandoOrdenar, false);
   }
 
   // While the finished picture is shown whole there are no pieces to help with.
-  const bool rehusado = c >= 5 && c <= 9 && G.ImagenRestaurada != 0;
+  const bool rehusado = AyudaConPiezas(c) && G.ImagenRestaurada != 0;
   if (rehusado) return;
   switch (c) {
-    case 1:
+    case kComandoAyuda:
       Ayuda(v);
       break;
-    case 2:
+    case kComandoPersonalizar:
       Personalizar(v);
       break;
-    case 3:
+    case kComandoModelo:
       Modelo(v);
       break;
-    case 4:
+    case kComandoBarajar:
       Baraja(v);
       break;
-    case 5:
+    case kComandoOcultas:
       MuestraOcultas(v);
       break;
-    case 6:
+    case kComandoColocadas:
       MuestraColocadas(v);
       break;
-    case 7:
+    case kComandoOrdenar:
       Ordena(v);
       break;
-    case 8:
+    case kComandoTutor:
       Tutor(v);
       break;
-    case 9:
+    case kComandoResolver:
       Resuelve(v);
       break;
-    case 10:
+    case kComandoHistorico:
       Historico(v);
       break;
-    case 11:
+    case kComandoSalir:
       Salir(v);
       return;
     default:
       return;
   }
   // Help and the history change nothing the session file keeps; everything else may have.
-  if (c != 1 && c != 10) AnotaCambio();
+  if (c != kComandoAyuda && c != kComandoHistorico) AnotaCambio();
 }

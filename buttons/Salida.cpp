@@ -19,6 +19,7 @@
 
 #include "buttons/Comandos.h"
 #include "core/FicheroIni.h"
+#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "play/Colocacion.h"
 #include "settings/AbrirFic.h"
@@ -105,7 +106,7 @@ class GuardaCierre : public QObject {
       gSaliendo = true;
       return true;
     }
-    PulsaBoton(v_, 11);
+    PulsaBoton(v_, kComandoSalir);
     return gSaliendo;
   }
   Volderix& v_;

@@ -10,12 +10,9 @@
 #include "platform/controls/Controls.h"
 #include "platform/media/Picture.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
-
-constexpr int kAnchoMinimo = 320, kAnchoMaximo = 1024;
-constexpr int kAltoMinimo = 240, kAltoMaximo = 768;
-constexpr int kSonidoAviso = 9;
 
 bool EnBlanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -38,12 +35,22 @@ bool TamanoAdmitido(int ancho, int alto) {
   return ancho >= kAnchoMinimo && ancho <= kAnchoMaximo && alto >= kAltoMinimo && alto <= kAltoMaximo;
 }
 
+std::string LineasLimites(const std::string& fin) {
+  // The widths are written with the thousands point of the messages.
+  const auto miles = [](int n) {
+    return n < 1000 ? std::to_string(n)
+                    : std::to_string(n / 1000) + "." + std::to_string(n % 1000 + 1000).substr(1);
+  };
+  return "               Entre " + miles(kAnchoMinimo) + " y " + miles(kAnchoMaximo) + " pixels de anchura" +
+         fin + G.SaltoLinea + "               Entre " + miles(kAltoMinimo) + " y " + miles(kAltoMaximo) +
+         " pixels de altura" + fin;
+}
+
 std::string TextoImagenNoValida(int ancho, int alto) {
   const std::string& s = G.SaltoLinea;
   return "El  tamaño  de  la  imagen  que  está  intentando  cargar" + s + "( " + std::to_string(ancho) +
          " x " + std::to_string(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s +
-         "               Entre 320 y 1.024 pixels de anchura" + s +
-         "               Entre 240 y 768 pixels de altura";
+         LineasLimites("");
 }
 
 std::string TextoImagenNoEncontrada(const std::string& fichero) {

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
 
@@ -38,7 +40,7 @@ bool Entre(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 void LlenaTablasConstantes() {
-  for (int i = 1; i <= 11; ++i) G.TextoBoton[i] = vx::FixedText(kToolTips[i], 30);
+  for (int i = 1; i <= kNroComandos; ++i) G.TextoBoton[i] = vx::FixedText(kToolTips[i], 30);
   for (int n = 3; n <= 20; ++n) {
     G.TextoNroPiezas[n] = EntradaNroPiezas(n, false);
     G.TextoNroPiezas[20 + n] = EntradaNroPiezas(n, true);
@@ -49,7 +51,7 @@ void LlenaTablasConstantes() {
   G.Colores[3] = 0x000080;  // maroon
   G.Colores[4] = 0xFF0000;  // blue
   G.Colores[5] = 0x000000;  // black
-  for (int i = 1; i <= 11; ++i) G.BotonPulsado[i] = false;
+  for (int i = 1; i <= kNroComandos; ++i) G.BotonPulsado[i] = false;
 }
 
 void AplicaValoresDefecto() {
@@ -61,19 +63,19 @@ void AplicaValoresDefecto() {
   G.Pistas = 1;
   G.NroPiezas = 64;
   G.PiezasLado = 8;
-  G.TipoPieza = 1;
+  G.TipoPieza = kIrregulares;
   G.Dobles = 0;
   G.PartidaValida = 0;
   G.TiempoJuego = 0;
   G.Zoom = 100;
   G.UnidadImagen = vx::DriveOf(G.DirTrabajo);
   G.DirectorioImagen = G.DirTrabajo;
-  for (int i = 1; i <= 11; ++i) G.BotonSiempre[i] = true;
+  for (int i = 1; i <= kNroComandos; ++i) G.BotonSiempre[i] = true;
 }
 
 void CorrigeValoresFuera() {
   if (!Entre(G.PiezasLado, 3, 20)) G.PiezasLado = 8;
-  if (!Entre(G.TipoPieza, 0, 5)) G.TipoPieza = 1;
+  if (!EsFamilia(G.TipoPieza)) G.TipoPieza = kIrregulares;
   // A zoom of 0 or less gives an empty picture; large ones are left to the size rule.
   if (G.Zoom <= 0) G.Zoom = 100;
   if (!Entre(G.ColorFondo, 0, 5)) G.ColorFondo = 3;

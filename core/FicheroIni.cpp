@@ -12,7 +12,9 @@
 #include "core/AdmisionImagen.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
+#include "core/FamiliasPieza.h"
 #include "core/NombresSesion.h"
+#include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/TextosError.h"
 #include "core/Volderix.h"
@@ -52,7 +54,7 @@ void EscribeFichero(vx::RecordWriter& w) {
   w.writeInt(G.Sonido);
   w.writeInt(G.Pistas);
   w.endLine();
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     w.writeBool(G.BotonSiempre[i]);
     w.writeBool(G.BotonDerecho[i]);
     w.endLine();
@@ -148,7 +150,7 @@ bool LeeAjustesSesion(vx::RecordReader& r) {
   r.readInt16(G.Velocidad);
   r.readInt16(G.Sonido);
   r.readInt16(G.Pistas);
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     r.readBool(G.BotonSiempre[i]);
     r.readBool(G.BotonDerecho[i]);
   }
@@ -165,7 +167,7 @@ bool LeeAjustesSesion(vx::RecordReader& r) {
   for (std::string* s : {&G.FicheroImagen, &G.NombreImagen, &G.UnidadImagen, &G.DirectorioImagen})
     *s = NombreDeSesion(*s);
   CorrigeValoresFuera();
-  G.Dobles = G.TipoPieza > 1 ? 1 : 0;
+  G.Dobles = DoblesDe(G.TipoPieza);
   return completo;
 }
 

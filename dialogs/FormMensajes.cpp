@@ -7,6 +7,7 @@
 #include "dialogs/Mensajes.h"
 #include "platform/media/Resources.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ vx::PictureBox* NuevoBoton(QWidget* padre, const char* nombre) {
 }
 
 void Manita(vx::PictureBox& b) {
-  if (b.pointer() == vx::kPointerDefault) PonCursor(b, "ManoIndice");
+  if (b.pointer() == vx::kPointerDefault) PonCursor(b, kManoIndice);
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ void Mensajes::Pic_Salir_Click() {
   if (cerrando_ || BotonesMensaje != 1) return;
   cerrando_ = true;
   vx::SetScreenPointer(vx::kPointerHourglass);
-  TocaSonido(4);
+  TocaSonido(kSonidoSalida);
   Cierra();
   vx::SetScreenPointer(vx::kPointerDefault);
 }
@@ -200,7 +201,7 @@ void Mensajes::Responde(bool respuesta) {
   if (cerrando_) return;
   cerrando_ = true;
   vx::SetScreenPointer(vx::kPointerHourglass);
-  TocaSonido(4);
+  TocaSonido(kSonidoSalida);
   RespuestaMensaje = respuesta;
   Cierra();
   vx::SetScreenPointer(vx::kPointerDefault);

@@ -15,6 +15,7 @@
 #include "platform/media/Fonts.h"
 #include "platform/media/Resources.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -306,14 +307,14 @@ void Historic::PaginaAnterior() {
 
 void Historic::Pasa(const std::function<void()>& paso) {
   vx::SetScreenPointer(vx::kPointerHourglass);
-  TocaSonido(7);
+  TocaSonido(kSonidoPagina);
   paso();
   vx::SetScreenPointer(vx::kPointerDefault);
 }
 
 void Historic::Sale() {
   closeForm();
-  TocaSonido(4);
+  TocaSonido(kSonidoSalida);
 }
 
 void Historic::Form_MouseDown(int, int, int x, int y) {
@@ -338,7 +339,7 @@ void Historic::Form_MouseMove(int, int, int x, int y) {
   if (!activa) {
     if (fondo.pointer() != vx::kPointerDefault) fondo.setPointer(vx::kPointerDefault);
   } else if (fondo.pointer() == vx::kPointerDefault) {
-    PonCursor(fondo, "ManoIndice");
+    PonCursor(fondo, kManoIndice);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "pieces/Arco.h"
 #include "pieces/Calco.h"
@@ -20,7 +21,7 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
   const double W = G.AnchoPieza, H = G.AltoPieza;
   const double cx = x0 + W / 2, cy = y0 + H / 2;
   switch (G.TipoPieza) {
-    case 2: {
+    case kCirculos: {
       const double R = std::floor(0.35 * std::min(W, H));
       if (relleno) {
         s.ellipse(cx, cy, R, 1, kBlack, true, kBlack);
@@ -30,7 +31,7 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
       }
       break;
     }
-    case 3: {
+    case kRectangulosDobles: {
       const int w = G.AnchoPieza, h = G.AltoPieza, x = static_cast<int>(x0), y = static_cast<int>(y0);
       const int mx = Redondea(0.2 * w), my = Redondea(0.2 * h);
       const int x1 = x + mx, y1 = y + my, x2 = x + w - mx - 1, y2 = y + h - my - 1;
@@ -42,7 +43,7 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
       }
       break;
     }
-    case 4: {
+    case kElipses: {
       double R, a;
       if (W < H) {
         R = Redondea(0.35 * H);
@@ -59,7 +60,7 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
       }
       break;
     }
-    case 5: {
+    case kEstrellas: {
       // The union of a tall and a wide ellipse is a four-pointed star; its outline is the outer arcs.
       const double RV = Redondea(0.35 * H), RH = Redondea(0.35 * W);
       const double a1 = RV / (0.5 * RH), a2 = 0.5 * RV / RH;
@@ -84,7 +85,7 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
 }  // namespace
 
 void DibujaContornos(vx::Surface& bitmap, vx::Surface& mascara, Color contraste) {
-  if (G.TipoPieza == 1) {
+  if (G.TipoPieza == kIrregulares) {
     DibujaCortesIrregulares(bitmap, contraste);
     return;
   }
@@ -93,10 +94,10 @@ void DibujaContornos(vx::Surface& bitmap, vx::Surface& mascara, Color contraste)
   const auto caja = Calca([&](vx::Surface& s, double x0, double y0) {
     s.box(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + W - 1,
           static_cast<int>(y0) + H - 1, kBlack);
-    if (G.TipoPieza >= 2) FiguraInterior(s, x0, y0, false);
+    if (DosPiezasPorCelda(G.TipoPieza)) FiguraInterior(s, x0, y0, false);
   });
   std::vector<vx::Rect> figura;
-  if (G.TipoPieza >= 2)
+  if (DosPiezasPorCelda(G.TipoPieza))
     figura = Calca([&](vx::Surface& s, double x0, double y0) { FiguraInterior(s, x0, y0, true); });
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {

@@ -1,6 +1,7 @@
 // PreparaBitmap: cuts the admitted picture into a new puzzle and, for a new game, shuffles it.
 #include "pieces/Cortado.h"
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
@@ -23,11 +24,11 @@ void LimpiaAlFondo(vx::Canvas& c, int w, int h) {
 }  // namespace
 
 void PreparaBitmap(Volderix& v) {
-  if (G.PiezasLado <= 0 || G.TipoPieza < 0 || G.TipoPieza > 5 || G.ColorFondo < 0 ||
+  if (G.PiezasLado <= 0 || !EsFamilia(G.TipoPieza) || G.ColorFondo < 0 ||
       G.ColorFondo >= static_cast<int>(G.Colores.size()))
     return;
   // Kept in step with the family here, so that the piece table always has room for both halves.
-  G.Dobles = G.TipoPieza >= 2 ? 1 : 0;
+  G.Dobles = DoblesDe(G.TipoPieza);
   CalculaMedidasPiezas(v.Pic_Origin);
 
   v.Pic_Bitmap.resize(G.AnchoPuzzle, G.AltoPuzzle);
@@ -48,7 +49,7 @@ void PreparaBitmap(Volderix& v) {
   LimpiaAlFondo(v.Pic_Imagen, ancho, alto);
 
   CalculaMargenes();
-  if (G.TipoPieza == 1) DibujaPlantillas(v.Pic_Temporal);
+  if (G.TipoPieza == kIrregulares) DibujaPlantillas(v.Pic_Temporal);
 
   for (vx::Canvas* c : {&v.Pic_PiezaImagen, &v.Pic_PiezaMascara, &v.Pic_PiezaFinal})
     c->resize(G.AnchoPiezaTotal, G.AltoPiezaTotal);
@@ -71,7 +72,7 @@ void ColocaPiezasEnCasa() {
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       const int k = n * n - (n * r + c);
-      for (int b = 0; b <= (G.TipoPieza > 1 ? 1 : 0); ++b) {
+      for (int b = 0; b <= DoblesDe(G.TipoPieza); ++b) {
         const int i = mitad * b + k;
         DatosPieza& p = G.Pieza[i];
         p.XOrigen = G.AnchoPieza * c;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/FamiliasPieza.h"
 #include "core/Volderix.h"
 #include "pieces/Plantillas.h"
 #include "pieces/Redondeo.h"
@@ -128,11 +129,11 @@ void OlvidaMascarasBorde() { MascarasBorde.fill(vx::Surface()); }
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);
   if (!p || G.AnchoPieza <= 0 || G.AltoPieza <= 0) return;
-  if (G.TipoPieza == 1) {
+  if (G.TipoPieza == kIrregulares) {
     EnmascaraIrregular(v, *p);
     return;
   }
-  if (G.TipoPieza < 2) return;
+  if (!DosPiezasPorCelda(G.TipoPieza)) return;
   const int W = G.AnchoPieza, H = G.AltoPieza;
   // Pic_Mascara is white with the inner shapes black: a frame's mask is its inverse.
   const bool interior = G.Orden[n] > G.NroPiezas / 2;
@@ -146,7 +147,7 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
   const DatosPieza* p = PiezaEn(n);
   if (!p) return;
   const int x = p->X - G.MargenX, y = p->Y - G.MargenY;
-  if (G.TipoPieza == 0) {
+  if (G.TipoPieza == kRectangulos) {
     destino.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, Fuente(v), p->XOrigen, p->YOrigen);
     return;
   }

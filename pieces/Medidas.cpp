@@ -1,6 +1,7 @@
 // Grid of the puzzle, margins of the pieces and the difficulty score of the current settings.
 #include "pieces/Medidas.h"
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "pieces/Cortado.h"
 #include "pieces/Redondeo.h"
@@ -16,16 +17,16 @@ void CalculaDificultad() {
   const Single d3 = 100.0f - static_cast<Single>(G.FactorPegado);
   Single d = (d2 + d1 + d3) / 3.0f;
   switch (G.TipoPieza) {
-    case 0:
+    case kRectangulos:
       d -= 1.0f;
       break;
-    case 1:
+    case kIrregulares:
       d -= 2.0f;
       break;
-    case 3:
+    case kRectangulosDobles:
       d += 1.0f;
       break;
-    case 5:
+    case kEstrellas:
       d += 2.0f;
       break;
     default:
@@ -52,7 +53,7 @@ void CalculaMedidasPiezas(const vx::Surface& origen) {
 void CalculaMargenes() {
   G.MargenX = 0;
   G.MargenY = 0;
-  if (G.TipoPieza == 1) {
+  if (G.TipoPieza == kIrregulares) {
     G.MargenX = Redondea(G.AltoPieza * 0.205);
     G.MargenY = Redondea(G.AnchoPieza * 0.205);
   }

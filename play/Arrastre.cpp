@@ -6,11 +6,14 @@
 
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Format.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 using namespace vx;
 
@@ -73,10 +76,10 @@ void PonCursorTrabajo(Volderix& v) {
   if (v.CursorNuevo == v.CursorTrabajo) return;
   switch (v.CursorNuevo) {
     case 1:
-      PonCursor(*v.Pic_Trabajo, "ManoVerde");
+      PonCursor(*v.Pic_Trabajo, kManoVerde);
       break;
     case 2:
-      PonCursor(*v.Pic_Trabajo, "ManoRoja");
+      PonCursor(*v.Pic_Trabajo, kManoRoja);
       break;
     default:
       v.Pic_Trabajo->setPointer(kPointerDefault);
@@ -113,7 +116,7 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
     v.PiezaAux = *p;
     const Rect caja = CajaPieza(*p);
     if (!caja.contains(X, Y)) continue;
-    if (G.TipoPieza == 1) {
+    if (G.TipoPieza == kIrregulares) {
       // The knobs reach into the box's margins: only the piece's own mask tells.
       EnmascaraPieza(v, k);
       if (v.Pic_PiezaMascara.pixel(X - caja.left, Y - caja.top) == kBlack) return k;
@@ -130,7 +133,7 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
   const DatosPieza* arriba = PiezaEn(1);
   if (!arriba) return;
   v.PiezaAux = *arriba;
-  if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+  if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
 
   // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
@@ -145,7 +148,7 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
     if (!p) continue;
     const Rect otra = CajaPieza(*p);
     if (otra.intersected(caja).empty()) continue;
-    if (G.TipoPieza == 0) {
+    if (G.TipoPieza == kRectangulos) {
       MuestraPieza(v, imagen, k);
       continue;
     }
@@ -157,7 +160,7 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
   }
   imagen.selectClip(nullptr);
   // The pieces redrawn above used the one-piece buffers.
-  if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+  if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
 
   G.Region4.set(RectanguloAtraccion(v, v.PiezaAux.XOrigen, v.PiezaAux.YOrigen));
   v.RatonX = CInt(X);
@@ -219,7 +222,7 @@ void FlotaPieza(Volderix& v) {
   if (!p) return;
   const Rect caja = CajaPieza(*p);
   const Canvas& trabajo = v.Pic_Trabajo->canvas();
-  if (G.TipoPieza == 0)
+  if (G.TipoPieza == kRectangulos)
     v.Pic_Trabajo->beginFloat(v.Pic_Imagen, caja, trabajo, caja.left, caja.top, nullptr);
   else
     v.Pic_Trabajo->beginFloat(v.Pic_Imagen, caja, v.Pic_PiezaImagen, 0, 0, &v.Pic_PiezaMascara);
@@ -235,7 +238,7 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     return;
   }
   // With the placed pieces shown, pressing button 6 again ends that display first.
-  if (G.MostrarColocadas) PulsaBoton(v, 6);
+  if (G.MostrarColocadas) PulsaBoton(v, kComandoColocadas);
   if (G.ImagenRestaurada) {
     // The whole picture was on show after a completion: the pieces come back.
     G.ImagenRestaurada = kFalse;
@@ -246,7 +249,7 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
   if (k > 0) {
     PiezaPrioritaria(k);
     LevantaPieza(v, CLng(X), CLng(Y));
-    TocaSonido(5);
+    TocaSonido(kSonidoLevanta);
     v.Pic_Trabajo->setPointer(kPointerMove);
     v.CursorTrabajo = 0;
     ArrancaCrono(v);

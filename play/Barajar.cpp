@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "buttons/Botones.h"
+#include "core/FamiliasPieza.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
@@ -96,7 +97,7 @@ void Barajar(Volderix& v) {
     DatosPieza& p = G.Pieza[numero];
     if (!G.RecuperandoSesion) EligeSitio(v, p);
     const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-    if (G.TipoPieza == 0) {
+    if (G.TipoPieza == kRectangulos) {
       MuestraPieza(v, v.Pic_Imagen, k);
     } else {
       EnmascaraPieza(v, k);

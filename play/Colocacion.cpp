@@ -4,6 +4,7 @@
 
 #include "buttons/Botones.h"
 #include "core/Autoguardado.h"
+#include "core/FamiliasPieza.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/Historico.h"
@@ -12,6 +13,7 @@
 #include "play/Arrastre.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 using namespace vx;
 
@@ -65,9 +67,9 @@ void Suelta(Volderix& v) {
     p.Y = p.YOrigen;
   }
   if (EnCasa(p)) {
-    TocaSonido(6);
+    TocaSonido(kSonidoEnCasa);
   } else {
-    TocaSonido(10);
+    TocaSonido(kSonidoDeja);
     const Rect soltada = CajaPieza(p);
     RecuperaEnVista(v, p);
     // A piece pulled back would leave its picture at the drop place, to be seen after a scroll.
@@ -77,7 +79,7 @@ void Suelta(Volderix& v) {
   }
 
   // Events run inside the sounds may have drawn other pieces with the one-piece buffers.
-  if (G.TipoPieza != 0) EnmascaraPieza(v, 1);
+  if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, trabajo, 1);
   MuestraPieza(v, v.Pic_Imagen, 1);
   ActualizaBSInfo(v);

@@ -12,6 +12,7 @@
 #include "platform/services/Format.h"
 #include "play/Marco.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 using namespace vx;
 
@@ -152,12 +153,12 @@ void MuestraTiempo(Volderix& v) {
 
 void Pic_Cronome_MouseDown(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
   if (SobreArranque(X, Y)) {
-    if (v.ZonaCrono == 2) TocaSonido(11);
+    if (v.ZonaCrono == 2) TocaSonido(kSonidoClic);
     ArrancaCrono(v);
     return;
   }
   if (SobreParada(X, Y)) {
-    if (v.ZonaCrono == 2) TocaSonido(11);
+    if (v.ZonaCrono == 2) TocaSonido(kSonidoClic);
     ParaCrono(v);
     return;
   }
@@ -196,10 +197,10 @@ void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Sin
       crono.setPointer(kPointerDefault);
       break;
     case 1:
-      PonCursor(crono, "ManoBlanca");
+      PonCursor(crono, kManoBlanca);
       break;
     default:
-      PonCursor(crono, "ManoIndice");
+      PonCursor(crono, kManoIndice);
       break;
   }
   v.CursorCrono = v.ZonaCrono;

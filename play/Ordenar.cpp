@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "buttons/Botones.h"
+#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
 #include "platform/services/Format.h"
 #include "play/Trayecto.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 void OrdenarPiezas(Volderix& v) {
   v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
@@ -43,7 +45,7 @@ void OrdenarPiezas(Volderix& v) {
         PiezaPrioritaria(p);
         LlevaPieza(v, tx, ty);
         AsientaPieza(v);
-        TocaSonido(10);
+        TocaSonido(kSonidoDeja);
         if (bajando) {
           if (pasoY + ty <= yMax) {
             ty = static_cast<Integer>(ty + pasoY);
@@ -71,7 +73,7 @@ void OrdenarPiezas(Volderix& v) {
   }
   // Each carry ended with its piece; a drag the player began between two pieces is the player's.
   G.ModoOrdenar = false;
-  G.BotonPulsado[7] = false;
-  DibuBot(v, 7, *v.Pic_BotonSiempre[7]);
+  G.BotonPulsado[kComandoOrdenar] = false;
+  DibuBot(v, kComandoOrdenar, *v.Pic_BotonSiempre[kComandoOrdenar]);
   v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

@@ -2,12 +2,15 @@
 #include "play/Resolver.h"
 
 #include "buttons/Botones.h"
+#include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
 #include "play/Trayecto.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ void MostrarPiezasBienoMal(Volderix& v) {
     const DatosPieza& p = G.Pieza[numero];
     if (!EnCasa(p) && color.backColor == kVerde) PintaColor(color, kRojo);
     if (EnCasa(p) && color.backColor == kRojo) PintaColor(color, kVerde);
-    if (G.TipoPieza != 0) EnmascaraPieza(v, k);
+    if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, k);
     MuestraPieza(v, v.Pic_Imagen, k);
     CopiaCaja(v, p);
   }
@@ -64,7 +67,7 @@ void ResuelvePuzzle(Volderix& v) {
       ActualizaBSInfo(v);
       G.PartidaValida = kFalse;
       // Last: a shuffle handled inside the sound starts a game that counts.
-      TocaSonido(6);
+      TocaSonido(kSonidoEnCasa);
     }
     // A press of button 9 or of any other button is handled here.
     vx::DoEvents();
@@ -75,7 +78,7 @@ void ResuelvePuzzle(Volderix& v) {
   // player's.
   if (G.ModoResolver) RestauraBitmap(v);
   G.ModoResolver = false;
-  G.BotonPulsado[9] = false;
-  DibuBot(v, 9, *v.Pic_BotonSiempre[9]);
+  G.BotonPulsado[kComandoResolver] = false;
+  DibuBot(v, kComandoResolver, *v.Pic_BotonSiempre[kComandoResolver]);
   v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

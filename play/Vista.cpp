@@ -10,6 +10,7 @@
 #include "play/Arrastre.h"
 #include "play/Marco.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 using namespace vx;
 
@@ -148,7 +149,7 @@ void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y)
 void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y) {
   PictureBox& muestra = *v.Pic_Muestra;
   if (button == 0) {
-    if (muestra.pointer() == kPointerDefault) PonCursor(muestra, "ManoBlanca");
+    if (muestra.pointer() == kPointerDefault) PonCursor(muestra, kManoBlanca);
     return;
   }
   // A move with the button held but no press of ours (the press went elsewhere) draws nothing.

@@ -8,6 +8,7 @@
 #include "settings/FormAbrirFic.h"
 #include "settings/ReglasAjustes.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ bool AbrirFic::PasoContador(Contador& c, bool arriba) {
   const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
   if (c.esZoom && !(G.ImagenValida && W > 0 && H > 0)) return true;
   CopiaFlecha(c, arriba, true);
-  TocaSonido(2);
+  TocaSonido(kSonidoFlecha);
   Espera(22);
   *c.ajuste = static_cast<Integer>(arriba ? PasoArriba(valor) : PasoAbajo(valor));
   ImprimeValor(c);
@@ -110,7 +111,7 @@ bool AbrirFic::PasoContador(Contador& c, bool arriba) {
   if (!c.esZoom) return true;
   const int ancho = LadoConZoom(W, *c.ajuste), alto = LadoConZoom(H, *c.ajuste);
   if (arriba ? (ancho <= 1024 && alto <= 768) : (ancho >= 320 && alto >= 240)) return true;
-  TocaSonido(9);
+  TocaSonido(kSonidoAviso);
   MuestraMensaje("Imagen fuera de límites", TextoZoomFueraDeLimites(), 6, 1);
   *c.ajuste = static_cast<Integer>(valor);  // the zoom keeps the value it had
   ImprimeValor(c);

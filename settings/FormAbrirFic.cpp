@@ -12,6 +12,7 @@
 #include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "core/DirTrabajo.h"
+#include "core/FamiliasPieza.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
@@ -23,6 +24,7 @@
 #include "settings/Aspecto.h"
 #include "settings/ReglasAjustes.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -176,7 +178,7 @@ void AbrirFic::Form_Load() {
   CargaLisNroPiezas();
   ImprimeTexto3D(*Pic_TiposPuz, 28, 7, "Forma de las piezas");
   for (int i = 0; i < 6; ++i) DibujaForma(*Pic_TipPuz[i], Pic_BmpVario, i);
-  Pic_TipPuz_Click(G.TipoPieza >= 0 && G.TipoPieza <= 5 ? G.TipoPieza : 0);
+  Pic_TipPuz_Click(EsFamilia(G.TipoPieza) ? G.TipoPieza : kRectangulos);
   ImprimeTexto3D(*Pic_Colorfon, 38, 7, "Color del fondo");
   Pic_ColFon_Click(G.ColorFondo >= 0 && G.ColorFondo <= 5 ? G.ColorFondo : 0);
 
@@ -227,7 +229,7 @@ bool AbrirFic::IntentaPrimerFichero() {
 void AbrirFic::Pic_Si_MouseDown() {
   if (cerrado_ || IntentaPrimerFichero()) return;
   vx::SetScreenPointer(vx::kPointerHourglass);
-  TocaSonido(4);
+  TocaSonido(kSonidoSalida);
 
   const bool nuevoPuzzle = G.FicheroImagen != Copia.FicheroImagen || G.PiezasLado != Copia.PiezasLado ||
                            G.TipoPieza != Copia.TipoPieza || G.Zoom != Copia.Zoom;
@@ -236,7 +238,7 @@ void AbrirFic::Pic_Si_MouseDown() {
   if (nuevoPuzzle && G.NombreImagen == kFicheroPortapapeles) {
     if (vx::SavePicture(Pic_Comprobar, G.FicheroImagen) != 0) {
       vx::SetScreenPointer(vx::kPointerDefault);
-      TocaSonido(9);
+      TocaSonido(kSonidoAviso);
       MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(CarpetaNavegador()), 8, 1);
       return;
     }
@@ -265,7 +267,7 @@ void AbrirFic::Pic_No_MouseDown() {
   if (cerrado_ || IntentaPrimerFichero()) return;
   if (!Copia.ImagenValida) return;  // opened on a refused picture: only accept leaves it
   vx::SetScreenPointer(vx::kPointerHourglass);
-  TocaSonido(4);
+  TocaSonido(kSonidoSalida);
   DevuelveCopia();
   Cierra();
   vx::SetScreenPointer(vx::kPointerDefault);
@@ -277,7 +279,7 @@ void AbrirFic::DevuelveCopia() {
   G.NombreImagen = Copia.NombreImagen;
   G.PiezasLado = Copia.PiezasLado;
   G.TipoPieza = Copia.TipoPieza;
-  G.Dobles = G.TipoPieza >= 2 ? 1 : 0;
+  G.Dobles = DoblesDe(G.TipoPieza);
   CalculaMedidasPiezas(v.Pic_Origin);
   G.BotonSiempre = Copia.BotonSiempre;
   G.BotonDerecho = Copia.BotonDerecho;

@@ -1,8 +1,10 @@
 // The button-placement panel: for each command, the always-visible bar or the right-click bar.
+#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "settings/Aspecto.h"
 #include "settings/FormAbrirFic.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ std::string SinBlancos(const std::string& s) {
 }
 
 void Manita(vx::Control& c) {
-  if (c.pointer() == vx::kPointerDefault) PonCursor(c, "ManoIndice");
+  if (c.pointer() == vx::kPointerDefault) PonCursor(c, kManoIndice);
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void Manita(vx::Control& c) {
 void AbrirFic::CreaLugarBotones() {
   Pic_LugarBotones = NuevoPanel(this, "Pic_LugarBotones", 0, 0, 640, 480);
   Pic_LugarBotones->hide();
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     const std::string n = std::to_string(i);
     vx::PictureBox* marco =
         NuevoPanel(Pic_LugarBotones, ("Picture2_" + n).c_str(), kMarcoX[i], kMarcoY[i], 171, 90);
@@ -66,7 +68,7 @@ void AbrirFic::CreaLugarBotones() {
 }
 
 void AbrirFic::Bot_Botones_Click() {
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     Lab_Botones[i]->setCaption(SinBlancos(G.TextoBoton[i]));
     vx::Canvas& icono = Pic_BotLugBot[i]->canvas();
     icono.cls();
@@ -96,8 +98,8 @@ void AbrirFic::Bot_Botones_Click() {
 
 void AbrirFic::Pic_SalirPicBotones_Click() {
   vx::SetScreenPointer(vx::kPointerHourglass);
-  TocaSonido(4);
-  for (int i = 1; i <= 11; ++i) {
+  TocaSonido(kSonidoSalida);
+  for (int i = 1; i <= kNroComandos; ++i) {
     G.BotonSiempre[i] = Opt_Siempre[i]->value();
     G.BotonDerecho[i] = Opt_Derecho[i]->value();
   }

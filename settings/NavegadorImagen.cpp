@@ -15,6 +15,7 @@
 #include "settings/FormAbrirFic.h"
 #include "settings/ReglasAjustes.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -76,15 +77,15 @@ void AbrirFic::CreaNavegador() {
 }
 
 void AbrirFic::PonManitaSi(vx::Control& c, bool condicion) {
-  if (condicion && c.pointer() == vx::kPointerDefault) PonCursor(c, "ManoIndice");
+  if (condicion && c.pointer() == vx::kPointerDefault) PonCursor(c, kManoIndice);
 }
 
 void AbrirFic::PonManitaSi(vx::PictureBox& c, bool condicion) {
-  if (condicion && c.pointer() == vx::kPointerDefault) PonCursor(c, "ManoIndice");
+  if (condicion && c.pointer() == vx::kPointerDefault) PonCursor(c, kManoIndice);
 }
 
 void AbrirFic::Drive1_Change() {
-  TocaSonido(12);
+  TocaSonido(kSonidoLista);
   const std::string unidad = Drive1->drive();
   std::string carpeta = vx::CurrentFolder();
   if (vx::DriveOf(carpeta) != unidad) carpeta = unidad;
@@ -94,7 +95,7 @@ void AbrirFic::Drive1_Change() {
 }
 
 void AbrirFic::Dir1_Change() {
-  TocaSonido(12);
+  TocaSonido(kSonidoLista);
   vx::ChangeFolder(Dir1->path());
   File1->setPath(Dir1->path());
   File1->setPointer(vx::kPointerDefault);
@@ -113,7 +114,7 @@ void AbrirFic::Bot_Portapapeles_Click() {
     const bool demasiado = !leida && declarado.isValid() && !vx::PictureSizeAllowed(W, H);
     if (!leida || !ZoomUtilizable(ZoomPropuesto(W, H), W, H)) {
       vx::SetScreenPointer(vx::kPointerDefault);
-      TocaSonido(9);
+      TocaSonido(kSonidoAviso);
       if (leida || demasiado)
         MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
       else
@@ -122,7 +123,7 @@ void AbrirFic::Bot_Portapapeles_Click() {
     }
     // Saved in the working folder, the one folder the game knows it may write.
     if (vx::SavePicture(imagen, EnDirTrabajo(kFicheroPortapapeles)) != 0) {
-      TocaSonido(9);
+      TocaSonido(kSonidoAviso);
       MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(G.DirTrabajo), 8, 1);
       return;
     }
@@ -135,7 +136,7 @@ void AbrirFic::Bot_Portapapeles_Click() {
 }
 
 void AbrirFic::File1_Click() {
-  if (!Cargando) TocaSonido(12);
+  if (!Cargando) TocaSonido(kSonidoLista);
   const std::string nombre = File1->fileName();
   if (nombre.empty()) return;
   const std::string ruta = RutaEnNavegador(nombre);
@@ -150,7 +151,7 @@ void AbrirFic::File1_Click() {
   } else if (enUso || vx::PictureSize(ruta, W, H) != 0 || ZoomUtilizable(ZoomPropuesto(W, H), W, H)) {
     // A file that has gone or cannot be decoded is told to the player; the earlier choice stays.
     vx::SetScreenPointer(vx::kPointerDefault);
-    TocaSonido(9);
+    TocaSonido(kSonidoAviso);
     MuestraMensaje("Imagen no válida", TextoImagenIlegible(nombre), 7, 1);
     return;
   } else {
@@ -175,7 +176,7 @@ void AbrirFic::File1_Click() {
       Pic_DatosBmp->canvas().cls();
       Pic_DatosBmp->refresh();
       vx::SetScreenPointer(vx::kPointerDefault);
-      TocaSonido(9);
+      TocaSonido(kSonidoAviso);
       MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
       G.ImagenValida = false;
       return;

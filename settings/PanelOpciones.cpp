@@ -7,6 +7,7 @@
 #include "settings/FormAbrirFic.h"
 #include "settings/ReglasAjustes.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void AbrirFic::CreaOpciones() {
     s->MouseDown = [this, orden](int, int, int x, int y) { Selector_MouseDown(orden, x, y); };
     s->MouseMove = [s](int, int, int x, int y) {
       if (x >= 4 && x < 33 && y >= 18 && y < 37) {
-        if (s->pointer() == vx::kPointerDefault) PonCursor(*s, "ManoIndice");
+        if (s->pointer() == vx::kPointerDefault) PonCursor(*s, kManoIndice);
       } else {
         s->setPointer(vx::kPointerDefault);
       }
@@ -104,7 +105,7 @@ void AbrirFic::CargaLisNroPiezas() {
 void AbrirFic::Lis_NroPiezas_Click() {
   const std::string entrada = Lis_NroPiezas->text();
   if (entrada.empty()) return;
-  if (!Cargando && !CargandoLista) TocaSonido(12);
+  if (!Cargando && !CargandoLista) TocaSonido(kSonidoLista);
   G.PiezasLado = static_cast<Integer>(std::atoi(entrada.substr(0, 2).c_str()));
   CalculaMedidasPiezas(v.Pic_Origin);
 }
@@ -119,7 +120,7 @@ void AbrirFic::MarcaEn(vx::PictureBox& panel, vx::PictureBox& elegido, vx::Pictu
 }
 
 void AbrirFic::Pic_TipPuz_Click(int index) {
-  if (index != G.TipoPieza && Pic_TipPuz[index]->isEnabled()) TocaSonido(11);
+  if (index != G.TipoPieza && Pic_TipPuz[index]->isEnabled()) TocaSonido(kSonidoClic);
   G.TipoPieza = static_cast<Integer>(index);
   G.Dobles = index > 1 ? 1 : 0;
   MarcaEn(*Pic_TiposPuz, *Pic_TipPuz[index], marcadoTip_);
@@ -128,7 +129,7 @@ void AbrirFic::Pic_TipPuz_Click(int index) {
 }
 
 void AbrirFic::Pic_ColFon_Click(int index) {
-  if (index != G.ColorFondo) TocaSonido(11);
+  if (index != G.ColorFondo) TocaSonido(kSonidoClic);
   G.ColorFondo = static_cast<Integer>(index);
   MarcaEn(*Pic_Colorfon, *Pic_ColFon[index], marcadoCol_);
   Pic_ColFon[index]->setPointer(vx::kPointerDefault);

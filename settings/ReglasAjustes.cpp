@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kAnchoMinimo = 320, kAnchoMaximo = 1024;
-constexpr int kAltoMinimo = 240, kAltoMaximo = 768;
 constexpr int kZoomMinimo = 5, kZoomMaximo = 995;
 
 // Rounds to the nearest whole number, halves to the even neighbour.
@@ -17,12 +15,6 @@ int Redondea(double x) { return static_cast<int>(std::nearbyint(x)); }
 // A number as the messages print it: a blank in front of a positive one.
 std::string ConSigno(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
-std::string LineasLimites() {
-  const std::string& s = G.SaltoLinea;
-  return "               Entre 320 y 1.024 pixels de anchura." + s +
-         "               Entre 240 y 768 pixels de altura.";
-}
-
 }  // namespace
 
 int ZoomPropuesto(int ancho, int alto) {
@@ -30,15 +22,15 @@ int ZoomPropuesto(int ancho, int alto) {
   int zoom = 100;
   if (ancho < kAnchoMinimo || alto < kAltoMinimo) {
     int mayor = 0;
-    if (ancho < kAnchoMinimo) mayor = Redondea(32000.0 / ancho + 1);
-    if (alto < kAltoMinimo) mayor = std::max(mayor, Redondea(24000.0 / alto + 1));
+    if (ancho < kAnchoMinimo) mayor = Redondea(100.0 * kAnchoMinimo / ancho + 1);
+    if (alto < kAltoMinimo) mayor = std::max(mayor, Redondea(100.0 * kAltoMinimo / alto + 1));
     zoom = mayor;
   }
   if (zoom != 100) zoom = zoom + 5 - zoom % 5;
   if (ancho > kAnchoMaximo || alto > kAltoMaximo) {
     int menor = 1 << 30;
-    if (ancho > kAnchoMaximo) menor = Redondea(102400.0 / ancho - 1);
-    if (alto > kAltoMaximo) menor = std::min(menor, Redondea(76800.0 / alto - 1));
+    if (ancho > kAnchoMaximo) menor = Redondea(100.0 * kAnchoMaximo / ancho - 1);
+    if (alto > kAltoMaximo) menor = std::min(menor, Redondea(100.0 * kAltoMaximo / alto - 1));
     zoom = menor;
   }
   if (zoom != 100) zoom = zoom - zoom % 5;
@@ -84,21 +76,20 @@ std::string TextoImagenRechazada(int ancho, int alto) {
          "no puede ser utilizada en Volderix.  Aunque se le aplique el máximo   valor   del   Zoom   no  "
          "entra  "
          "dentro  de  los  límites permitidos:" +
-         s + s + LineasLimites() + s + s + "Seleccione otra imagen que sirva de fondo para el puzzle.";
+         s + s + LineasLimites(".") + s + s + "Seleccione otra imagen que sirva de fondo para el puzzle.";
 }
 
 std::string TextoImagenAdaptada(int ancho, int alto) {
   const std::string& s = G.SaltoLinea;
   return "El   tamaño   de   la   imagen   que   acaba  de   seleccionar" + s + "(" + ConSigno(ancho) + " x" +
-         ConSigno(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s + LineasLimites() +
+         ConSigno(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s + LineasLimites(".") +
          s + s + "Se ha modificado el Zoom para adaptar la imagen a dichos límites.";
 }
 
 std::string TextoZoomFueraDeLimites() {
   const std::string& s = G.SaltoLinea;
   return "Si se aplica este zoom a la imagen que ha seleccionado" + s +
-         "se superan los límites permitidos:" + s + s + "               Entre 320 y 1.024 pixels de anchura" +
-         s + "               Entre 240 y 768 pixels de altura" + s;
+         "se superan los límites permitidos:" + s + s + LineasLimites("") + s;
 }
 
 std::string TextoImagenIlegible(const std::string& nombre) {

@@ -5,6 +5,7 @@
 #include "settings/Aspecto.h"
 #include "settings/FormAbrirFic.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void AbrirFic::DibujaSelector(const std::string& texto, int orden, int valor, vx
 
 void AbrirFic::HaPulsado(Integer& valor, int orden, vx::PictureBox& objeto) {
   valor = static_cast<Integer>(valor + 1);
-  TocaSonido(3);
+  TocaSonido(kSonidoSelector);
   if (EnBlanco(Etiqueta(EtiquetaSelector, orden, valor))) valor = 1;
   vx::Canvas& c = objeto.canvas();
   c.bitBlt(4, 18, kAnchoSelector, kAltoSelector, Pic_BmpVario, kSelectorPulsadoX, 1);

@@ -11,6 +11,7 @@
 #include "platform/media/Sound.h"
 #include "platform/services/Format.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 #include "tests/pieces/Puzzle.h"
 
 using namespace vx;
@@ -342,7 +343,7 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
     b.MouseDown(kRightButton, 0, 5, 5);
     EXPECT_TRUE(v->Pic_BotonesDerecho->isHidden());
     EXPECT_EQ(SoundsStartedForTesting(), sonidos + 1);
-    EXPECT_EQ(DatosSonido, LoadSoundResource(1));
+    EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoBoton));
     EXPECT_FALSE(G.BotonPulsado[8]);
   }
 }

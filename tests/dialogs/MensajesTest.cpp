@@ -9,6 +9,7 @@
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 #include "tests/controls/Input.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(MensajesTest, AnyKeyAcceptsAQuestion) {
     EXPECT_TRUE(v.cerradoPorLaAccion);
     EXPECT_TRUE(RespuestaMensaje);
     EXPECT_EQ(vx::SoundsStartedForTesting(), sonidos + 1);
-    EXPECT_EQ(DatosSonido, vx::LoadSoundResource(4));
+    EXPECT_EQ(DatosSonido, vx::LoadSoundResource(kSonidoSalida));
     EXPECT_EQ(vx::ScreenPointer(), vx::kPointerDefault);
   }
 }
@@ -204,7 +205,7 @@ TEST_F(MensajesTest, QuestionButtonsAnswerWithSound) {
     EXPECT_TRUE(v.cerradoPorLaAccion);
     EXPECT_EQ(RespuestaMensaje, acepta);
     EXPECT_EQ(vx::SoundsStartedForTesting(), sonidos + 1);
-    EXPECT_EQ(DatosSonido, vx::LoadSoundResource(4));
+    EXPECT_EQ(DatosSonido, vx::LoadSoundResource(kSonidoSalida));
     EXPECT_EQ(vx::ScreenPointer(), vx::kPointerDefault);
   }
 }
@@ -226,7 +227,7 @@ TEST_F(MensajesTest, NoticeClosesByKeySilentlyAndByButtonWithSound) {
     EXPECT_TRUE(v.cerradoPorLaAccion);
     EXPECT_EQ(RespuestaMensaje, respuesta);
     EXPECT_EQ(vx::SoundsStartedForTesting(), sonidos + 1);
-    EXPECT_EQ(DatosSonido, vx::LoadSoundResource(4));
+    EXPECT_EQ(DatosSonido, vx::LoadSoundResource(kSonidoSalida));
     EXPECT_EQ(vx::ScreenPointer(), vx::kPointerDefault);
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/media/Sound.h"
 #include "platform/services/Clock.h"
 #include "play/Crono.h"
+#include "support/Recursos.h"
 #include "tests/play/Tablero.h"
 
 using namespace vx;
@@ -188,7 +189,7 @@ TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
     Pic_Cronome_MouseDown(*v, kLeftButton, 0, c.x, c.y);
     EXPECT_EQ(SoundsStartedForTesting() - sonidos, c.suena ? 1 : 0);
     if (c.suena) {
-      EXPECT_EQ(DatosSonido, LoadSoundResource(11));
+      EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoClic));
     }
     EXPECT_EQ(G.CronoEnMarcha, c.despues);
     EXPECT_EQ(v->MoviendoCrono, c.arrastra);

@@ -14,6 +14,7 @@
 #include "platform/controls/Label.h"
 #include "platform/media/Resources.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -65,13 +66,14 @@ TEST(Sonidos, AreMonoEightBitWavesOfTheirLength) {
   const struct {
     int id;
     double ms;
-  } tabla[] = {{1, 207}, {2, 91},   {3, 230},  {4, 125}, {5, 148}, {6, 75},
-               {7, 57},  {8, 5234}, {9, 1903}, {10, 31}, {11, 31}, {12, 31}};
+  } tabla[] = {{kSonidoBoton, 207},   {kSonidoFlecha, 91}, {kSonidoSelector, 230}, {kSonidoSalida, 125},
+               {kSonidoLevanta, 148}, {kSonidoEnCasa, 75}, {kSonidoPagina, 57},    {kSonidoSinUso, 5234},
+               {kSonidoAviso, 1903},  {kSonidoDeja, 31},   {kSonidoClic, 31},      {kSonidoLista, 31}};
   for (const auto& s : tabla) {
     const std::vector<std::uint8_t> bytes = vx::LoadSoundResource(s.id);
     ASSERT_FALSE(bytes.empty()) << s.id;
     const Onda o = Lee(bytes, s.id);
-    const std::uint32_t frecuencia = s.id == 9 ? 8000 : 11025;
+    const std::uint32_t frecuencia = s.id == kSonidoAviso ? 8000 : 11025;
     EXPECT_EQ(o.formato, 1) << s.id;
     EXPECT_EQ(o.canales, 1) << s.id;
     EXPECT_EQ(o.bits, 8) << s.id;
@@ -87,18 +89,18 @@ TEST(Sonidos, AreMonoEightBitWavesOfTheirLength) {
     EXPECT_GT(pico, 40) << s.id;
     EXPECT_LT(pico, 128) << s.id;
     EXPECT_LE(std::abs(o.muestras.back() - 128), 2) << s.id;
-    if (s.id < 10) {
+    if (s.id < kSonidoDeja) {
       EXPECT_LE(std::abs(o.muestras.front() - 128), 2) << s.id;
     }
   }
 }
 
 TEST(Sonidos, TheThreeClicksAreOneFile) {
-  const std::vector<std::uint8_t> diez = vx::LoadSoundResource(10);
+  const std::vector<std::uint8_t> diez = vx::LoadSoundResource(kSonidoDeja);
   ASSERT_FALSE(diez.empty());
-  EXPECT_EQ(vx::LoadSoundResource(11), diez);
-  EXPECT_EQ(vx::LoadSoundResource(12), diez);
-  EXPECT_NE(vx::LoadSoundResource(6), diez);
+  EXPECT_EQ(vx::LoadSoundResource(kSonidoClic), diez);
+  EXPECT_EQ(vx::LoadSoundResource(kSonidoLista), diez);
+  EXPECT_NE(vx::LoadSoundResource(kSonidoEnCasa), diez);
 }
 
 TEST(Cursores, AreHandsOfThirtyTwoPixelsWithTheTipOnTheHotSpot) {
@@ -125,7 +127,7 @@ TEST(Cursores, AreHandsOfThirtyTwoPixelsWithTheTipOnTheHotSpot) {
 }
 
 TEST(Cursores, PonCursorGivesTheControlTheNamedHand) {
-  for (const char* nombre : {"ManoIndice", "ManoBlanca", "ManoVerde", "ManoRoja", "MANOROJA"}) {
+  for (const char* nombre : {kManoIndice, kManoBlanca, kManoVerde, kManoRoja, "MANOROJA"}) {
     vx::PictureBox control;
     PonCursor(control, nombre);
     EXPECT_EQ(control.pointer(), vx::kPointerCustom) << nombre;
@@ -137,7 +139,7 @@ TEST(Cursores, PonCursorGivesTheControlTheNamedHand) {
 TEST(Cursores, PonCursorWorksOnTheStandardControlsToo) {
   vx::Label etiqueta;
   EXPECT_EQ(etiqueta.pointer(), vx::kPointerDefault);
-  PonCursor(etiqueta, "ManoIndice");
+  PonCursor(etiqueta, kManoIndice);
   EXPECT_EQ(etiqueta.pointer(), vx::kPointerCustom);
   EXPECT_EQ(etiqueta.cursor().hotSpot(), QPoint(12, 1));
 }
@@ -146,7 +148,7 @@ TEST(Cursores, UnknownCursorLeavesThePointerAlone) {
   vx::PictureBox control;
   PonCursor(control, "ManoAzul");
   EXPECT_EQ(control.pointer(), vx::kPointerDefault);
-  PonCursor(control, "ManoVerde");
+  PonCursor(control, kManoVerde);
   const QImage verde = control.cursor().pixmap().toImage();
   PonCursor(control, "");
   EXPECT_EQ(control.pointer(), vx::kPointerCustom);

@@ -7,6 +7,7 @@
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ class SonidoTest : public ::testing::Test {
 TEST_F(SonidoTest, SoundOnPlaysTheResourceAndRunsPendingEvents) {
   G.Sonido = 1;
   const int antes = vx::SoundsStartedForTesting();
-  TocaSonido(5);
+  TocaSonido(kSonidoLevanta);
   EXPECT_EQ(vx::SoundsStartedForTesting(), antes + 1);
-  EXPECT_EQ(DatosSonido, vx::LoadSoundResource(5));
+  EXPECT_EQ(DatosSonido, vx::LoadSoundResource(kSonidoLevanta));
   EXPECT_FALSE(DatosSonido.empty());
   EXPECT_EQ(eventos_, 1);
 }
@@ -38,7 +39,7 @@ TEST_F(SonidoTest, SoundOffPlaysNothingAndRunsNoEvents) {
     G.Sonido = sonido;
     DatosSonido = {1, 2, 3};
     const int antes = vx::SoundsStartedForTesting();
-    TocaSonido(5);
+    TocaSonido(kSonidoLevanta);
     EXPECT_EQ(vx::SoundsStartedForTesting(), antes) << "Sonido=" << sonido;
     EXPECT_EQ(DatosSonido, (std::vector<std::uint8_t>{1, 2, 3})) << "Sonido=" << sonido;
     EXPECT_EQ(eventos_, 0) << "Sonido=" << sonido;
@@ -49,12 +50,12 @@ TEST_F(SonidoTest, EachSoundCutsOffThePreviousOne) {
   G.Sonido = 1;
   vx::StopSound();
   const int antes = vx::SoundsStartedForTesting(), cortados = vx::SoundsCutForTesting();
-  TocaSonido(2);
+  TocaSonido(kSonidoFlecha);
   EXPECT_EQ(vx::SoundsCutForTesting(), cortados) << "nothing was playing before the first sound";
-  TocaSonido(9);
+  TocaSonido(kSonidoAviso);
   EXPECT_EQ(vx::SoundsStartedForTesting(), antes + 2);
   EXPECT_EQ(vx::SoundsCutForTesting(), cortados + 1) << "the second sound did not cut off the first";
-  EXPECT_EQ(DatosSonido, vx::LoadSoundResource(9));
+  EXPECT_EQ(DatosSonido, vx::LoadSoundResource(kSonidoAviso));
   vx::StopSound();
   EXPECT_EQ(vx::SoundsCutForTesting(), cortados + 2);
 }
@@ -62,10 +63,10 @@ TEST_F(SonidoTest, EachSoundCutsOffThePreviousOne) {
 // A missing resource must not take away the bytes of the sound that may still be playing.
 TEST_F(SonidoTest, UnknownIdKeepsTheLastSound) {
   G.Sonido = 1;
-  TocaSonido(6);
+  TocaSonido(kSonidoEnCasa);
   const std::vector<std::uint8_t> ultimo = DatosSonido;
   const int antes = vx::SoundsStartedForTesting();
-  for (Integer id : {0, 13, -3}) {
+  for (int id : {0, kNroSonidos + 1, -3}) {
     TocaSonido(id);
     EXPECT_EQ(vx::SoundsStartedForTesting(), antes) << "id=" << id;
     EXPECT_EQ(DatosSonido, ultimo) << "id=" << id;

@@ -1,0 +1,17 @@
+// The shape families of TipoPieza, and the rules that follow from the family.
+#pragma once
+
+inline constexpr int kRectangulos = 0;  // plain cells, no mask
+inline constexpr int kIrregulares = 1;  // knobs and holes: the only family with margins
+// Families 2..5 cut a shape out of every cell and so give two pieces per cell.
+inline constexpr int kCirculos = 2;
+inline constexpr int kRectangulosDobles = 3;
+inline constexpr int kElipses = 4;
+inline constexpr int kEstrellas = 5;
+inline constexpr int kUltimaFamilia = kEstrellas;
+
+inline constexpr bool EsFamilia(int tipo) { return tipo >= kRectangulos && tipo <= kUltimaFamilia; }
+// Every cell gives a frame and an inner shape.
+inline constexpr bool DosPiezasPorCelda(int tipo) { return tipo >= kCirculos; }
+// The Dobles of a family: 1 for two pieces per cell, else 0.
+inline constexpr int DoblesDe(int tipo) { return DosPiezasPorCelda(tipo) ? 1 : 0; }
