@@ -122,7 +122,7 @@ void BM_ScrollStep(benchmark::State& state) {
   Screen s;
   vx::Viewport* view = nullptr;
   if (state.range(0) > 0) {
-    view = new vx::Viewport(&s.form, 0xC0C0C0);
+    view = new vx::Viewport(&s.form, vx::kFaceGrey);
     view->setSize(1008, 752);
     view->show();
   }

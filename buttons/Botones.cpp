@@ -21,7 +21,6 @@ using vx::PictureBox;
 
 namespace {
 
-constexpr vx::Color kGrisClaro = 0xC0C0C0;
 constexpr vx::Color kGris = 0x808080;
 constexpr vx::Color kMarino = 0x800000;  // RGB (0, 0, 128): the icons' shadows, and nothing else
 constexpr vx::Color kAzul = 0xFF0000;    // RGB (0, 0, 255)
@@ -69,8 +68,8 @@ PictureBox* NuevoBoton(QWidget* padre) {
   auto* b = new PictureBox(padre);
   b->setSize(kLadoBoton, kLadoBoton);
   vx::Canvas& c = b->canvas();
-  c.backColor = kGrisClaro;
-  c.fillColor = kGrisClaro;
+  c.backColor = vx::kFaceGrey;
+  c.fillColor = vx::kFaceGrey;
   c.fillStyle = vx::FillStyle::Solid;
   c.cls();
   b->setPointer(vx::kPointerNoDrop);
@@ -79,7 +78,7 @@ PictureBox* NuevoBoton(QWidget* padre) {
 
 PictureBox* NuevaBarra(QWidget* padre) {
   auto* b = new PictureBox(padre);
-  b->canvas().backColor = kGrisClaro;
+  b->canvas().backColor = vx::kFaceGrey;
   b->canvas().cls();
   return b;
 }
@@ -150,7 +149,7 @@ void ApartaDeVentanas(const Volderix& v, Long& X, Long& Y, int W, int H) {
 }  // namespace
 
 void CreaBotones(Volderix& v) {
-  v.Pic_BotonesSiempre->canvas().backColor = kGrisClaro;
+  v.Pic_BotonesSiempre->canvas().backColor = vx::kFaceGrey;
   v.Pic_BotonesDerecho = NuevaBarra(v.Pic_Trabajo);
   v.Pic_BotonesDerecho->hide();
   for (int c = 1; c <= kNroComandos; ++c) {

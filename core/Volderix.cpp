@@ -12,15 +12,14 @@
 using namespace vx;
 
 namespace {
-constexpr Color kLightGrey = 0xC0C0C0;
 constexpr int kScrollBarThickness = 16;
 }  // namespace
 
 Volderix::Volderix() {
   setWindowTitle("Volderix");
-  setBackColor(kLightGrey);
+  setBackColor(kFaceGrey);
 
-  Vista_Trabajo = new Viewport(this, kLightGrey);
+  Vista_Trabajo = new Viewport(this, kFaceGrey);
   Vista_Trabajo->setSize(ScreenWidth() - kScrollBarThickness, ScreenHeight() - kScrollBarThickness);
   Pic_Trabajo = new PictureBox(Vista_Trabajo);
   Pic_Muestra = new PictureBox(Pic_Trabajo);
@@ -31,7 +30,7 @@ Volderix::Volderix() {
   BarraVer->setSize(kScrollBarThickness, ScreenHeight() - kScrollBarThickness);
   Pic_Cuadrito = new PictureBox(this);
   Pic_Cuadrito->setSize(kScrollBarThickness, kScrollBarThickness);
-  Pic_Cuadrito->canvas().backColor = kLightGrey;
+  Pic_Cuadrito->canvas().backColor = kFaceGrey;
   Pic_Cuadrito->canvas().cls();
   Pic_BotonesSiempre = new PictureBox(this);
   Pic_BotonesSiempre->setSize(0, 0);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr vx::Color kGrisClaro = 0xC0C0C0;
 constexpr vx::Color kGris = 0x808080;
 constexpr vx::Color kMarino = 0x800000;  // RGB (0, 0, 128)
 
@@ -25,8 +24,8 @@ vx::PictureBox* NuevoBoton(QWidget* padre, const char* nombre) {
   b->setObjectName(nombre);
   b->setBorder(vx::PictureBox::Border::None);
   b->setSize(kLadoBoton, kLadoBoton);
-  b->canvas().backColor = kGrisClaro;
-  b->canvas().fillColor = kGrisClaro;
+  b->canvas().backColor = vx::kFaceGrey;
+  b->canvas().fillColor = vx::kFaceGrey;
   b->canvas().fillStyle = vx::FillStyle::Solid;
   b->canvas().cls();
   b->hide();
@@ -46,20 +45,20 @@ Mensajes::Mensajes(const std::string& titulo, const std::string& texto, Integer 
       titulo_(titulo),
       texto_(texto) {
   setObjectName("mensajes");
-  setBackColor(kGrisClaro);
+  setBackColor(vx::kFaceGrey);
 
   Tex_Titulo = new vx::Label(this);
   Tex_Titulo->setObjectName("Tex_Titulo");
   Tex_Titulo->setFontPixels(16, true);
   Tex_Titulo->setForeColor(kMarino);
-  Tex_Titulo->setBackColor(kGrisClaro);
+  Tex_Titulo->setBackColor(vx::kFaceGrey);
   Tex_Titulo->setAlignment(vx::Label::Align::Left);
 
   Tex_Mensaje = new vx::Label(this);
   Tex_Mensaje->setObjectName("Tex_Mensaje");
   Tex_Mensaje->setFontPixels(13, false);
   Tex_Mensaje->setForeColor(vx::kBlack);
-  Tex_Mensaje->setBackColor(kGrisClaro);
+  Tex_Mensaje->setBackColor(vx::kFaceGrey);
   Tex_Mensaje->setAlignment(vx::Label::Align::Left);
   Tex_Mensaje->setWordWrap(true);
 

@@ -19,7 +19,6 @@ using namespace vx;
 namespace {
 
 constexpr int kAncho = 62, kAlto = 39;
-constexpr Color kGrisClaro = 0xC0C0C0;
 constexpr Rect kCampoHora{4, 19, 58, 35};     // the sunken display field
 constexpr int kXHora = 8, kYHora = 21;        // where the time is printed while it fits there
 constexpr int kTamHora = 11, kTamMinimo = 8;  // the window's font, and its smallest size for the time
@@ -85,7 +84,7 @@ void PreparaCrono(Volderix& v) {
   PictureBox& crono = *v.Pic_Cronome;
   crono.setSize(kAncho, kAlto);
   Canvas& c = crono.canvas();
-  c.backColor = kGrisClaro;
+  c.backColor = vx::kFaceGrey;
   c.font = &EmbeddedFont(kTamHora);
   c.foreColor = kBlack;
   Surface panel;
@@ -127,7 +126,7 @@ void Timer1_Timer(Volderix& v) {
 
 void MuestraTiempo(Volderix& v) {
   Canvas& c = v.Pic_Cronome->canvas();
-  c.fillRect(kCampoHora, kGrisClaro);
+  c.fillRect(kCampoHora, vx::kFaceGrey);
   const std::string texto = TextoCrono(G.TiempoJuego);
   const Font* const propia = c.font;
   if (c.textWidth(texto) + kXHora > kCampoHora.right - 1) {

@@ -25,6 +25,6 @@ void DibujaForma(vx::PictureBox& boton, const vx::Surface& tira, int i) {
   // A shape the picture does not allow is drawn through a grey screen.
   if (!boton.isEnabled())
     for (int y = 0; y < c.height(); ++y)
-      for (int x = (y & 1); x < c.width(); x += 2) c.setPixel(x, y, kGrisClaro);
+      for (int x = (y & 1); x < c.width(); x += 2) c.setPixel(x, y, vx::kFaceGrey);
   boton.refresh();
 }

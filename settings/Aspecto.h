@@ -4,7 +4,6 @@
 
 #include "platform/controls/Controls.h"
 
-constexpr vx::Color kGrisClaro = 0xC0C0C0;
 constexpr vx::Color kGris = 0x808080;
 constexpr vx::Color kAzul = 0xFF0000;
 constexpr vx::Color kRojo = 0x0000FF;
@@ -26,7 +25,7 @@ const vx::Font& FuenteDialogo(bool negrita = false);
 
 // A picture box placed in its parent, light grey, with the dialog's font.
 vx::PictureBox* NuevoPanel(QWidget* padre, const char* nombre, int x, int y, int ancho, int alto,
-                           vx::Color fondo = kGrisClaro);
+                           vx::Color fondo = vx::kFaceGrey);
 
 // Draws shape button i: its icon on yellow, dimmed when the shape cannot be chosen.
 void DibujaForma(vx::PictureBox& boton, const vx::Surface& tira, int i);

@@ -129,7 +129,7 @@ void AbrirFic::Contador_MouseDown(Contador& c, int x, int y) {
   const vx::Canvas& panel = c.panel->canvas();
   // The grey corners of the arrow images do not count.
   auto pulsa = [&](int left, int top) {
-    return EnRectangulo(x, y, left, top, kAnchoFlecha, kAltoFlecha) && panel.pixel(x, y) != kGrisClaro;
+    return EnRectangulo(x, y, left, top, kAnchoFlecha, kAltoFlecha) && panel.pixel(x, y) != vx::kFaceGrey;
   };
   // Holds one button: steps while the flag stays set; release and leaving the button clear it.
   auto repite = [&](Integer& bandera, bool arriba) {

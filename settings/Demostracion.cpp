@@ -11,7 +11,7 @@ void AbrirFic::DibujaCuadriculaPrueba() {
   c.box(4, 4, 128, 82, vx::kBlack);
   for (int x : {35, 66, 97}) c.line(x, 4, x, 83, vx::kBlack);
   for (int y : {30, 56}) c.line(4, y, 129, y, vx::kBlack);
-  c.boxFilled(98, 5, 127, 29, kGrisClaro);  // the piece's place
+  c.boxFilled(98, 5, 127, 29, vx::kFaceGrey);  // the piece's place
   Pic_Prueba->refresh();
   Pic_PruebaPeq->moveTo(97, 4);
 }

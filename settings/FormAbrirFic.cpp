@@ -45,7 +45,7 @@ void TemaQueEs(QWidget& w, int tema) { w.setProperty(kTemaQueEs, tema); }
 
 AbrirFic::AbrirFic(Volderix& juego) : vx::Form(vx::WindowOnTop()), v(juego) {
   setObjectName("AbrirFic");
-  setBackColor(kGrisClaro);
+  setBackColor(vx::kFaceGrey);
   setSize(kAncho, kAlto);
   canvas().font = &FuenteDialogo();
   vx::LoadImageResource("BmpVario", Pic_BmpVario);

@@ -41,7 +41,7 @@ void AbrirFic::CreaLugarBotones() {
     Lab_Botones[i]->moveTo(4, 4);
     Lab_Botones[i]->setSize(159, 18);
     Lab_Botones[i]->setForeColor(kAzul);
-    Lab_Botones[i]->setBackColor(kGrisClaro);
+    Lab_Botones[i]->setBackColor(vx::kFaceGrey);
     Lab_Botones[i]->setFontPixels(12);
 
     Pic_BotLugBot[i] = NuevoPanel(marco, ("Pic_BotLugBot" + n).c_str(), 4, 26, 56, 56);
@@ -58,7 +58,7 @@ void AbrirFic::CreaLugarBotones() {
     Opt_Derecho[i]->setCaption("Botón derecho");
     for (vx::OptionButton* o : {Opt_Siempre[i], Opt_Derecho[i]}) {
       o->setFontPixels(11);
-      o->setBackColor(kGrisClaro);
+      o->setBackColor(vx::kFaceGrey);
       o->MouseMove = [o](int, int, int, int) { Manita(*o); };
     }
   }

@@ -113,7 +113,7 @@ void AbrirFic::Lis_NroPiezas_Click() {
 void AbrirFic::MarcaEn(vx::PictureBox& panel, vx::PictureBox& elegido, vx::PictureBox*& marcado) {
   vx::Canvas& c = panel.canvas();
   if (marcado)
-    c.box(marcado->left() - 2, marcado->top() - 2, marcado->left() + 34, marcado->top() + 33, kGrisClaro);
+    c.box(marcado->left() - 2, marcado->top() - 2, marcado->left() + 34, marcado->top() + 33, vx::kFaceGrey);
   c.box(elegido.left() - 2, elegido.top() - 2, elegido.left() + 34, elegido.top() + 33, kRojo);
   marcado = &elegido;
   panel.refresh();

@@ -36,7 +36,7 @@ void AbrirFic::DibujaSelector(const std::string& texto, int orden, int valor, vx
   c.font = &FuenteDialogo(false);
   const int w = c.textWidth(texto);
   const int x = static_cast<int>(std::nearbyint((175 - w) / 2.0));
-  c.boxFilled(x - 2, 7, x + w + 2, 9, kGrisClaro);
+  c.boxFilled(x - 2, 7, x + w + 2, 9, vx::kFaceGrey);
   c.foreColor = vx::kWhite;
   c.currentX = x;
   c.currentY = 0;
@@ -61,7 +61,7 @@ void AbrirFic::HaPulsado(Integer& valor, int orden, vx::PictureBox& objeto) {
   if (EnBlanco(Etiqueta(EtiquetaSelector, orden, valor))) valor = 1;
   vx::Canvas& c = objeto.canvas();
   c.bitBlt(4, 18, kAnchoSelector, kAltoSelector, Pic_BmpVario, kSelectorPulsadoX, 1);
-  c.boxFilled(37, 20, 170, 35, kGrisClaro);
+  c.boxFilled(37, 20, 170, 35, vx::kFaceGrey);
   objeto.refresh();
   Espera(45);
   c.bitBlt(4, 18, kAnchoSelector, kAltoSelector, Pic_BmpVario, kSelectorX, 1);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr vx::Color kGrisOscuro = 0x808080;
-constexpr vx::Color kGrisClaro = 0xC0C0C0;
 constexpr int kAncho = 287, kAlto = 150;     // the scrolling window
 constexpr int kArriba = 150, kFinal = -200;  // first and last logo top of a pass
 constexpr int kPasadas = 2;
@@ -57,7 +56,7 @@ void Careta::Form_Load() {
 void Careta::DibujaMarco() {
   vx::Canvas& c = Pic_Todos->canvas();
   c.cls();
-  c.box(13, 27, 13 + 292 - 1, 27 + 154 - 1, kGrisClaro);
+  c.box(13, 27, 13 + 292 - 1, 27 + 154 - 1, vx::kFaceGrey);
   c.line(13, 27, 303, 27, kGrisOscuro);
   c.line(13, 27, 13, 179, kGrisOscuro);
   Pic_Todos->refresh();

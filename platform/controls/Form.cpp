@@ -46,7 +46,7 @@ Form::Form(QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   picture_->setFocusPolicy(Qt::NoFocus);
   picture_->lower();
-  setBackColor(0xC0C0C0);
+  setBackColor(kFaceGrey);
 }
 
 Form::~Form() {

@@ -17,7 +17,7 @@ Label::Label(QWidget* parent) : Control(parent), label_(new QLabel(this)) {
   label_->setContentsMargins(0, 0, 0, 0);
   label_->setMargin(0);
   label_->setIndent(0);
-  setBackColor(0xC0C0C0);
+  setBackColor(kFaceGrey);
   setForeColor(kBlack);
 }
 

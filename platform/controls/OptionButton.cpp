@@ -13,7 +13,7 @@ OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new QRadi
   // Each button sits alone in its wrapper, so the group is kept by hand over the wrappers' parent.
   button_->setAutoExclusive(false);
   button_->setAutoFillBackground(true);
-  setBackColor(0xC0C0C0);
+  setBackColor(kFaceGrey);
   connect(button_, &QRadioButton::clicked, this, [this] {
     // A click on the selected button leaves it selected and is no new choice.
     if (!button_->isChecked()) {

@@ -19,7 +19,6 @@ namespace vx {
 
 namespace {
 constexpr Color kDarkGrey = 0x808080;
-constexpr Color kLightGrey = 0xC0C0C0;
 // Beyond this many separate rectangles the pending drawing is kept as one region instead.
 constexpr std::size_t kMaxRects = 64;
 }  // namespace
@@ -275,7 +274,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
       p.setPen(Qt::black);
       p.drawLine(1, 1, w - 3, 1);
       p.drawLine(1, 1, 1, h - 3);
-      p.setPen(ToQColor(kLightGrey));
+      p.setPen(ToQColor(kFaceGrey));
       p.drawLine(1, h - 2, w - 2, h - 2);
       p.drawLine(w - 2, 1, w - 2, h - 2);
     }

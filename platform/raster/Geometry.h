@@ -9,6 +9,8 @@ namespace vx {
 using Color = std::uint32_t;
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
+// The face of every window, bar and button: the light grey their 3D frames are drawn over.
+constexpr Color kFaceGrey = 0xC0C0C0;
 constexpr Color kNoColor = 0xFFFFFFFF;  // what a pixel read outside the surface gives
 
 // Rectangle copy operations, bitwise on the 24 colour bits (D destination, S source).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "buttons/Botones.h"
+#include "core/NumerosComando.h"
 #include "platform/media/Fonts.h"
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
@@ -19,7 +20,7 @@ using namespace vx;
 namespace {
 
 constexpr Color kMarino = 0x800000;
-constexpr Color kGrisClaro = 0xC0C0C0;
+constexpr Color kGrisClaro = vx::kFaceGrey;
 
 int Contar(const Surface& s, Color c) {
   int n = 0;
@@ -78,7 +79,7 @@ TEST_P(BarraSiempre, LaysOutColumnsStripAndFrame) {
   EXPECT_EQ(v->Pic_BSInfo->top(), c.alto - 26);
 
   int enPrimera = 0, visto = 0;
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     const PictureBox& b = *v->Pic_BotonSiempre[i];
     EXPECT_EQ(!b.isHidden(), static_cast<bool>(c.botones[i])) << "button " << i;
     if (b.isHidden()) continue;
@@ -159,7 +160,7 @@ TEST_F(Botones, PopUpBarFitsTheVisibleWorkArea) {
     EXPECT_EQ(barra.top(), c.yFinal);
     EXPECT_EQ(barra.width(), c.ancho);
     EXPECT_EQ(barra.height(), c.alto);
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= kNroComandos; ++i)
       EXPECT_EQ(!v->Pic_BotonDerecho[i]->isHidden(), static_cast<bool>(c.botones[i])) << i;
   }
 }
@@ -218,8 +219,8 @@ TEST_F(Botones, PopUpBarWithoutCommandsShowsNothing) {
 
 // Pressed: the icon two pixels further, every shadow region grey; raised: the icon as in the strip.
 TEST_F(Botones, PressedButtonLosesItsShadowRaisedKeepsIt) {
-  PictureBox& b = *v->Pic_BotonSiempre[4];
-  for (int c = 1; c <= 11; ++c) {
+  PictureBox& b = *v->Pic_BotonSiempre[kComandoBarajar];
+  for (int c = 1; c <= kNroComandos; ++c) {
     SCOPED_TRACE(c);
     const int sx = (c - 1) * 49 + 1;
     G.BotonPulsado[c] = true;
@@ -288,17 +289,17 @@ TEST_F(Botones, InformationStripCountsPlacedPieces) {
 TEST_F(Botones, ToolTipsFollowTheOptionWithoutPadding) {
   G.Pistas = 1;
   ActualizaToolTips(*v);
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     const std::string sinRelleno = G.TextoBoton[i].substr(0, G.TextoBoton[i].find_last_not_of(' ') + 1);
     EXPECT_EQ(v->Pic_BotonSiempre[i]->toolTip().toStdString(), sinRelleno);
     EXPECT_EQ(v->Pic_BotonDerecho[i]->toolTip(), v->Pic_BotonSiempre[i]->toolTip());
     EXPECT_NE(v->Pic_BotonSiempre[i]->toolTip().back(), ' ');
   }
-  EXPECT_EQ(v->Pic_BotonSiempre[1]->toolTip().toStdString(), "Ayuda de la aplicación");
-  EXPECT_EQ(v->Pic_BotonDerecho[11]->toolTip().toStdString(), "Salir de la aplicación");
+  EXPECT_EQ(v->Pic_BotonSiempre[kComandoAyuda]->toolTip().toStdString(), "Ayuda de la aplicación");
+  EXPECT_EQ(v->Pic_BotonDerecho[kComandoSalir]->toolTip().toStdString(), "Salir de la aplicación");
   G.Pistas = 2;
   ActualizaToolTips(*v);
-  for (int i = 1; i <= 11; ++i) {
+  for (int i = 1; i <= kNroComandos; ++i) {
     EXPECT_TRUE(v->Pic_BotonSiempre[i]->toolTip().isEmpty()) << i;
     EXPECT_TRUE(v->Pic_BotonDerecho[i]->toolTip().isEmpty()) << i;
   }
@@ -306,7 +307,7 @@ TEST_F(Botones, ToolTipsFollowTheOptionWithoutPadding) {
 
 // No-drop over the help commands while the finished picture is shown, the hand otherwise.
 TEST_F(Botones, HoverPointers) {
-  for (int c = 1; c <= 11; ++c) {
+  for (int c = 1; c <= kNroComandos; ++c) {
     SCOPED_TRACE(c);
     PictureBox& b = *v->Pic_BotonSiempre[c];
     EXPECT_EQ(b.pointer(), kPointerNoDrop);
@@ -339,12 +340,12 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
     ASSERT_FALSE(v->Pic_BotonesDerecho->isHidden());
     const int sonidos = SoundsStartedForTesting();
     DatosSonido.clear();
-    PictureBox& b = derecho ? *v->Pic_BotonDerecho[8] : *v->Pic_BotonSiempre[8];
+    PictureBox& b = derecho ? *v->Pic_BotonDerecho[kComandoTutor] : *v->Pic_BotonSiempre[kComandoTutor];
     b.MouseDown(kRightButton, 0, 5, 5);
     EXPECT_TRUE(v->Pic_BotonesDerecho->isHidden());
     EXPECT_EQ(SoundsStartedForTesting(), sonidos + 1);
     EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoBoton));
-    EXPECT_FALSE(G.BotonPulsado[8]);
+    EXPECT_FALSE(G.BotonPulsado[kComandoTutor]);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
 #include "buttons/Salida.h"
+#include "core/NumerosComando.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Redondeo.h"
@@ -96,7 +97,7 @@ TEST_F(Comandos, RefusedWhileTheFinishedPictureIsShown) {
   RestauraBitmap(*v);
   const EstadoJuego antes = G;
   const Canvas pantalla = v->Pic_Trabajo->canvas();
-  for (Integer c = 5; c <= 9; ++c) {
+  for (Integer c = kComandoOcultas; c <= kComandoResolver; ++c) {
     SCOPED_TRACE(c);
     PulsaBoton(*v, c);
     EXPECT_EQ(G.Orden, antes.Orden);
@@ -115,15 +116,15 @@ TEST_F(Comandos, PreambleEndsTheOtherModes) {
   for (Integer c : {Integer{4}, Integer{8}, Integer{0}, Integer{12}}) {
     SCOPED_TRACE(c);
     G.ModoResolver = G.ModoOrdenar = true;
-    G.BotonPulsado[7] = G.BotonPulsado[9] = true;
-    DibuBot(*v, 7, *v->Pic_BotonSiempre[7]);
-    DibuBot(*v, 9, *v->Pic_BotonSiempre[9]);
+    G.BotonPulsado[kComandoOrdenar] = G.BotonPulsado[kComandoResolver] = true;
+    DibuBot(*v, kComandoOrdenar, *v->Pic_BotonSiempre[kComandoOrdenar]);
+    DibuBot(*v, kComandoResolver, *v->Pic_BotonSiempre[kComandoResolver]);
     PulsaBoton(*v, c);
     EXPECT_FALSE(G.ModoResolver);
     EXPECT_FALSE(G.ModoOrdenar);
-    EXPECT_FALSE(G.BotonPulsado[7] || G.BotonPulsado[9]);
-    EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[7]));
-    EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[9]));
+    EXPECT_FALSE(G.BotonPulsado[kComandoOrdenar] || G.BotonPulsado[kComandoResolver]);
+    EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[kComandoOrdenar]));
+    EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[kComandoResolver]));
   }
 }
 
@@ -133,10 +134,10 @@ TEST_F(Comandos, ShuffleScattersAndRecounts) {
   ActualizaBSInfo(*v);
   ASSERT_EQ(G.PiezasColocadas, 16);
   const std::vector<Integer> orden = G.Orden;
-  PulsaBoton(*v, 4);
+  PulsaBoton(*v, kComandoBarajar);
   EXPECT_NE(G.Orden, orden);
   EXPECT_LT(G.PiezasColocadas, 16);
-  EXPECT_FALSE(G.BotonPulsado[4]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoBarajar]);
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
 }
 
@@ -157,16 +158,16 @@ TEST_F(Comandos, ShowHiddenPiecesLiftsTheMisplacedOnes) {
   }
   esperado.insert(esperado.end(), enCasa.begin(), enCasa.end());
   esperado.insert(esperado.begin(), 0);
-  PulsaBoton(*v, 5);
+  PulsaBoton(*v, kComandoOcultas);
   EXPECT_EQ(G.Orden, esperado);
   EXPECT_TRUE(Iguales(v->Pic_Trabajo->canvas(), v->Pic_Imagen));
-  EXPECT_FALSE(G.BotonPulsado[5]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoOcultas]);
 
   // Every piece at home: nothing changes order.
   TodasEnCasa();
   Redibuja();
   const std::vector<Integer> orden = G.Orden;
-  PulsaBoton(*v, 5);
+  PulsaBoton(*v, kComandoOcultas);
   EXPECT_EQ(G.Orden, orden);
 }
 
@@ -190,21 +191,21 @@ TEST_F(Comandos, TutorFlashesPlaceAndHome) {
     std::this_thread::sleep_for(std::chrono::duration<double>(s));
   });
   const Canvas antes = t;
-  PulsaBoton(*v, 8);
+  PulsaBoton(*v, kComandoTutor);
   const std::vector<std::pair<bool, bool>> alterna = {{true, true},   {false, false}, {true, true},
                                                       {false, false}, {true, true},   {false, false},
                                                       {true, true},   {false, false}};
   EXPECT_EQ(vistos, alterna);
   EXPECT_TRUE(Iguales(t, antes));
   EXPECT_EQ(t.drawMode, DrawMode::Copy);
-  EXPECT_FALSE(G.BotonPulsado[8]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoTutor]);
 
   // The top piece at home: no flash at all.
   TodasEnCasa();
   Redibuja();
   vistos.clear();
   const Canvas quieto = t;
-  PulsaBoton(*v, 8);
+  PulsaBoton(*v, kComandoTutor);
   EXPECT_TRUE(vistos.empty());
   EXPECT_TRUE(Iguales(t, quieto));
 }
@@ -216,14 +217,14 @@ TEST_F(Comandos, ModelShownAtTheViewAndHidden) {
   v->Pic_Muestra->hide();
   v->BarraHor->setValue(100);
   v->BarraVer->setValue(60);
-  PulsaBoton(*v, 3);
+  PulsaBoton(*v, kComandoModelo);
   const PictureBox& m = *v->Pic_Muestra;
   EXPECT_TRUE(G.MostrarModelo);
   EXPECT_FALSE(m.isHidden());
   EXPECT_EQ(m.left(), Redondea((1024 - m.width()) / 2.0) + 100);
   EXPECT_EQ(m.top(), v->BarraHor->top() - m.height() + 60);
-  EXPECT_FALSE(G.BotonPulsado[3]);
-  PulsaBoton(*v, 3);
+  EXPECT_FALSE(G.BotonPulsado[kComandoModelo]);
+  PulsaBoton(*v, kComandoModelo);
   EXPECT_FALSE(G.MostrarModelo);
   EXPECT_TRUE(m.isHidden());
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
@@ -242,9 +243,9 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
     const Canvas normal = v->Pic_Imagen;
     const Color fondo = Fondo();
 
-    PulsaBoton(*v, 6);
+    PulsaBoton(*v, kComandoColocadas);
     EXPECT_TRUE(G.MostrarColocadas);
-    EXPECT_FALSE(G.BotonPulsado[6]);
+    EXPECT_FALSE(G.BotonPulsado[kComandoColocadas]);
     const DatosPieza& p = G.Pieza[suelta];
     const Canvas& img = v->Pic_Imagen;
     int rojos = 0, fondos = 0;
@@ -272,7 +273,7 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
     EXPECT_TRUE(Iguales(v->Pic_Trabajo->canvas(), img));
 
     // Any other command first brings the pictures back.
-    PulsaBoton(*v, 8);
+    PulsaBoton(*v, kComandoTutor);
     EXPECT_FALSE(G.MostrarColocadas);
     EXPECT_TRUE(Iguales(v->Pic_Imagen, normal));
   }
@@ -281,13 +282,13 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
 TEST_F(Comandos, HelpOpensWithoutWaiting) {
   Juego(3, 0);
   ParaCrono(*v);
-  PulsaBoton(*v, 1);
+  PulsaBoton(*v, kComandoAyuda);
   EXPECT_TRUE(G.CronoEnMarcha);
   QWidget* ayuda = HelpViewerWindow();
   ASSERT_NE(ayuda, nullptr);
   EXPECT_TRUE(ayuda->isVisible());
   EXPECT_FALSE(ayuda->isModal());
-  EXPECT_FALSE(G.BotonPulsado[1]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoAyuda]);
   ayuda->close();
 }
 
@@ -298,7 +299,7 @@ TEST_F(Comandos, F1ShowsTheTopicOfTheFocusedPart) {
   SetFoldersForTesting(VX_APP_DIR, "");  // the help file of the built program folder
   const std::pair<QWidget*, const char*> partes[] = {
       {v->Pic_Trabajo, "## La ventana del juego y la zona de trabajo\n"},
-      {v->Pic_BotonSiempre[4], "## Las barras de botones\n"},
+      {v->Pic_BotonSiempre[kComandoBarajar], "## Las barras de botones\n"},
       {v->Pic_BSInfo, "## La tira de información\n"},
       {v->Pic_Cronome, "## El cronómetro\n"},
   };
@@ -307,7 +308,7 @@ TEST_F(Comandos, F1ShowsTheTopicOfTheFocusedPart) {
     vxtest::Key(*parte, Qt::Key_F1);
     EXPECT_EQ(HelpViewerPage().rfind(titulo, 0), 0u) << HelpViewerPage().substr(0, 60);
     EXPECT_TRUE(G.CronoEnMarcha);
-    EXPECT_FALSE(G.BotonPulsado[1]);
+    EXPECT_FALSE(G.BotonPulsado[kComandoAyuda]);
   }
   HelpViewerWindow()->close();
   SetFoldersForTesting("", "");
@@ -326,14 +327,14 @@ TEST_F(Comandos, SettingsCutTheGameAgainWhenAsked) {
   SustitutoAbrirFic = [&](Volderix&) {
     ++abierto;
     crono = G.CronoEnMarcha;
-    pulsado = G.BotonPulsado[2];
+    pulsado = G.BotonPulsado[kComandoPersonalizar];
     G.PiezasLado = eleccion.lado;
     G.RehacerPuzzle = eleccion.rehacer;
     G.BotonSiempre.fill(false);
     G.BotonSiempre[11] = true;
   };
   ArrancaCrono(*v);
-  PulsaBoton(*v, 2);
+  PulsaBoton(*v, kComandoPersonalizar);
   EXPECT_EQ(abierto, 1);
   EXPECT_FALSE(crono);  // stopped while the dialog is open
   EXPECT_TRUE(pulsado);
@@ -341,9 +342,9 @@ TEST_F(Comandos, SettingsCutTheGameAgainWhenAsked) {
   EXPECT_TRUE(G.CronoEnMarcha);
   EXPECT_EQ(v->Pic_BotonesSiempre->height(), 58 + 6 + 23);  // one button left in the bar
   eleccion = {6, false};
-  PulsaBoton(*v, 2);
+  PulsaBoton(*v, kComandoPersonalizar);
   EXPECT_EQ(G.NroPiezas, 25);
-  EXPECT_FALSE(G.BotonPulsado[2]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoPersonalizar]);
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
   SustitutoAbrirFic = nullptr;
 }
@@ -353,11 +354,11 @@ TEST_F(Comandos, ExitDeclinedChangesNothingOnDisk) {
   carpeta.write("VOLDRIX.INI", "anterior");
   Contesta(false);
   ParaCrono(*v);
-  PulsaBoton(*v, 11);
+  PulsaBoton(*v, kComandoSalir);
   EXPECT_EQ(preguntas, 1);
   EXPECT_TRUE(G.CronoEnMarcha);  // runs again, though it was stopped before the question
   EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
-  EXPECT_FALSE(G.BotonPulsado[11]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoSalir]);
 }
 
 // Accepted, the session file holds every piece where it lies and the program's loop ends with 0.
@@ -370,7 +371,7 @@ TEST_F(Comandos, ExitAcceptedSavesAndEndsTheLoop) {
   seguro.setSingleShot(true);
   QObject::connect(&seguro, &QTimer::timeout, [] { QCoreApplication::exit(99); });
   seguro.start(10000);
-  QTimer::singleShot(0, v.get(), [this] { PulsaBoton(*v, 11); });
+  QTimer::singleShot(0, v.get(), [this] { PulsaBoton(*v, kComandoSalir); });
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_EQ(preguntas, 1);
   const std::string ini = carpeta.read("VOLDRIX.INI");

@@ -13,6 +13,7 @@
 
 #include "buttons/Botones.h"
 #include "buttons/Salida.h"
+#include "core/NumerosComando.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "play/Arrastre.h"
@@ -160,7 +161,7 @@ TEST_F(Salida, CloseRequestAsksAndADeclineKeepsTheGame) {
   EXPECT_EQ(preguntas, 2);
   EXPECT_TRUE(v->isVisible());
   EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
-  EXPECT_FALSE(G.BotonPulsado[11]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoSalir]);
 }
 
 TEST_F(Salida, AltF4AcceptedSavesAndEndsTheLoop) {

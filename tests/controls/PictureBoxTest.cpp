@@ -18,7 +18,7 @@ using vxtest::Release;
 
 namespace {
 
-constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kGrey = 0xC0C0C0;
+constexpr Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kGrey = kFaceGrey;
 
 struct MouseCall {
   char kind;  // 'd' down, 'm' move, 'u' up

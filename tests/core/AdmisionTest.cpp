@@ -19,8 +19,14 @@ TEST(ReglaTamano, BoundsAreIncluded) {
     int ancho, alto;
     bool admitido;
   } casos[] = {
-      {320, 240, true},  {1024, 768, true},  {640, 480, true},   {319, 240, false},
-      {320, 239, false}, {1025, 768, false}, {1024, 769, false}, {0, 0, false},
+      {kAnchoMinimo, kAltoMinimo, true},
+      {kAnchoMaximo, kAltoMaximo, true},
+      {640, 480, true},
+      {kAnchoMinimo - 1, kAltoMinimo, false},
+      {kAnchoMinimo, kAltoMinimo - 1, false},
+      {kAnchoMaximo + 1, kAltoMaximo, false},
+      {kAnchoMaximo, kAltoMaximo + 1, false},
+      {0, 0, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(TamanoAdmitido(c.ancho, c.alto), c.admitido) << c.ancho << " x " << c.alto;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/Constantes.h"
+#include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -181,7 +182,7 @@ TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
   G.NroPiezas = 1;
   G.PiezasLado = 8;
   G.ImagenRestaurada = kTrue;
-  G.TipoPieza = 1;
+  G.TipoPieza = kIrregulares;
   G.PartidaValida = kTrue;
   G.TiempoJuego = -7;
   G.Zoom = 100;
@@ -217,7 +218,7 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   G.FactorPegado = 33;
   G.Velocidad = 70;
   G.PiezasLado = 4;
-  G.TipoPieza = 2;
+  G.TipoPieza = kCirculos;
   G.NroPiezas = 32;
   G.PartidaValida = kFalse;
   G.TiempoJuego = 4321;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr vx::Color kMarino = 0x800000;  // RGB (0, 0, 128)
-constexpr vx::Color kGrisClaro = 0xC0C0C0;
+constexpr vx::Color kGrisClaro = vx::kFaceGrey;
 
 int IconoX(int k) { return (k - 1) * 49 + 1; }
 

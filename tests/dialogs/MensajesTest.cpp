@@ -117,12 +117,24 @@ TEST_F(MensajesTest, FramesAroundTheDialogAndBothLabels) {
         int x, y;
         vx::Color color;
       } puntos[] = {
-          {0, 0, vx::kWhite},    {200, 1, vx::kWhite},       {1, 80, vx::kWhite},
-          {sw - 1, 80, kGris},   {sw - 2, 80, kGris},        {200, sh - 1, kGris},
-          {200, sh - 2, kGris},  {200, 14, kGris},           {14, 20, kGris},
-          {385, 20, vx::kWhite}, {200, 37, vx::kWhite},      {200, 49, kGris},
-          {14, 60, kGris},       {385, 60, vx::kWhite},      {200, abajo, vx::kWhite},
-          {13, 60, 0xC0C0C0},    {200, abajo + 1, 0xC0C0C0}, {386, 60, 0xC0C0C0},
+          {0, 0, vx::kWhite},
+          {200, 1, vx::kWhite},
+          {1, 80, vx::kWhite},
+          {sw - 1, 80, kGris},
+          {sw - 2, 80, kGris},
+          {200, sh - 1, kGris},
+          {200, sh - 2, kGris},
+          {200, 14, kGris},
+          {14, 20, kGris},
+          {385, 20, vx::kWhite},
+          {200, 37, vx::kWhite},
+          {200, 49, kGris},
+          {14, 60, kGris},
+          {385, 60, vx::kWhite},
+          {200, abajo, vx::kWhite},
+          {13, 60, vx::kFaceGrey},
+          {200, abajo + 1, vx::kFaceGrey},
+          {386, 60, vx::kFaceGrey},
       };
       for (const Punto& p : puntos)
         EXPECT_EQ(c.pixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
@@ -137,7 +149,7 @@ TEST_F(MensajesTest, ButtonsShowTheirIconsOfTheStrip) {
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 48; ++x)
         if (b.canvas().pixel(3 + x, 3 + y) != tira.pixel((icono - 1) * 49 + 1 + x, 1 + y)) return false;
-    return b.canvas().pixel(1, 1) == 0xC0C0C0 && b.canvas().pixel(53, 53) == 0xC0C0C0;
+    return b.canvas().pixel(1, 1) == vx::kFaceGrey && b.canvas().pixel(53, 53) == vx::kFaceGrey;
   };
   Abre(1, 2, [&](Mensajes& m) {
     EXPECT_TRUE(igual(*m.Pic_Si, 13));

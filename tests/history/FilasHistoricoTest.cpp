@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/FamiliasPieza.h"
 #include "history/ClavesHistorico.h"
 #include "history/PaginasHistorico.h"
 #include "tests/history/Partida.h"
@@ -33,7 +34,7 @@ TEST(PuzzleActual, RowsOfAKnownGame) {
   // After the solver: no longer counted; shown whole: solved.
   G.PartidaValida = kFalse;
   G.ImagenRestaurada = kTrue;
-  G.TipoPieza = 5;
+  G.TipoPieza = kEstrellas;
   G.AnchoPuzzle = 1024;
   G.AltoPuzzle = 768;
   G.Dificultad = 0.1f;
@@ -57,7 +58,7 @@ TEST(Ficha, RowsOfARecordAndTheirFormats) {
   h.AnchoPuzzle = 320;
   h.AltoPuzzle = 240;
   h.PiezasLado = 20;
-  h.TipoPieza = 3;
+  h.TipoPieza = kRectangulosDobles;
   h.NroPiezas = 800;
   h.AnchoPieza = 16;
   h.AltoPieza = 12;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 
 namespace vxtest {
@@ -16,7 +17,7 @@ inline DatosHistorico Registro(const std::string& nombre, const std::string& ima
   h.AnchoPuzzle = 640;
   h.AltoPuzzle = 480;
   h.PiezasLado = 8;
-  h.TipoPieza = 1;
+  h.TipoPieza = kIrregulares;
   h.NroPiezas = 64;
   h.AnchoPieza = 80;
   h.AltoPieza = 60;
@@ -32,7 +33,7 @@ inline void PartidaTerminada(Single dificultad, Long tiempo) {
   G.AnchoPuzzle = 640;
   G.AltoPuzzle = 480;
   G.PiezasLado = 8;
-  G.TipoPieza = 1;
+  G.TipoPieza = kIrregulares;
   G.NroPiezas = 64;
   G.AnchoPieza = 80;
   G.AltoPieza = 60;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FamiliasPieza.h"
 #include "pieces/Formas.h"
 #include "tests/pieces/Puzzle.h"
 
@@ -59,7 +60,7 @@ class DibujoEnCasa : public Puzzle {
     Medida m;
     for (Integer d = G.NroPiezas; d >= 1; --d) {
       Dibuja(d);
-      if (G.TipoPieza == 0) continue;
+      if (G.TipoPieza == kRectangulos) continue;
       const DatosPieza& p = G.Pieza[G.Orden[d]];
       int propios = 0, apartados = 0;
       for (int y = 0; y < G.AltoPiezaTotal; ++y)
@@ -81,7 +82,7 @@ class DibujoEnCasa : public Puzzle {
       for (int x = 0; x < AW; ++x) {
         if (v->Pic_Imagen.pixel(x, y) == v->Pic_Bitmap.pixel(x, y)) continue;
         const bool hueco = v->Pic_Imagen.pixel(x, y) == Fondo() && cubierto[y * AW + x] == 0;
-        if (G.TipoPieza == 1 && hueco && EnAnilloDeAgujero(x, y)) continue;
+        if (G.TipoPieza == kIrregulares && hueco && EnAnilloDeAgujero(x, y)) continue;
         if (++m.distintos <= 5) m.donde += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
       }
     return m;
@@ -107,9 +108,9 @@ TEST_F(DibujoEnCasa, EveryFamilyRebuildsTheCutPicture) {
         // one-pixel corrections round differently from the cut lines: at most a sixth of a piece's
         // outline. Away from the cut lines only where a hole's arc meets the knob in its neck (its
         // radius is a twentieth larger): at most four pixels for each of a piece's two holes.
-        const int cota = G.TipoPieza == 1 ? (G.AnchoPieza + G.AltoPieza) / 3 : 0;
+        const int cota = G.TipoPieza == kIrregulares ? (G.AnchoPieza + G.AltoPieza) / 3 : 0;
         EXPECT_LE(m.maxPorPieza, cota) << caso << " overlap total " << m.solapados;
-        EXPECT_LE(m.lejos, G.TipoPieza == 1 ? 8 : 0) << caso;
+        EXPECT_LE(m.lejos, G.TipoPieza == kIrregulares ? 8 : 0) << caso;
       }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "pieces/Medidas.h"
 #include "pieces/Plantillas.h"
@@ -16,7 +17,7 @@ namespace {
 
 void Geometria(int n, int W, int H) {
   G = EstadoJuego{};
-  G.TipoPieza = 1;
+  G.TipoPieza = kIrregulares;
   G.PiezasLado = static_cast<Integer>(n);
   G.AnchoPieza = static_cast<Integer>(W);
   G.AltoPieza = static_cast<Integer>(H);

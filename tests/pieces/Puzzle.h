@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
@@ -32,7 +33,7 @@ class Puzzle : public ::testing::Test {
 
   // Draws the piece at depth n into Pic_Imagen the way the shuffle does.
   void Dibuja(Integer n) {
-    if (G.TipoPieza == 0) {
+    if (G.TipoPieza == kRectangulos) {
       MuestraPieza(*v, v->Pic_Imagen, n);
       return;
     }

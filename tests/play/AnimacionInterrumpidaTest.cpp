@@ -9,6 +9,8 @@
 
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
 #include "dialogs/FormMensajes.h"
 #include "history/FormHistoric.h"
 #include "settings/AbrirFic.h"
@@ -80,7 +82,7 @@ class AnimacionInterrumpida : public Tablero {
     EXPECT_FALSE(G.Arrastrando);
     EXPECT_EQ(G.PiezasColocadas, EnCasa());
     // The coloured look is ended as the player would, to compare the pieces' pictures.
-    if (G.MostrarColocadas) PulsaBoton(*v, 6);
+    if (G.MostrarColocadas) PulsaBoton(*v, kComandoColocadas);
     const vx::Canvas& trabajo = v->Pic_Trabajo->canvas();
     EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 0) << "the screen and the back buffer differ";
     if (!G.ImagenRestaurada) {
@@ -100,9 +102,11 @@ TEST_F(AnimacionInterrumpida, EveryCommandAtEveryRoundOfArrangeAndSolveLeavesThe
     Integer comando;
     int tipo;
     const char* nombre;
-  } animaciones[] = {{7, 0, "arrange"}, {9, 0, "solve"}, {9, 2, "solve of circles"}};
+  } animaciones[] = {{kComandoOrdenar, kRectangulos, "arrange"},
+                     {kComandoResolver, kRectangulos, "solve"},
+                     {kComandoResolver, kCirculos, "solve of circles"}};
   for (const Animacion& a : animaciones)
-    for (int comando = 1; comando <= 11; ++comando)
+    for (int comando = 1; comando <= kNroComandos; ++comando)
       for (int ronda = 1;; ++ronda) {
         Prepara(a.tipo);
         const bool llego = Interrumpe(a.comando, comando, ronda);

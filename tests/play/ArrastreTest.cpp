@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "core/FamiliasPieza.h"
 #include "platform/media/Sound.h"
 #include "play/Crono.h"
 #include "tests/controls/Input.h"
@@ -24,7 +25,7 @@ class Arrastre : public Tablero {
   bool Dentro(int numero, Long x, Long y) {
     const DatosPieza& p = P(numero);
     if (!CajaPieza(p).contains(x, y)) return false;
-    if (G.TipoPieza == 1) {
+    if (G.TipoPieza == kIrregulares) {
       EnmascaraPieza(*v, Profundidad(numero));
       return v->Pic_PiezaMascara.pixel(x - p.X + G.MargenX, y - p.Y + G.MargenY) == kBlack;
     }

@@ -8,6 +8,7 @@
 
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/NumerosComando.h"
 #include "platform/media/Sound.h"
 #include "platform/services/Clock.h"
 #include "play/Crono.h"
@@ -18,7 +19,7 @@ using namespace vx;
 
 namespace {
 
-constexpr Color kVerde = 0x008000, kRojo = 0x0000FF, kGris = 0xC0C0C0;
+constexpr Color kVerde = 0x008000, kRojo = 0x0000FF, kGris = vx::kFaceGrey;
 
 class Crono : public Tablero {
  protected:
@@ -337,7 +338,7 @@ TEST_F(Crono, AnArrangeLosesNoSeconds) {
   ArrancaCrono(*v);
   const double inicio = reloj;
   const Long antes = G.TiempoJuego;
-  PulsaBoton(*v, 7);
+  PulsaBoton(*v, kComandoOrdenar);
   Timer1_Timer(*v);
   EXPECT_GT(reloj - inicio, 5);
   EXPECT_EQ(G.TiempoJuego, antes + static_cast<Long>(reloj - inicio));

@@ -9,6 +9,7 @@
 
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/NumerosComando.h"
 #include "play/Arrastre.h"
 #include "play/Barajar.h"
 #include "play/Crono.h"
@@ -68,7 +69,7 @@ TEST_F(Animaciones, ArrangeLaysTheLoosePiecesInAnL) {
   const std::vector<std::pair<Long, Long>> sitios = {{1034, 0},   {1034, 105}, {1034, 210}, {1034, 315},
                                                      {1034, 420}, {1034, 525}, {1034, 630}, {1034, 735},
                                                      {1034, 840}, {894, 840},  {754, 840},  {614, 840}};
-  PulsaBoton(*v, 7);
+  PulsaBoton(*v, kComandoOrdenar);
   for (std::size_t i = 0; i < orden.size(); ++i) {
     const DatosPieza& p = G.Pieza[orden[i]];
     EXPECT_EQ(std::make_pair(p.X, p.Y), sitios[i]) << "loose piece " << i << " (piece " << orden[i] << ")";
@@ -79,7 +80,7 @@ TEST_F(Animaciones, ArrangeLaysTheLoosePiecesInAnL) {
       EXPECT_EQ(G.Pieza[k].Y, G.Pieza[k].YOrigen) << k;
     }
   EXPECT_FALSE(G.ModoOrdenar);
-  EXPECT_FALSE(G.BotonPulsado[7]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoOrdenar]);
   EXPECT_FALSE(G.Arrastrando);
   EXPECT_EQ(v->Pic_Trabajo->pointer(), vx::kPointerDefault);
   EXPECT_TRUE(TrabajoIgualImagen());
@@ -92,23 +93,23 @@ TEST_F(Animaciones, ArrangeStopsAfterThePieceInMotion) {
   Redibuja();
   const std::vector<Integer> orden = SueltasDesdeAbajo();
   const EstadoJuego antes = G;
-  PulsaEnCurso(7);
-  PulsaBoton(*v, 7);
+  PulsaEnCurso(kComandoOrdenar);
+  PulsaBoton(*v, kComandoOrdenar);
   EXPECT_EQ(G.Pieza[orden[0]].X, 1034);
   EXPECT_EQ(G.Pieza[orden[0]].Y, 0);
   for (std::size_t i = 1; i < orden.size(); ++i) EXPECT_EQ(G.Pieza[orden[i]].X, antes.Pieza[orden[i]].X);
   EXPECT_FALSE(G.ModoOrdenar);
-  EXPECT_FALSE(G.BotonPulsado[7]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoOrdenar]);
   EXPECT_TRUE(TrabajoIgualImagen());
 }
 
 TEST_F(Animaciones, ArrangeWithEveryPieceHomeMovesNothing) {
   Redibuja();
   const EstadoJuego antes = G;
-  PulsaBoton(*v, 7);
+  PulsaBoton(*v, kComandoOrdenar);
   for (int k = 1; k <= G.NroPiezas; ++k) EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X);
   EXPECT_EQ(G.Orden, antes.Orden);
-  EXPECT_FALSE(G.ModoOrdenar || G.BotonPulsado[7]);
+  EXPECT_FALSE(G.ModoOrdenar || G.BotonPulsado[kComandoOrdenar]);
 }
 
 TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
@@ -117,7 +118,7 @@ TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
   ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
   G.PartidaValida = kTrue;
   ArrancaCrono(*v);
-  PulsaBoton(*v, 9);
+  PulsaBoton(*v, kComandoResolver);
   for (int k = 1; k <= G.NroPiezas; ++k) {
     EXPECT_EQ(G.Pieza[k].X, G.Pieza[k].XOrigen) << k;
     EXPECT_EQ(G.Pieza[k].Y, G.Pieza[k].YOrigen) << k;
@@ -126,7 +127,7 @@ TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
   EXPECT_EQ(G.PartidaValida, kFalse);
   EXPECT_EQ(G.ImagenRestaurada, kTrue);
   EXPECT_TRUE(G.CronoEnMarcha);
-  EXPECT_FALSE(G.ModoResolver || G.BotonPulsado[9] || G.Arrastrando || G.Soltando);
+  EXPECT_FALSE(G.ModoResolver || G.BotonPulsado[kComandoResolver] || G.Arrastrando || G.Soltando);
   const vx::Canvas& t = v->Pic_Trabajo->canvas();
   for (int y = 0; y < G.AltoPuzzle; y += 7)
     for (int x = 0; x < G.AnchoPuzzle; x += 7)
@@ -136,7 +137,7 @@ TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
 TEST_F(Animaciones, SolveWithEveryPieceHomeKeepsTheGameValid) {
   Redibuja();
   G.PartidaValida = kTrue;
-  PulsaBoton(*v, 9);
+  PulsaBoton(*v, kComandoResolver);
   EXPECT_EQ(G.PartidaValida, kTrue);
   EXPECT_EQ(G.ImagenRestaurada, kTrue);
 }
@@ -153,9 +154,9 @@ TEST_F(Animaciones, SolveInterruptedKeepsMovedPiecesHome) {
     Redibuja();
     const EstadoJuego antes = G;
     PulsaEnCurso(otro);
-    PulsaBoton(*v, 9);
+    PulsaBoton(*v, kComandoResolver);
     EXPECT_FALSE(G.ModoResolver);
-    EXPECT_FALSE(G.BotonPulsado[9]);
+    EXPECT_FALSE(G.BotonPulsado[kComandoResolver]);
     if (otro == 9) {
       EXPECT_EQ(G.Pieza[22].X, G.Pieza[22].XOrigen);
       EXPECT_EQ(G.Pieza[22].Y, G.Pieza[22].YOrigen);
@@ -175,7 +176,7 @@ TEST_F(Animaciones, SolveInterruptedKeepsMovedPiecesHome) {
 TEST_F(Animaciones, PressOnTheWorkAreaEndsShowPlacedAndPicks) {
   Suelta(30, 3);
   Redibuja();
-  PulsaBoton(*v, 6);
+  PulsaBoton(*v, kComandoColocadas);
   ASSERT_TRUE(G.MostrarColocadas);
   const DatosPieza p = G.Pieza[30];
   Pic_Trabajo_MouseDown(*v, vx::kLeftButton, 0, static_cast<Single>(p.X + 10), static_cast<Single>(p.Y + 10));

@@ -10,6 +10,7 @@
 
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
+#include "core/NumerosComando.h"
 #include "platform/services/Clock.h"
 #include "tests/controls/Input.h"
 #include "tests/play/Tablero.h"
@@ -82,7 +83,7 @@ TEST_F(Ritmo, APressDuringATravelIsAnsweredAfterThePieceWithoutItsRemainingPause
   Redibuja();
   ActualizaBSInfo(*v);
   G.Velocidad = 0;
-  const vx::PictureBox& boton = *v->Pic_BotonSiempre[9];
+  const vx::PictureBox& boton = *v->Pic_BotonSiempre[kComandoResolver];
   const QPoint en = boton.mapTo(v.get(), boton.rect().center());
   double pulsado = -1;
   int frames = 0;
@@ -96,12 +97,12 @@ TEST_F(Ritmo, APressDuringATravelIsAnsweredAfterThePieceWithoutItsRemainingPause
           w, new QMouseEvent(t, QPointF(en), QPointF(en), QPointF(v->mapToGlobal(en)), Qt::LeftButton,
                              t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
   };
-  PulsaBoton(*v, 9);
+  PulsaBoton(*v, kComandoResolver);
   alDormir = nullptr;
   ASSERT_GE(pulsado, 0);
   EXPECT_LE(reloj - pulsado, 0.1) << "the press waited for the rest of the travel";
   EXPECT_FALSE(G.ModoResolver);
-  EXPECT_FALSE(G.BotonPulsado[9]);
+  EXPECT_FALSE(G.BotonPulsado[kComandoResolver]);
   EXPECT_EQ(P(5).X, P(5).XOrigen);
   EXPECT_EQ(P(5).Y, P(5).YOrigen);
   EXPECT_EQ(P(6).X, 700) << "the solve went on after the press";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Autoguardado.h"
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
@@ -54,11 +55,11 @@ class Tablero : public Puzzle {
   // pixels inside its cell.
   std::pair<Long, Long> PuntoDe(int numero) {
     const DatosPieza& p = P(numero);
-    if (G.TipoPieza == 1) EnmascaraPieza(*v, Profundidad(numero));
+    if (G.TipoPieza == kIrregulares) EnmascaraPieza(*v, Profundidad(numero));
     const vx::Color esperado = numero <= G.PiezasLado * G.PiezasLado ? vx::kWhite : vx::kBlack;
     for (int y = 2; y < G.AltoPieza - 2; ++y)
       for (int x = 2; x < G.AnchoPieza - 2; ++x) {
-        const bool dentro = G.TipoPieza == 1
+        const bool dentro = G.TipoPieza == kIrregulares
                                 ? v->Pic_PiezaMascara.pixel(x + G.MargenX, y + G.MargenY) == vx::kBlack
                                 : v->Pic_Mascara.pixel(p.XOrigen + x, p.YOrigen + y) == esperado;
         if (dentro) return {p.X + x, p.Y + y};
@@ -71,7 +72,7 @@ class Tablero : public Puzzle {
   void Compone(vx::Surface& s, Integer n) {
     const DatosPieza& p = G.Pieza[G.Orden[n]];
     const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-    if (G.TipoPieza == 0) {
+    if (G.TipoPieza == kRectangulos) {
       s.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, v->Pic_Bitmap, p.XOrigen, p.YOrigen);
       return;
     }
@@ -86,7 +87,7 @@ class Tablero : public Puzzle {
     vx::Surface s(v->Pic_Imagen.width(), v->Pic_Imagen.height(), Fondo());
     s.box(-1, -1, G.AnchoPuzzle, G.AltoPuzzle, static_cast<vx::Color>(G.ColorContraste));
     for (Integer k = G.NroPiezas; k >= desde; --k) Compone(s, k);
-    if (G.TipoPieza != 0) EnmascaraPieza(*v, 1);
+    if (G.TipoPieza != kRectangulos) EnmascaraPieza(*v, 1);
     return s;
   }
 

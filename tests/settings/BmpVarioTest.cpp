@@ -22,8 +22,8 @@ TEST_F(BmpVarioTest, SizeAndTheLightGreyRowsAroundTheImages) {
   ASSERT_EQ(tira.width(), kAnchoBmpVario);
   ASSERT_EQ(tira.height(), kAltoBmpVario);
   for (int x = 0; x < tira.width(); ++x) {
-    ASSERT_EQ(tira.pixel(x, 0), kGrisClaro) << x;
-    ASSERT_EQ(tira.pixel(x, 23), kGrisClaro) << x;
+    ASSERT_EQ(tira.pixel(x, 0), vx::kFaceGrey) << x;
+    ASSERT_EQ(tira.pixel(x, 23), vx::kFaceGrey) << x;
   }
   EXPECT_EQ(FormaX(5) + kAnchoForma + 1, kFlechaArribaX);
   EXPECT_EQ(kFlechaAbajoPulsadaX + kAnchoFlecha + 1, kSelectorX);
@@ -42,16 +42,16 @@ TEST_F(BmpVarioTest, ShapeIconsAreDrawnOnTheButtonsYellow) {
 // Only light grey is ignored by a press: the corners of the arrows are, their faces are not.
 TEST_F(BmpVarioTest, ArrowsReactOnTheirFaceAndNotOnTheirCorners) {
   for (int x : {kFlechaArribaX, kFlechaAbajoX, kFlechaArribaPulsadaX, kFlechaAbajoPulsadaX}) {
-    EXPECT_EQ(tira.pixel(x, 1), kGrisClaro) << x;
-    EXPECT_EQ(tira.pixel(x + kAnchoFlecha - 1, kAltoFlecha), kGrisClaro) << x;
-    EXPECT_EQ(Cuenta(x, kAnchoFlecha, kAltoFlecha, kGrisClaro), 4) << x;
+    EXPECT_EQ(tira.pixel(x, 1), vx::kFaceGrey) << x;
+    EXPECT_EQ(tira.pixel(x + kAnchoFlecha - 1, kAltoFlecha), vx::kFaceGrey) << x;
+    EXPECT_EQ(Cuenta(x, kAnchoFlecha, kAltoFlecha, vx::kFaceGrey), 4) << x;
     EXPECT_GT(Cuenta(x, kAnchoFlecha, kAltoFlecha, vx::kBlack), 20) << x << " has its arrow";
   }
   // Released buttons are lit at the top, pressed ones are sunken there.
   EXPECT_EQ(tira.pixel(kFlechaArribaX + 5, 1), vx::kWhite);
   EXPECT_EQ(tira.pixel(kFlechaArribaPulsadaX + 5, 1), vx::kBlack);
   for (int x : {kSelectorX, kSelectorPulsadoX})
-    EXPECT_EQ(Cuenta(x, kAnchoSelector, kAltoSelector, kGrisClaro), 4) << x;
+    EXPECT_EQ(Cuenta(x, kAnchoSelector, kAltoSelector, vx::kFaceGrey), 4) << x;
   EXPECT_NE(tira.pixel(kSelectorX + 14, 11), tira.pixel(kSelectorPulsadoX + 15, 12));
 }
 

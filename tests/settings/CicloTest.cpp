@@ -5,6 +5,8 @@
 
 #include "buttons/Botones.h"
 #include "core/Autoguardado.h"
+#include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
 #include "pieces/Cortado.h"
 #include "tests/settings/Dialogo.h"
 
@@ -126,7 +128,7 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
        [](Foto&) {}},
       {"shape, accept", [](AbrirFic& d) { d.Pic_TipPuz_Click(3); }, true,
        [](Foto& f) {
-         f.TipoPieza = 3;
+         f.TipoPieza = kRectangulosDobles;
          f.NroPiezas = 128;
          f.RehacerPuzzle = true;
          f.TiempoJuego = 0;
@@ -330,7 +332,7 @@ TEST_F(CicloTest, ExitToolTipsFollowTheButtonInformationSelector) {
 TEST_F(CicloTest, TheBarsToolTipsFollowTheSelectorAndComeBackOnReject) {
   G.Pistas = 1;
   ActualizaToolTips(*v);
-  const vx::PictureBox& barajar = *v->Pic_BotonSiempre[4];
+  const vx::PictureBox& barajar = *v->Pic_BotonSiempre[kComandoBarajar];
   ASSERT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
   Abre([&](AbrirFic& d) {
     d.Selector_MouseDown(3, 4, 18);

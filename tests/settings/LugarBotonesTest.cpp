@@ -36,7 +36,7 @@ TEST_F(LugarBotonesTest, PanelShowsTheCommandsAndTheirBars) {
     // The option buttons stand on the panel's light grey.
     QImage opcion(d.Opt_Derecho[3]->size(), QImage::Format_RGB32);
     d.Opt_Derecho[3]->render(&opcion);
-    EXPECT_EQ(opcion.pixel(opcion.width() - 1, 0) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(opcion.pixel(opcion.width() - 1, 0) & 0xFFFFFF, vx::kFaceGrey);
     d.Pic_SalirPicBotones_Click();
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
     EXPECT_FALSE(G.BotonSiempre[3]);

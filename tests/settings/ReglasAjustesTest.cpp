@@ -92,7 +92,12 @@ TEST(ReglasAjustes, MessagesPrintTheSizeWithTheLeadingBlankOfPositiveNumbers) {
   EXPECT_NE(adaptada.find("               Entre 320 y 1.024 pixels de anchura.\r\n"), std::string::npos);
   const std::string zoom = TextoZoomFueraDeLimites();
   EXPECT_EQ(zoom.substr(zoom.size() - 2), "\r\n") << "the text ends with a line break";
-  EXPECT_NE(zoom.find("               Entre 240 y 768 pixels de altura\r\n"), std::string::npos);
+  EXPECT_NE(zoom.find("\r\n\r\n               Entre 320 y 1.024 pixels de anchura\r\n"
+                      "               Entre 240 y 768 pixels de altura\r\n"),
+            std::string::npos);
+  EXPECT_NE(rechazo.find("\r\n\r\n               Entre 320 y 1.024 pixels de anchura.\r\n"
+                         "               Entre 240 y 768 pixels de altura.\r\n\r\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/FamiliasPieza.h"
 #include "platform/controls/FocusFrame.h"
 #include "tests/controls/ScreenGrab.h"
 #include "tests/settings/Dialogo.h"
@@ -107,7 +108,7 @@ TEST_F(TecladoTest, TheButtonPlacementHasItsOwnRoundAndReturnOrEscapeLeaveIt) {
 }
 
 TEST_F(TecladoTest, SpaceAndTheArrowsChooseAShapeAndAColour) {
-  G.TipoPieza = 0;
+  G.TipoPieza = kRectangulos;
   G.ColorFondo = 0;
   Abre([&](AbrirFic& d) {
     ASSERT_TRUE(TabHasta(d, "Pic_TiposPuz"));
@@ -268,7 +269,7 @@ TEST_F(TecladoTest, TheFocusedControlShowsAFrameThatStandsOut) {
       QWidget* foco = d.focusWidget();
       const QRect r(foco->mapTo(&d, QPoint(0, 0)), foco->size());
       const vx::Color marco = vxtest::PixelAt(pantalla, r.center().x(), r.top() - 4);
-      const double contraste = (Luminancia(0xC0C0C0) + 0.05) / (Luminancia(marco) + 0.05);
+      const double contraste = (Luminancia(vx::kFaceGrey) + 0.05) / (Luminancia(marco) + 0.05);
       EXPECT_GE(std::max(contraste, 1 / contraste), 3.0) << std::hex << marco;
       // Two pixels wide on every side, all round.
       int fuera = 0;

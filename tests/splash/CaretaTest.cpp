@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr vx::Color kGrisOscuro = 0x808080, kGrisClaro = 0xC0C0C0;
+constexpr vx::Color kGrisOscuro = 0x808080, kGrisClaro = vx::kFaceGrey;
 
 class CaretaTest : public ::testing::Test {
  protected:
