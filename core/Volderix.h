@@ -6,6 +6,17 @@
 #include "platform/controls/Controls.h"
 #include "platform/raster/Canvas.h"
 
+// The pointer the work area or the chronometer last applied, kept so that a move changes it only
+// when the place under it asks for another one.
+inline constexpr Integer kCursorFlecha = 0;   // the plain arrow
+inline constexpr Integer kCursorEnCasa = 1;   // work area: the green hand, over a piece at home
+inline constexpr Integer kCursorFuera = 2;    // work area: the red hand, over a piece away from home
+inline constexpr Integer kCursorNinguno = 9;  // none applied yet
+// What lies under the pointer on the chronometer; the zone is also the pointer it shows.
+inline constexpr Integer kZonaInactiva = 0;  // the segment of the current state: the arrow
+inline constexpr Integer kZonaArrastre = 1;  // the drag area: the white hand
+inline constexpr Integer kZonaActiva = 2;    // the segment that starts or stops it: the pointing hand
+
 class Volderix : public vx::Form {
   Q_OBJECT
  public:
@@ -44,8 +55,8 @@ class Volderix : public vx::Form {
   Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
   DatosPieza PiezaAux;             // the record being examined or lifted
   Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
-  Integer CursorTrabajo = 9;  // pointer last given to the work area: 0 arrow, 1 green, 2 red, 9 none
-  Integer CursorNuevo = 0;
+  Integer CursorTrabajo = kCursorNinguno;  // pointer last given to the work area
+  Integer CursorNuevo = kCursorFlecha;
   // While the dragged piece floats in its own window, the box where Pic_Trabajo's canvas still
   // holds it: the canvas catches up once, when the piece comes down.
   std::optional<vx::Rect> CajaEnLienzo;
@@ -53,8 +64,8 @@ class Volderix : public vx::Form {
   // The chronometer window and its one-second tick, running for the whole life of the window.
   vx::Timer* Timer1;
   bool MoviendoCrono = false;
-  Integer ZonaCrono = 0;    // under the pointer: 0 the segment of the current state, 1 drag area, 2 the other
-  Integer CursorCrono = 9;  // zone whose pointer was last applied; 9 none yet
+  Integer ZonaCrono = kZonaInactiva;     // under the pointer
+  Integer CursorCrono = kCursorNinguno;  // zone whose pointer was last applied
   // While it runs, the count follows the monotonic clock: the reading at which the current second of
   // TiempoJuego began, and TiempoJuego as the clock last left it (another value was set from outside).
   double InicioSegundo = 0;

@@ -75,10 +75,10 @@ void DesplazaVista(Volderix& v, Single X, Single Y) {
 void PonCursorTrabajo(Volderix& v) {
   if (v.CursorNuevo == v.CursorTrabajo) return;
   switch (v.CursorNuevo) {
-    case 1:
+    case kCursorEnCasa:
       PonCursor(*v.Pic_Trabajo, kManoVerde);
       break;
-    case 2:
+    case kCursorFuera:
       PonCursor(*v.Pic_Trabajo, kManoRoja);
       break;
     default:
@@ -251,7 +251,7 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     LevantaPieza(v, CLng(X), CLng(Y));
     TocaSonido(kSonidoLevanta);
     v.Pic_Trabajo->setPointer(kPointerMove);
-    v.CursorTrabajo = 0;
+    v.CursorTrabajo = kCursorFlecha;
     ArrancaCrono(v);
   }
   if (!v.Pic_BotonesDerecho->isHidden()) {
@@ -284,11 +284,11 @@ void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X,
   }
   AlcanzaPieza(v);
   if (G.ModoResolver || G.ModoOrdenar || G.MostrarColocadas || G.Soltando) return;
-  v.CursorNuevo = 0;
-  v.CursorCrono = 9;  // the chronometer puts its pointer back when the pointer returns to it
+  v.CursorNuevo = kCursorFlecha;
+  v.CursorCrono = kCursorNinguno;  // the chronometer puts its pointer back when the pointer returns to it
   if (const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y)); k > 0) {
     const DatosPieza& p = *PiezaEn(k);
-    v.CursorNuevo = p.X == p.XOrigen && p.Y == p.YOrigen ? 1 : 2;
+    v.CursorNuevo = p.X == p.XOrigen && p.Y == p.YOrigen ? kCursorEnCasa : kCursorFuera;
   }
   PonCursorTrabajo(v);
 }

@@ -152,12 +152,12 @@ void MuestraTiempo(Volderix& v) {
 
 void Pic_Cronome_MouseDown(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
   if (SobreArranque(X, Y)) {
-    if (v.ZonaCrono == 2) TocaSonido(kSonidoClic);
+    if (v.ZonaCrono == kZonaActiva) TocaSonido(kSonidoClic);
     ArrancaCrono(v);
     return;
   }
   if (SobreParada(X, Y)) {
-    if (v.ZonaCrono == 2) TocaSonido(kSonidoClic);
+    if (v.ZonaCrono == kZonaActiva) TocaSonido(kSonidoClic);
     ParaCrono(v);
     return;
   }
@@ -187,15 +187,15 @@ void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Sin
     G.MarcoY = ny;
     return;
   }
-  v.ZonaCrono = 1;
-  if (SobreArranque(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? 0 : 2;
-  if (SobreParada(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? 2 : 0;
+  v.ZonaCrono = kZonaArrastre;
+  if (SobreArranque(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? kZonaInactiva : kZonaActiva;
+  if (SobreParada(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? kZonaActiva : kZonaInactiva;
   if (v.ZonaCrono == v.CursorCrono) return;
   switch (v.ZonaCrono) {
-    case 0:
+    case kZonaInactiva:
       crono.setPointer(kPointerDefault);
       break;
-    case 1:
+    case kZonaArrastre:
       PonCursor(crono, kManoBlanca);
       break;
     default:
@@ -216,6 +216,6 @@ void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*
   const Integer limiteX = CalculaLimiteX(v, ancho, G.MarcoY);
   if (G.MarcoX > limiteX) G.MarcoX = limiteX;
   crono.moveTo(G.MarcoX - hv, G.MarcoY - vv);
-  v.CursorCrono = 9;
+  v.CursorCrono = kCursorNinguno;
   v.MoviendoCrono = false;
 }

@@ -16,7 +16,7 @@
 
 void OrdenarPiezas(Volderix& v) {
   v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
-  v.CursorTrabajo = 9;
+  v.CursorTrabajo = kCursorNinguno;
   const Single W = static_cast<Single>(v.Pic_Trabajo->canvas().width());
   const Single H = static_cast<Single>(v.Pic_Trabajo->canvas().height());
   const Single B = static_cast<Single>(v.Pic_BotonesSiempre->width());

@@ -55,7 +55,7 @@ void MostrarPiezasBienoMal(Volderix& v) {
 
 void ResuelvePuzzle(Volderix& v) {
   v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
-  v.CursorTrabajo = 9;
+  v.CursorTrabajo = kCursorNinguno;
   const bool hayPiezas = G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
                          static_cast<int>(G.Pieza.size()) > G.NroPiezas;
   // Each piece is on top once: the first top piece, then the rest from the bottom of the stack up.

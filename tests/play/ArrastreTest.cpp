@@ -110,7 +110,7 @@ TEST_F(Arrastre, APressOnAPieceLiftsItStartsTheChronometerAndPlaysSoundFive) {
   EXPECT_TRUE(G.CronoEnMarcha);
   EXPECT_EQ(UltimoSonido(), 5);
   EXPECT_EQ(v->Pic_Trabajo->pointer(), kPointerMove);
-  EXPECT_EQ(v->CursorTrabajo, 0);
+  EXPECT_EQ(v->CursorTrabajo, kCursorFlecha);
 }
 
 TEST_F(Arrastre, APressOnTheGroundPicksNothing) {
@@ -248,12 +248,14 @@ TEST_F(Arrastre, HoverShowsGreenOverPlacedRedOverLooseAndTheArrowOverTheGround) 
     Long x, y;
     Integer cursor;
     int puntero;
-  } pasos[] = {{cx, cy, 1, kPointerCustom}, {sx, sy, 2, kPointerCustom}, {900, 700, 0, kPointerDefault}};
+  } pasos[] = {{cx, cy, kCursorEnCasa, kPointerCustom},
+               {sx, sy, kCursorFuera, kPointerCustom},
+               {900, 700, kCursorFlecha, kPointerDefault}};
   for (const auto& p : pasos) {
     Mueve(p.x, p.y, 0);
     EXPECT_EQ(v->CursorTrabajo, p.cursor) << p.x << "," << p.y;
     EXPECT_EQ(v->Pic_Trabajo->pointer(), p.puntero) << p.x << "," << p.y;
-    EXPECT_EQ(v->CursorCrono, 9);
+    EXPECT_EQ(v->CursorCrono, kCursorNinguno);
   }
   // Within one piece the pointer is not given again.
   Mueve(sx, sy, 0);

@@ -208,10 +208,10 @@ TEST_F(Crono, HoverGivesTheHandOverWhatActsAndTheArrowOverWhatDoesNot) {
     Single x, y;
     Integer zona;
     int puntero;
-  } pasos[] = {{20, 25, 1, kPointerCustom},
-               {45, 9, 2, kPointerCustom},
-               {15, 9, 0, kPointerDefault},
-               {30, 9, 1, kPointerCustom}};
+  } pasos[] = {{20, 25, kZonaArrastre, kPointerCustom},
+               {45, 9, kZonaActiva, kPointerCustom},
+               {15, 9, kZonaInactiva, kPointerDefault},
+               {30, 9, kZonaArrastre, kPointerCustom}};
   for (const auto& p : pasos) {
     Encima(p.x, p.y);
     EXPECT_EQ(v->ZonaCrono, p.zona) << p.x << "," << p.y;
@@ -250,7 +250,7 @@ TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
     EXPECT_FALSE(v->MoviendoCrono);
     EXPECT_EQ(v->Pic_Cronome->left(), c.left);
     EXPECT_EQ(v->Pic_Cronome->top(), c.top);
-    EXPECT_EQ(v->CursorCrono, 9);
+    EXPECT_EQ(v->CursorCrono, kCursorNinguno);
     EXPECT_EQ(trabajo.drawMode, DrawMode::Copy);
     EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 0);
   }
