@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/Arranque.h"
 #include "core/FalloArranque.h"
@@ -46,7 +49,8 @@ class FalloArranqueTest : public ::testing::TestWithParam<Caso> {
     EscribeFichero(carpeta / "VOLDRIX.HIS", kHistorico);
     // The splash ends at its first frame, as after a key.
     AlDibujarCareta = [](int, Careta& c) {
-      QCoreApplication::postEvent(c.Pic_Careta, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+      QCoreApplication::postEvent(c.Pic_Careta,
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     };
   }
   void TearDown() override {
@@ -55,7 +59,8 @@ class FalloArranqueTest : public ::testing::TestWithParam<Caso> {
   }
   std::vector<std::string> Ficheros() const {
     std::vector<std::string> nombres;
-    for (const auto& f : fs::directory_iterator(carpeta.ruta)) nombres.push_back(f.path().filename().string());
+    for (const auto& f : fs::directory_iterator(carpeta.ruta))
+      nombres.push_back(f.path().filename().string());
     std::sort(nombres.begin(), nombres.end());
     return nombres;
   }
