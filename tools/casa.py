@@ -4,7 +4,8 @@
 Layers, from the bottom: platform/ (0); support/, dialogs/ (1); core/ (2); pieces/ (3); play/ (4);
 history/, buttons/, settings/, splash/ (5); a top folder (6). A folder should include only folders below.
 (a) Includes running back up: each `file:line -> header` whose folder is in a higher layer than the
-    includer's; includes between two different folders of the same layer are listed apart as sideways.
+    includer's, and the folder pairs they make; includes between two different folders of the same
+    layer are listed apart as sideways.
 (b) Include loops: strongly connected components of the graph of the project's own files, where a
     .cpp and the .h of the same path and stem count as one node (a unit), so a unit is in a loop when
     its header or its source includes, through other units, its own header; the loops among single
@@ -123,8 +124,6 @@ HEADER = re.compile(r"([~\w:<>]+)\s*\((?:[^()]|\([^()]*\))*\)\s*"
 def functions(root, files):
     found = []  # (lines, name, file, first, last)
     for f in files:
-        if not f.endswith(".cpp") and not f.endswith(".h"):
-            continue
         with open(os.path.join(root, f), encoding="utf-8", errors="replace") as text:
             code = blank(text.read())
         scopes = []  # per open brace: None (namespace, class: functions may start inside) or a function
@@ -144,7 +143,8 @@ def functions(root, files):
                 name = m.group(1).split("<")[0] if m else ""
                 kind = re.search(r"\b(class|struct|union|namespace|enum)\b", before[:m.start()] if m else "")
                 if m and name.split("::")[-1] not in KEYWORDS and not kind:
-                    first = code.count("\n", 0, start + len(code[start:i]) - len(code[start:i].lstrip())) + 1
+                    header = code[start:i]
+                    first = code.count("\n", 0, start + len(header) - len(header.lstrip())) + 1
                     scopes.append(("function", name, first))
                 else:
                     scopes.append(None)
@@ -164,17 +164,26 @@ def main():
     edges = includes(root, files)
     up = [e for e in edges if layer(e[2]) > layer(e[0])]
     side = [e for e in edges if layer(e[2]) == layer(e[0]) and e[2].split("/")[0] != e[0].split("/")[0]]
+
+    def pairs(edges):
+        return sorted({(f.split("/")[0], h.split("/")[0]) for f, _, h in edges})
+
     print(f"(a) includes running back up the layers: {len(up)}")
     for f, n, h in up:
         print(f"  {f}:{n} -> {h}")
+    print(f"    folder pairs: {len(pairs(up))}: " + " ".join(f"{a}->{b}" for a, b in pairs(up)))
     print(f"    sideways, between folders of one layer: {len(side)}")
     for f, n, h in side:
         print(f"  {f}:{n} -> {h}")
+    print(f"    folder pairs: {len(pairs(side))}: " + " ".join(f"{a}->{b}" for a, b in pairs(side)))
     found = loops(files, edges, unit)
     members = sorted(u for c in found for u in c)
     in_files = [f for f in files if unit(f) in set(members)]
     print(f"(b) include loops (a .cpp and its .h as one unit): {len(found)} loop(s), "
           f"{len(members)} units, {len(in_files)} files")
+    game = [u for u in members if not u.startswith("platform/")]
+    print(f"    of them in the game folders: {len(game)} units, "
+          f"{len([f for f in in_files if not f.startswith('platform/')])} files")
     for c in found:
         print(f"  {len(c)} units: " + " ".join(c))
     strict = loops(files, edges, lambda f: f)
