@@ -3,13 +3,13 @@
 
 #include <unistd.h>
 
-#include <exception>
 #include <iterator>
 #include <vector>
 
 #include "buttons/Botones.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
+#include "core/FalloArranque.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -41,15 +41,6 @@ constexpr const char* kFicherosCopiados[] = {
 constexpr const char* kFicherosReemplazados[] = {"VOLDRIX.INI.bad"};
 
 int gCerrojo = -1;  // open for the whole run: the working folder's lock
-
-// Start-up goes on past a step that fails.
-template <typename F>
-void Intenta(F&& paso) {
-  try {
-    paso();
-  } catch (const std::exception&) {
-  }
-}
 
 bool CarpetaEscribible() {
   if (vx::FileExists(EnDirTrabajo(kInstalado))) return false;
@@ -115,29 +106,32 @@ bool Form_Load(Volderix& v) {
   vx::SetScreenPointer(vx::kPointerHourglass);
   G.SaltoLinea = kSaltoLinea;
   G.Velocidad = 50;  // the splash's pauses need a speed before the session file is read
-  MuestraCareta();
-  G.DirTrabajo = vx::ProgramFolder();
-  CompruebaSiCD();
-  if (!TomaCarpetaTrabajo()) return false;
+  PasoArranque("mostrar la careta", [] { MuestraCareta(); });
+  const bool nuestra = PasoArranque("elegir la carpeta de trabajo", [] {
+    G.DirTrabajo = vx::ProgramFolder();
+    CompruebaSiCD();
+    return TomaCarpetaTrabajo();
+  });
+  if (!nuestra) return false;
 
-  Intenta([] { G.ModoResolver = false; });
-  Intenta([] {
-    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
-  });
-  Intenta([] { LeeHistorico(); });
-  Intenta([] {
-    for (vx::Region* r : {&G.Region1, &G.Region2, &G.Region3, &G.Region4, &G.Region5}) r->setEmpty();
-  });
-  Intenta([] { LlenaTablasConstantes(); });
-  Intenta([&v] { CargaFicheroIni(v); });
-  Intenta([&v] {
+  // The steps below tell their own failures (a missing or damaged file) and go on; they throw only
+  // on what has no notice of its own, which stops start-up naming the step (core/FalloArranque.h).
+  G.ModoResolver = false;
+  G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+  G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+  PasoArranque("leer el histórico", [] { LeeHistorico(); });
+  for (vx::Region* r : {&G.Region1, &G.Region2, &G.Region3, &G.Region4, &G.Region5}) r->setEmpty();
+  PasoArranque("llenar las tablas del juego", [] { LlenaTablasConstantes(); });
+  PasoArranque("restaurar la última sesión", [&v] { CargaFicheroIni(v); });
+  PasoArranque("dibujar los botones", [&v] {
     DibujaBotonesSiempre(v);
     ActualizaToolTips(v);
   });
-  Intenta([&v] { v.showFullScreenForm(); });
-  Intenta([&v] { ColocaCrono(v); });
-  Intenta([&v] { ArrancaCrono(v); });
+  PasoArranque("mostrar la ventana del juego", [&v] { v.showFullScreenForm(); });
+  PasoArranque("poner en marcha el cronómetro", [&v] {
+    ColocaCrono(v);
+    ArrancaCrono(v);
+  });
   vx::SetScreenPointer(vx::kPointerDefault);
   return true;
 }

@@ -5,7 +5,7 @@
 class Volderix;
 
 // False when another game holds the working folder: the player has been told, and the program
-// ends without writing anything.
+// ends without writing anything. A step that fails with no notice of its own throws FalloArranque.
 bool Form_Load(Volderix& v);
 // Takes the working folder for this game, held until the process ends: false (after a notice) when
 // another game runs on it. Then removes the half-written files that a killed game left there.

@@ -1,16 +1,31 @@
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
+#include <optional>
+
 #include "buttons/Salida.h"
 #include "core/Arranque.h"
+#include "core/FalloArranque.h"
 #include "core/LineaOrdenes.h"
 #include "core/Volderix.h"
 #include "platform/controls/Application.h"
 
 int main(int argc, char** argv) {
-  if (const auto estado = AtiendeLineaOrdenes(argc, argv)) return *estado;
-  vx::Application app(argc, argv);  // without a display it ends the program here, with status 1
-  Volderix volderix;
-  PreparaSalidaSegura(volderix);
-  if (!Form_Load(volderix)) return 1;  // another game plays in this working folder
-  SesionEnCurso = true;                // from here on every ending saves the game
-  return app.exec();
+  std::optional<vx::Application> app;
+  std::optional<Volderix> volderix;
+  try {
+    const auto estado =
+        PasoArranque("leer la línea de órdenes", [&] { return AtiendeLineaOrdenes(argc, argv); });
+    if (estado) return *estado;
+    // Without a display it ends the program here, with status 1.
+    PasoArranque("abrir la pantalla", [&] { app.emplace(argc, argv); });
+    PasoArranque("crear la ventana del juego", [&] {
+      volderix.emplace();
+      PreparaSalidaSegura(*volderix);
+    });
+    // False: another game plays in this working folder. A step Form_Load leaves unnamed fails as this one.
+    if (!PasoArranque("arrancar el juego", [&] { return Form_Load(*volderix); })) return 1;
+  } catch (const FalloArranque& fallo) {
+    return AvisaFalloArranque(fallo);  // before SesionEnCurso: no ending saves anything
+  }
+  SesionEnCurso = true;  // from here on every ending saves the game
+  return app->exec();
 }

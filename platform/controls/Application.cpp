@@ -58,9 +58,9 @@ Application::Application(int& argc, char** argv) : QApplication(WatchPlatformSta
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   ++depth;
-  struct Salida {
-    ~Salida() { --depth; }
-  } salida;
+  struct Leave {
+    ~Leave() { --depth; }
+  } leave;
   return QApplication::notify(receiver, event);
 }
 

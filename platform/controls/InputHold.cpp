@@ -17,7 +17,7 @@
 namespace vx {
 namespace {
 
-bool EsEntrada(QEvent::Type t) {
+bool IsInput(QEvent::Type t) {
   switch (t) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -34,14 +34,14 @@ bool EsEntrada(QEvent::Type t) {
   }
 }
 
-struct Retenido {
-  QPointer<QObject> receptor;
-  std::function<std::unique_ptr<QEvent>()> evento;
+struct HeldEvent {
+  QPointer<QObject> receiver;
+  std::function<std::unique_ptr<QEvent>()> make;
 };
 
 // The event as it will be sent again. A pointer event's points are shared with the device's later
 // events, which move them: those events are built afresh from their values.
-std::function<std::unique_ptr<QEvent>()> Copia(const QEvent& e) {
+std::function<std::unique_ptr<QEvent>()> Replayable(const QEvent& e) {
   if (const auto* m = dynamic_cast<const QMouseEvent*>(&e)) {
     return [t = m->type(), dev = QPointer<const QPointingDevice>(m->pointingDevice()), pos = m->position(),
             scene = m->scenePosition(), global = m->globalPosition(), b = m->button(), bs = m->buttons(),
@@ -58,19 +58,19 @@ std::function<std::unique_ptr<QEvent>()> Copia(const QEvent& e) {
           new QWheelEvent(pos, global, pixel, angle, bs, mods, phase, inverted, source, dev.data()));
     };
   }
-  return [copia = std::shared_ptr<QEvent>(e.clone())] { return std::unique_ptr<QEvent>(copia->clone()); };
+  return [copy = std::shared_ptr<QEvent>(e.clone())] { return std::unique_ptr<QEvent>(copy->clone()); };
 }
 
-std::deque<Retenido>& Retenidos() {
-  static std::deque<Retenido> r;
+std::deque<HeldEvent>& HeldEvents() {
+  static std::deque<HeldEvent> r;
   return r;
 }
 
-class Retenedor : public QObject {
+class Holder : public QObject {
  public:
-  bool eventFilter(QObject* receptor, QEvent* e) override {
-    if (!EsEntrada(e->type())) return false;
-    Retenidos().push_back({receptor, Copia(*e)});
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (!IsInput(e->type())) return false;
+    HeldEvents().push_back({receiver, Replayable(*e)});
     return true;
   }
 };
@@ -79,23 +79,23 @@ class Retenedor : public QObject {
 
 bool InputWaiting() {
   if (QCoreApplication* app = QCoreApplication::instance()) {
-    Retenedor retenedor;
-    app->installEventFilter(&retenedor);
+    Holder holder;
+    app->installEventFilter(&holder);
     // Not the socket notifiers: an ending asked by a signal waits for the game's own event round.
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-    app->removeEventFilter(&retenedor);
+    app->removeEventFilter(&holder);
   }
-  return !Retenidos().empty();
+  return !HeldEvents().empty();
 }
 
 void DeliverHeldInput() {
   // One at a time from the front: a handler that lets events run takes the next one itself.
-  while (!Retenidos().empty()) {
-    Retenido r = std::move(Retenidos().front());
-    Retenidos().pop_front();
-    if (!r.receptor) continue;
-    const std::unique_ptr<QEvent> e = r.evento();
-    QCoreApplication::sendEvent(r.receptor, e.get());
+  while (!HeldEvents().empty()) {
+    HeldEvent r = std::move(HeldEvents().front());
+    HeldEvents().pop_front();
+    if (!r.receiver) continue;
+    const std::unique_ptr<QEvent> e = r.make();
+    QCoreApplication::sendEvent(r.receiver, e.get());
   }
 }
 

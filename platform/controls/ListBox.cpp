@@ -12,17 +12,17 @@ namespace vx {
 std::u32string TextSortKey(const QString& text) {
   // Every character becomes twice its case-folded code, so that ñ finds room between n and o.
   constexpr char32_t kN = 2 * U'n';
-  const QString descompuesto = text.normalized(QString::NormalizationForm_D);
-  std::u32string clave;
-  clave.reserve(static_cast<std::size_t>(descompuesto.size()));
-  for (const char32_t c : descompuesto.toUcs4()) {
+  const QString decomposed = text.normalized(QString::NormalizationForm_D);
+  std::u32string key;
+  key.reserve(static_cast<std::size_t>(decomposed.size()));
+  for (const char32_t c : decomposed.toUcs4()) {
     if (QChar::category(c) == QChar::Mark_NonSpacing) {
-      if (c == U'\u0303' && !clave.empty() && clave.back() == kN) clave.back() = kN + 1;  // ñ
+      if (c == U'\u0303' && !key.empty() && key.back() == kN) key.back() = kN + 1;  // ñ
       continue;  // an accent: the letter alone
     }
-    clave.push_back(2 * QChar::toCaseFolded(c));
+    key.push_back(2 * QChar::toCaseFolded(c));
   }
-  return clave;
+  return key;
 }
 
 bool ListTextLess(const std::string& a, const std::string& b) {
@@ -74,29 +74,29 @@ void ListBox::addItems(const std::vector<std::string>& texts) {
   // The same places as one addItem after another: equal entries keep the order they came in,
   // after the equal entries already in the list. Each text's key is made once instead of at every
   // comparison.
-  struct Entrada {
-    std::u32string plegado;
-    QString texto;
+  struct Entry {
+    std::u32string folded;
+    QString text;
   };
-  std::vector<Entrada> todas;
-  todas.reserve(static_cast<std::size_t>(list_->count()) + texts.size());
+  std::vector<Entry> all;
+  all.reserve(static_cast<std::size_t>(list_->count()) + texts.size());
   for (int i = 0; i < list_->count(); ++i) {
     const QString t = list_->item(i)->text();
-    todas.push_back({TextSortKey(t), t});
+    all.push_back({TextSortKey(t), t});
   }
-  const auto viejas = static_cast<std::ptrdiff_t>(todas.size());
+  const auto kept = static_cast<std::ptrdiff_t>(all.size());
   for (const std::string& t : texts) {
     QString q = ToQt(t);
-    todas.push_back({TextSortKey(q), std::move(q)});
+    all.push_back({TextSortKey(q), std::move(q)});
   }
-  auto menor = [](const Entrada& a, const Entrada& b) { return a.plegado < b.plegado; };
-  std::stable_sort(todas.begin() + viejas, todas.end(), menor);
-  std::inplace_merge(todas.begin(), todas.begin() + viejas, todas.end(), menor);
-  QStringList unidas;
-  unidas.reserve(static_cast<qsizetype>(todas.size()));
-  for (Entrada& e : todas) unidas.append(std::move(e.texto));
+  auto less = [](const Entry& a, const Entry& b) { return a.folded < b.folded; };
+  std::stable_sort(all.begin() + kept, all.end(), less);
+  std::inplace_merge(all.begin(), all.begin() + kept, all.end(), less);
+  QStringList merged;
+  merged.reserve(static_cast<qsizetype>(all.size()));
+  for (Entry& e : all) merged.append(std::move(e.text));
   list_->clear();
-  list_->addItems(unidas);
+  list_->addItems(merged);
 }
 
 void ListBox::removeItem(int index) {

@@ -33,7 +33,7 @@ namespace {
 
 // Fonts and Qt's image plugins need an application; a process without one (the child that decodes
 // pictures in isolation, a fuzz target) starts an offscreen one when it first needs it.
-void AseguraAplicacion() {
+void EnsureApplication() {
   if (QCoreApplication::instance()) return;
   static int argc = 1;
   static char name[] = "voldrix";
@@ -152,7 +152,7 @@ bool CheckPng(const QByteArray& data) {
 // read would become the puzzle. The document is copied without any reference that leads outside it
 // (only "#id" and "data:" stay), and without its DTD, whose entities could bring one back in.
 // False when it is not well-formed XML.
-bool SvgSinReferenciasExternas(const QByteArray& svg, QByteArray& out) {
+bool SvgWithoutExternalReferences(const QByteArray& svg, QByteArray& out) {
   QXmlStreamReader in(svg);
   QXmlStreamWriter copy(&out);
   while (!in.atEnd()) {
@@ -282,7 +282,7 @@ int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
 
   // Text is drawn with Qt's fonts, which need an application; a process without one (the metafile
   // child, a fuzz target) starts one only for a picture that has text.
-  if (svgText.contains("<text")) AseguraAplicacion();
+  if (svgText.contains("<text")) EnsureApplication();
   QSvgRenderer renderer(svgText);
   if (!renderer.isValid()) return kErrInvalidPicture;
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
@@ -297,7 +297,7 @@ int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels) {
 }
 
 int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels) {
-  AseguraAplicacion();
+  EnsureApplication();
   if (data.startsWith("\x89PNG\r\n\x1A\n") && !CheckPng(data)) return kErrInvalidPicture;
   QBuffer buffer;
   buffer.setData(data);
@@ -307,7 +307,7 @@ int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels)
   // A compressed SVG would have to be inflated to be checked; it is refused instead.
   if (format == "svgz") return kErrInvalidPicture;
   QByteArray svg;
-  if (format == "svg" && !SvgSinReferenciasExternas(data, svg)) return kErrInvalidPicture;
+  if (format == "svg" && !SvgWithoutExternalReferences(data, svg)) return kErrInvalidPicture;
   QBuffer checked;
   checked.setData(format == "svg" ? svg : data);
   checked.open(QIODevice::ReadOnly);

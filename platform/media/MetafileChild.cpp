@@ -32,7 +32,7 @@ namespace vx {
 namespace {
 
 // What the child writes before the pixels: a mark, its error number, the size.
-struct Cabecera {
+struct Header {
   char mark[4];
   std::int32_t error, width, height;
 };
@@ -82,7 +82,7 @@ long long DataBytes() {
   rlimit core{0, 0};
   ::setrlimit(RLIMIT_CORE, &core);
 
-  Cabecera c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
+  Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
   QImage image;
   try {
     // The picture's memory file is mapped, not copied: its pages are the parent's, and the copy
@@ -130,31 +130,31 @@ __attribute__((constructor)) void ServeChildIfAsked(int argc, char** argv, char*
 
 // ---- the parent ----
 
-struct Hijo {
+struct Child {
   pid_t pid = -1;
-  int salida = -1;  // the read end of the child's standard output
+  int output = -1;  // the read end of the child's standard output
 };
 
-bool Arranca(MetafileKind kind, const QByteArray& data, Hijo& h) {
+bool StartChild(MetafileKind kind, const QByteArray& data, Child& h) {
   // The metafile reaches the child as a memory file on its standard input: written whole before the
   // child starts, so neither side can block on the other.
-  const int entrada = ::memfd_create("vx-metafile", MFD_CLOEXEC);
-  if (entrada < 0) return false;
-  if (WriteAll(entrada, data.constData(), static_cast<std::size_t>(data.size())) != 0 ||
-      ::lseek(entrada, 0, SEEK_SET) != 0) {
-    ::close(entrada);
+  const int input = ::memfd_create("vx-metafile", MFD_CLOEXEC);
+  if (input < 0) return false;
+  if (WriteAll(input, data.constData(), static_cast<std::size_t>(data.size())) != 0 ||
+      ::lseek(input, 0, SEEK_SET) != 0) {
+    ::close(input);
     return false;
   }
-  int tubo[2];
-  if (::pipe2(tubo, O_CLOEXEC) != 0) {
-    ::close(entrada);
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    ::close(input);
     return false;
   }
-  posix_spawn_file_actions_t acciones;
-  posix_spawn_file_actions_init(&acciones);
-  posix_spawn_file_actions_adddup2(&acciones, entrada, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   static char self[] = "/proc/self/exe";
   static char argument[64];
   std::strncpy(argument, kMetafileChildArgument, sizeof argument - 1);
@@ -164,28 +164,28 @@ bool Arranca(MetafileKind kind, const QByteArray& data, Hijo& h) {
                   : kind == MetafileKind::Emf ? emf
                                               : other,
                   nullptr};
-  const int e = ::posix_spawn(&h.pid, self, &acciones, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&acciones);
-  ::close(entrada);
-  ::close(tubo[1]);
+  const int e = ::posix_spawn(&h.pid, self, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(input);
+  ::close(pipeEnds[1]);
   if (e != 0) {
-    ::close(tubo[0]);
+    ::close(pipeEnds[0]);
     h.pid = -1;
     return false;
   }
-  h.salida = tubo[0];
+  h.output = pipeEnds[0];
   return true;
 }
 
 // Reads exactly `size` bytes before the deadline.
-bool LeeAntesDe(int fd, void* data, std::size_t size, std::chrono::steady_clock::time_point limite) {
+bool ReadBefore(int fd, void* data, std::size_t size, std::chrono::steady_clock::time_point deadline) {
   auto* p = static_cast<char*>(data);
   while (size > 0) {
-    const auto quedan =
-        std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
-    if (quedan.count() <= 0) return false;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
     pollfd pfd{fd, POLLIN, 0};
-    const int r = ::poll(&pfd, 1, static_cast<int>(quedan.count()));
+    const int r = ::poll(&pfd, 1, static_cast<int>(left.count()));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return false;
     const ssize_t n = ::read(fd, p, size);
@@ -198,10 +198,10 @@ bool LeeAntesDe(int fd, void* data, std::size_t size, std::chrono::steady_clock:
 }
 
 // Ends the child: killed when it has not finished by itself. True when it exited cleanly.
-bool Termina(Hijo& h, bool matar) {
-  if (h.salida >= 0) ::close(h.salida);
+bool EndChild(Child& h, bool forceKill) {
+  if (h.output >= 0) ::close(h.output);
   if (h.pid < 0) return false;
-  if (matar) ::kill(h.pid, SIGKILL);
+  if (forceKill) ::kill(h.pid, SIGKILL);
   int status = 0;
   while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -211,27 +211,28 @@ bool Termina(Hijo& h, bool matar) {
 }  // namespace
 
 int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kMetafileWallSeconds);
-  Hijo h;
-  if (!Arranca(kind, data, h)) return kErrOutOfMemory;
-  Cabecera c{};
-  if (!LeeAntesDe(h.salida, &c, sizeof c, limite) || std::memcmp(c.mark, kMark, 4) != 0) {
-    Termina(h, true);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMetafileWallSeconds);
+  Child h;
+  if (!StartChild(kind, data, h)) return kErrOutOfMemory;
+  Header c{};
+  if (!ReadBefore(h.output, &c, sizeof c, deadline) || std::memcmp(c.mark, kMark, 4) != 0) {
+    EndChild(h, true);
     return kErrInvalidPicture;
   }
   if (c.error != kErrNone || !PictureSizeAllowed(c.width, c.height)) {
-    Termina(h, true);
+    EndChild(h, true);
     return c.error == kErrOutOfMemory ? kErrOutOfMemory : kErrInvalidPicture;
   }
   Surface s;
   try {
     s = Surface(c.width, c.height);
   } catch (const std::bad_alloc&) {
-    Termina(h, true);
+    EndChild(h, true);
     return kErrOutOfMemory;
   }
-  const bool leido = LeeAntesDe(h.salida, s.row(0), static_cast<std::size_t>(c.width) * c.height * 4, limite);
-  if (!Termina(h, !leido) || !leido) return kErrInvalidPicture;
+  const bool complete =
+      ReadBefore(h.output, s.row(0), static_cast<std::size_t>(c.width) * c.height * 4, deadline);
+  if (!EndChild(h, !complete) || !complete) return kErrInvalidPicture;
   out = std::move(s);
   return kErrNone;
 }

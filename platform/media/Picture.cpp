@@ -254,11 +254,11 @@ int PictureSize(const std::string& path, int& width, int& height) {
   const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   // Sides this long are a damaged header, whatever the file holds; they also keep the size of the
   // pixel data below from overflowing.
-  constexpr std::int64_t kLadoMaximo = std::int64_t{1} << 24;
+  constexpr std::int64_t kMaxSide = std::int64_t{1} << 24;
   std::int64_t w = 0, h = 0;
   const Kind kind = Sniff(data);
   if (kind == Kind::Bmp) {
-    if (!BmpSize(data, w, h) || w < 1 || h < 1 || w > kLadoMaximo || h > kLadoMaximo ||
+    if (!BmpSize(data, w, h) || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide ||
         !BmpDataComplete(data, w, h))
       return kErrInvalidPicture;
   } else if (kind == Kind::Jpeg) {
@@ -286,7 +286,7 @@ int PictureSize(const std::string& path, int& width, int& height) {
       w = U16(b + 6);
       h = U16(b + 8);
     }
-    if (w < 1 || h < 1 || w > kLadoMaximo || h > kLadoMaximo) return kErrInvalidPicture;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return kErrInvalidPicture;
   } else {
     return kErrInvalidPicture;
   }

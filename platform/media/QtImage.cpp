@@ -56,10 +56,10 @@ bool SurfaceFromImage(const QImage& picture, Surface& out) {
 }
 
 std::uint32_t StraightOverWhite(std::uint32_t p) {
-  const std::uint32_t a = p >> 24, blanco = 255 * (255 - a);
-  const std::uint32_t r = ((((p >> 16) & 0xFF) * a + blanco + 127) / 255);
-  const std::uint32_t g = ((((p >> 8) & 0xFF) * a + blanco + 127) / 255);
-  const std::uint32_t b = (((p & 0xFF) * a + blanco + 127) / 255);
+  const std::uint32_t a = p >> 24, white = 255 * (255 - a);
+  const std::uint32_t r = ((((p >> 16) & 0xFF) * a + white + 127) / 255);
+  const std::uint32_t g = ((((p >> 8) & 0xFF) * a + white + 127) / 255);
+  const std::uint32_t b = (((p & 0xFF) * a + white + 127) / 255);
   return Surface::kOpaque | (b << 16) | (g << 8) | r;
 }
 

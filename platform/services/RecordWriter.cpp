@@ -165,10 +165,10 @@ int RecordWriter::endLine() {
     // One write call per line, then to disk, so a crash never leaves earlier lines damaged.
     if (std::fflush(file_) != 0) e = ErrorFromErrno(errno);
     const int fd = ::fileno(file_);
-    const off_t antes = e ? -1 : ::lseek(fd, 0, SEEK_END);
+    const off_t before = e ? -1 : ::lseek(fd, 0, SEEK_END);
     if (!e) e = WriteAll(fd, line_.data(), line_.size());
     // A line cut short (a full disk) is taken back, so the file never holds a torn record.
-    if (e && antes >= 0) ::ftruncate(fd, antes);
+    if (e && before >= 0) ::ftruncate(fd, before);
     if (!e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
   } else if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) {
     e = ErrorFromErrno(errno);
