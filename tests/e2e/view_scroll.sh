@@ -112,7 +112,7 @@ expect_view() {
   view_part "$VX_TMP/area.miff" "$1" "$2" "$VX_TMP/expected.miff" flat
   local waited=0
   until shows_area; do
-    if ! vx_sleep_step waited 10; then
+    if ! vx_sleep_step waited 3; then
       view_at "$1" "$2" || vx_fail "$3: the view is not at $1,$2 (see $(vx_shot))"
       vx_fail "$3: at $1,$2 the view differs in $DIFF pixels from the fresh start scrolled there (see $(vx_shot))"
     fi
@@ -170,8 +170,12 @@ vx_settle held.scrolled
 under_pointer "$VX_TMP/held.after.png"
 diff=$(vx_region_diff "$VX_TMP/held.after.png" 0 0 "$VX_TMP/held.before.png")
 ((diff == 0)) || vx_fail "the held piece left the pointer as the view scrolled: $diff pixels differ (see $SHOT)"
-vx_release "$GX" "$GY"
 vx_log "the held piece stayed at the pointer as the view scrolled by 48,48"
+vx_release "$GX" "$GY"
+VX_KEEP_AS="" vx_settle dropped
+under_pointer "$VX_TMP/dropped.png"
+diff=$(vx_region_diff "$VX_TMP/dropped.png" 0 0 "$VX_TMP/held.before.png")
+((diff == 0)) || vx_fail "the dropped piece is not where it was held: $diff pixels differ (see $SHOT)"
 vx_exit_by_keys
 # The drop laid piece 1 (home 682,512) where the view had taken it.
 want="$((P1X + 48)),$((P1Y + 48)),$((W * (N - 1))),$((H * (N - 1))),"
