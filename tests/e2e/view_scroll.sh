@@ -158,7 +158,14 @@ done
 
 # --- A drag: the held piece stays at the pointer while the wheel scrolls under it.
 GX=$((P1X + 170)) GY=$((P1Y + 128))
-under_pointer() { vx_crop "$(vx_shot "$VX_TMP/held.png")" $((GX - 80)) $((GY - 60)) 160 120 "$1"; }
+# under_pointer <out>: the middle of the held piece around the pointer, the pointer left out where
+# the server draws it (its shape changes on release).
+under_pointer() {
+  local -a pointer=()
+  [[ -z "$VX_WAYLAND" ]] || pointer=(-fill black -draw "rectangle 48,28 111,91")
+  convert "$(vx_shot "$VX_TMP/held.png")" -crop 160x120+$((GX - 80))+$((GY - 60)) +repage "${pointer[@]}" "png:$1" ||
+    vx_fail "cannot read the screen around the pointer"
+}
 vx_press "$GX" "$GY"
 VX_KEEP_AS="" vx_settle held
 under_pointer "$VX_TMP/held.before.png"
