@@ -311,7 +311,12 @@ vx_wait_window_of_size() {
   local limit=${3:-$VX_TIMEOUT} waited=0 id
   until id=$(vx_window_of_size "$1" "$2"); do
     vx_game_running || vx_fail "the game ended before a $1x$2 window appeared"
-    vx_sleep_step waited "$limit" || vx_fail "no visible $1x$2 window within $limit s"
+    if ! vx_sleep_step waited "$limit"; then
+      # What was there instead, for a look at the kept screenshots and logs.
+      vx_shot >/dev/null
+      vx_weston_views >"$VX_TMP/views.log" || true
+      vx_fail "no visible $1x$2 window within $limit s"
+    fi
   done
   echo "$id"
 }

@@ -25,7 +25,6 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
     if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' "$P1X" "$P1Y" "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
   done
 } >"$(vx_file VOLDRIX.INI)"
-cp "$(vx_file VOLDRIX.INI)" "$VX_TMP/start.ini"
 # The empty home of piece 1 shows the blue background once the board is up.
 HOME_X=$((W * (N - 1) + W / 2)) HOME_Y=$((H * (N - 1) + H / 2))
 KEEP=${VX_SHOTS_DIR:-$VX_BUILD/e2e-shots}
@@ -185,7 +184,8 @@ diff=$(vx_region_diff "$VX_TMP/dropped.png" 0 0 "$VX_TMP/held.before.png")
 ((diff == 0)) || vx_fail "the dropped piece is not where it was held: $diff pixels differ (see $SHOT)"
 vx_exit_by_keys
 # The drop laid piece 1 (home 682,512) where the view had taken it.
-want="$((P1X + 48)),$((P1Y + 48)),$((W * (N - 1))),$((H * (N - 1))),"
-tr -d '\r' <"$(vx_file VOLDRIX.INI)" | grep -q "^$want" ||
-  vx_fail "piece 1 is not at $((P1X + 48)),$((P1Y + 48)) in the session: $(grep -a ",$((W * (N - 1))),$((H * (N - 1))),[0-9]*.$" "$(vx_file VOLDRIX.INI)")"
+home="$((W * (N - 1))),$((H * (N - 1)))"
+piece=$(tr -d '\r' <"$(vx_file VOLDRIX.INI)" | grep -E "^-?[0-9]+,-?[0-9]+,$home,[0-9]+$" || true)
+[[ "$piece" == "$((P1X + 48)),$((P1Y + 48)),$home,"* ]] ||
+  vx_fail "piece 1 is not at $((P1X + 48)),$((P1Y + 48)) in the session: '$piece'"
 vx_log "the drop laid the piece 48,48 further on the work area"
