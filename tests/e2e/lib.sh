@@ -460,6 +460,21 @@ vx_session_head() {
   printf '"PRUEBA.BMP",%d,%d,0,%d,-1,0,100,"/","%s"\r\n' "$3" "$4" "$5" "$VX_APP"
 }
 
+# vx_session_one_away <n> <cell w> <cell h> <x> <y> [bar buttons]: VOLDRIX.INI for an n x n
+# Irregulares game of PRUEBA.BMP on the blue background, every piece at home but piece 1 (the
+# bottom-right cell, whose empty home then shows the blue), which lies at x,y.
+vx_session_one_away() {
+  local n=$1 w=$2 h=$3 i cell x y
+  {
+    vx_session_head 4 '#FALSE#' $((n * n)) "$n" 1 ${6:+"$6"}
+    for ((i = 1; i <= n * n; i++)); do
+      cell=$((n * n - i))
+      x=$((w * (cell % n))) y=$((h * (cell / n)))
+      if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' "$4" "$5" "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
+    done
+  } >"$(vx_file VOLDRIX.INI)"
+}
+
 # vx_settle <name>: waits for the screen to stop changing; the last screenshot's file name goes to
 # SHOT, and where VX_KEEP_AS is set a copy goes to "${VX_KEEP_AS}<name>.png" for a look.
 vx_settle() {

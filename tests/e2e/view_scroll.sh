@@ -17,14 +17,7 @@ AREA_W=1223 AREA_H=968 VIEW_W=1008 VIEW_H=752 MAX_X=215 MAX_Y=216
 # Piece 1 lies at 400,300, away from its home, the bottom-right cell; the others are in place.
 P1X=400 P1Y=300
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
-{
-  vx_session_head 4 '#FALSE#' $((N * N)) "$N" 1
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' "$P1X" "$P1Y" "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
-  done
-} >"$(vx_file VOLDRIX.INI)"
+vx_session_one_away "$N" "$W" "$H" "$P1X" "$P1Y"
 # The empty home of piece 1 shows the blue background once the board is up.
 HOME_X=$((W * (N - 1) + W / 2)) HOME_Y=$((H * (N - 1) + H / 2))
 KEEP=${VX_SHOTS_DIR:-$VX_BUILD/e2e-shots}
