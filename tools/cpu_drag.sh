@@ -16,14 +16,7 @@ AP=$((W * N)) AH=$((H * N))
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 LX=400 LY=300
 # Every piece home but piece 1 (the bottom-right cell), which lies on top in the middle of the view.
-{
-  vx_session_head 4 '#FALSE#' $((N * N)) "$N" 1
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' "$LX" "$LY" "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
-  done
-} >"$(vx_file VOLDRIX.INI)"
+vx_session_one_away "$N" "$W" "$H" "$LX" "$LY"
 # The empty home of piece 1 shows the blue background once the board is up.
 vx_start_game $((W * (N - 1) + W / 2)) $((H * (N - 1) + H / 2)) 0000FF
 sleep 1

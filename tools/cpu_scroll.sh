@@ -14,14 +14,7 @@ N=3 PIC_W=1024 PIC_H=768 RANGE=215
 W=$((PIC_W / N)) H=$((PIC_H / N))
 ((CLICKS <= RANGE)) || vx_fail "at most $RANGE clicks"
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
-{
-  vx_session_head 4 '#FALSE#' $((N * N)) "$N" 1 "1 2 3 4 5 6 7 8 9 10 11"
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' 400 300 "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
-  done
-} >"$(vx_file VOLDRIX.INI)"
+vx_session_one_away "$N" "$W" "$H" 400 300 "1 2 3 4 5 6 7 8 9 10 11"
 # The empty home of piece 1 shows the blue background once the board is up.
 HX=$((W * (N - 1) + W / 2)) HY=$((H * (N - 1) + H / 2))
 vx_start_game "$HX" "$HY" 0000FF

@@ -311,7 +311,12 @@ vx_wait_window_of_size() {
   local limit=${3:-$VX_TIMEOUT} waited=0 id
   until id=$(vx_window_of_size "$1" "$2"); do
     vx_game_running || vx_fail "the game ended before a $1x$2 window appeared"
-    vx_sleep_step waited "$limit" || vx_fail "no visible $1x$2 window within $limit s"
+    if ! vx_sleep_step waited "$limit"; then
+      # What was there instead, for a look at the kept screenshots and logs.
+      vx_shot >/dev/null
+      vx_weston_views >"$VX_TMP/views.log" || true
+      vx_fail "no visible $1x$2 window within $limit s"
+    fi
   done
   echo "$id"
 }
@@ -453,6 +458,21 @@ vx_session_head() {
     if [[ "$bar" == *" $i "* ]]; then printf '#TRUE#,#FALSE#\r\n'; else printf '#FALSE#,#FALSE#\r\n'; fi
   done
   printf '"PRUEBA.BMP",%d,%d,0,%d,-1,0,100,"/","%s"\r\n' "$3" "$4" "$5" "$VX_APP"
+}
+
+# vx_session_one_away <n> <cell w> <cell h> <x> <y> [bar buttons]: VOLDRIX.INI for an n x n
+# Irregulares game of PRUEBA.BMP on the blue background, every piece at home but piece 1 (the
+# bottom-right cell, whose empty home then shows the blue), which lies at x,y.
+vx_session_one_away() {
+  local n=$1 w=$2 h=$3 i cell x y
+  {
+    vx_session_head 4 '#FALSE#' $((n * n)) "$n" 1 ${6:+"$6"}
+    for ((i = 1; i <= n * n; i++)); do
+      cell=$((n * n - i))
+      x=$((w * (cell % n))) y=$((h * (cell / n)))
+      if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' "$4" "$5" "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
+    done
+  } >"$(vx_file VOLDRIX.INI)"
 }
 
 # vx_settle <name>: waits for the screen to stop changing; the last screenshot's file name goes to

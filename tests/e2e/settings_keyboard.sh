@@ -2,12 +2,13 @@
 # The settings dialog by keyboard alone: with no session the game opens it at start; Tab, the arrows
 # and Space choose a picture, a shape and a grid, Return accepts, and the game cut from them is what
 # the exit (Alt+F4 and Return) writes to VOLDRIX.INI.
+# VX_SERVER chooses the display server (see vx_start_display); settings_keyboard_weston.sh runs it under weston.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 rm -f "$(vx_file VOLDRIX.INI)"
 # First in the file list, so that the dialog opens on it; 640 x 480 needs no zoom.
 vx_test_picture "$(vx_file 000.BMP)" 640 480
-vx_start_xvfb
+vx_start_display
 vx_first_settings
 
 # The focus starts on the drive list. Two stops on, the file list: away from the picture and back.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Escape cancels the settings dialog: another picture, shape and colour chosen by keyboard leave the
 # game as it was, and the exit writes the session unchanged.
+# VX_SERVER chooses the display server (see vx_start_display); settings_keyboard_cancel_weston.sh runs it under weston.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
-vx_start_xvfb
+vx_start_display
 
 N=3
 PIC_W=450 PIC_H=330
@@ -21,6 +22,8 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 } >"$(vx_file VOLDRIX.INI)"
 cp "$(vx_file VOLDRIX.INI)" "$VX_TMP/before.ini"
 vx_start_game $((W * N)) 0 FFFFFF
+# The pointer where the click leaves it: a server that draws it shows it there in both screenshots.
+vx_move "$BOTON2_X" "$BOTON2_Y"
 vx_settle board
 cp "$SHOT" "$VX_TMP/board.png"
 
@@ -34,8 +37,8 @@ vx_key Escape
 dialog_gone() { ! vx_window_of_size 640 480 >/dev/null; }
 vx_wait_until 20 dialog_gone || vx_fail "Escape did not close the dialog"
 vx_settle after
-diff=$(compare -metric AE "$VX_TMP/board.png" "$SHOT" null: 2>&1 || true)
-[[ "$diff" == 0 ]] || vx_fail "the board changed in $diff pixels after Escape"
+diff=$(vx_screen_diff "$SHOT" "$VX_TMP/board.png" "$BOTON2_X" "$BOTON2_Y")
+((diff == 0)) || vx_fail "the board changed in $diff pixels after Escape"
 
 vx_exit_by_keys
 # Everything but the playing time (the seventh item of line 13), which ran on meanwhile.

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Escape cancels the settings dialog, as in settings_keyboard_cancel.sh, with the game as a Wayland
+# client of weston's desktop shell.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/settings_keyboard_cancel.sh"
