@@ -66,13 +66,8 @@ vx_end_game
 
 # Wayland: weston on this X server (its x11 back end), the game on weston alone, with the protocol
 # logged on the game's side.
-socket=vx-wayland
-weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 --idle-time=0 --no-config \
-  >"$VX_TMP/weston.log" 2>&1 &
-WESTON_PID=$!
-trap 'rc=$?; vx_end_process "$WESTON_PID"; vx_cleanup "$rc"' EXIT
-vx_wait_until 20 test -S "$XDG_RUNTIME_DIR/$socket" || vx_fail "weston did not start: $(tail -n 5 "$VX_TMP/weston.log")"
-vx_launch -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1
+vx_run_weston desktop
+vx_launch WAYLAND_DEBUG=1
 app_ids() { grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$VX_TMP/game.log" | sed 's/.*("\(.*\)")/\1/'; }
 # Keys reach the game through weston's window: they end the splash, so the game window appears.
 waited=0

@@ -123,13 +123,21 @@ vx_start_xvfb() {
 vx_start_weston() {
   local shell=${1:-desktop}
   shift || true
+  vx_start_xvfb
+  vx_run_weston "$shell" "$@"
+}
+
+# vx_run_weston [desktop|kiosk] [--use-gl] [weston options]: weston on the X server already running
+# (a journey that checks X11 first and Wayland after); the game is then its client.
+vx_run_weston() {
+  local shell=${1:-desktop}
+  shift || true
   command -v weston >/dev/null && command -v weston-debug >/dev/null || vx_fail "missing tool 'weston'"
   local renderer=--use-pixman
   [[ " $* " == *" --use-gl "* ]] && renderer=""
   local -a args=()
   local a
   for a in "$@"; do [[ $a == --use-gl ]] || args+=("$a"); done
-  vx_start_xvfb
   VX_WAYLAND="vx-wayland-$$"
   weston --backend=x11-backend.so --shell="$shell-shell.so" --width=1024 --height=768 $renderer \
     --socket="$VX_WAYLAND" --idle-time=0 --no-config --debug "${args[@]}" >"$VX_TMP/weston.log" 2>&1 &
