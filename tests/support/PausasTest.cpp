@@ -27,13 +27,11 @@ class PausasTest : public ::testing::Test {
     SetSleepForTesting({});
   }
 
-  // Every read of either clock moves time by paso_; a runaway loop is cut off and reported.
+  // Only the sleeps move time; a runaway loop of reads is cut off and reported.
   double Lee() {
     if (++lecturas_ > kLecturasMaximas) {
       ADD_FAILURE() << "the clock was read without end";
       ahora_ += 1e6;
-    } else {
-      ahora_ += paso_;
     }
     return ahora_;
   }
@@ -48,7 +46,6 @@ class PausasTest : public ::testing::Test {
 
   double dia_ = 40000;          // clock of the day at monotonic 0
   double ahora_ = 1000;         // monotonic clock
-  double paso_ = 0;             // how far each read moves the clock
   double fraccionDormida_ = 1;  // part of a requested sleep that really passes
   int lecturas_ = 0;
   int siestas_ = 0;
