@@ -33,8 +33,11 @@ struct DatosHistorico {
   std::string Nombre;  // 9 characters
 };
 
-struct EstadoJuego {
-  // Settings kept in the session file.
+// The state is grouped by its owner; each group is also a value of its own, so that a reader can
+// load one whole and hand it over in one assignment once every check has passed.
+
+// The settings kept in the session file; the settings dialog and the session reader own them.
+struct AjustesJuego {
   std::string FicheroImagen;
   std::string NombreImagen;
   std::string UnidadImagen;
@@ -53,7 +56,10 @@ struct EstadoJuego {
   std::string NombreJugador;  // always 9 characters once set
   std::array<bool, 12> BotonSiempre{};
   std::array<bool, 12> BotonDerecho{};
+};
 
+// The board: the measures of the cut, every piece and its stacking order, and the game on it.
+struct TableroJuego {
   // Geometry derived when the puzzle is cut.
   Integer Dobles = 0;
   Integer AnchoPieza = 0, AltoPieza = 0;
@@ -67,12 +73,10 @@ struct EstadoJuego {
   std::vector<DatosPieza> Pieza;
   std::vector<Integer> Orden;
 
-  // Game flags and counters.
+  // The game on the board: its flags and counters.
   Integer PiezasColocadas = 0;
   Integer ImagenRestaurada = 0;
   Integer PartidaValida = 0;
-  Long TiempoJuego = 0;
-  bool CronoEnMarcha = false;
   bool MostrarColocadas = false;
   bool ModoOrdenar = false;
   bool ModoResolver = false;
@@ -81,25 +85,49 @@ struct EstadoJuego {
   bool RecuperandoSesion = false;
   bool ImagenValida = false;
   Long ColorContraste = 0;
+};
 
-  // Drag state of the pieces, the model window and the chronometer window.
+// What the pointer is dragging: a piece, the model window or the chronometer window.
+struct ArrastreJuego {
   bool Arrastrando = false;
   bool Soltando = false;
   Long AuxiliarX = 0, AuxiliarY = 0;
   Integer MarcoX = 0, MarcoY = 0;
+};
 
-  // Constant tables, filled at start-up.
+// The chronometer's count.
+struct CronoJuego {
+  Long TiempoJuego = 0;
+  bool CronoEnMarcha = false;
+};
+
+// The history of solved puzzles as read from and written to its file.
+struct HistoricoJuego {
+  Integer NroHistoricos = 0;
+  std::vector<DatosHistorico> Historico;  // index 0 unused
+};
+
+// Constant tables, filled at start-up.
+struct TablasJuego {
   std::array<Long, 7> Colores{};
   std::array<std::string, 12> TextoBoton{};      // 30 characters each
   std::array<std::string, 41> TextoNroPiezas{};  // 18 characters each
   std::string SaltoLinea;
+};
 
-  // Environment.
+// Where the game runs: its working folder and the screen.
+struct EntornoJuego {
   std::string DirTrabajo;
   Integer AnchoPantalla = 0, AltoPantalla = 0;
-  Integer NroHistoricos = 0;
-  std::vector<DatosHistorico> Historico;  // index 0 unused
+};
 
+struct EstadoJuego : AjustesJuego,
+                     TableroJuego,
+                     ArrastreJuego,
+                     CronoJuego,
+                     HistoricoJuego,
+                     TablasJuego,
+                     EntornoJuego {
   // Clipping regions of the play procedures, alive for the whole run.
   vx::Region Region1, Region2, Region3, Region4, Region5;
 };
