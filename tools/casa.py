@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Measures how the game's folders depend on each other: python3 tools/casa.py [source root].
 
-Layers, from the bottom: platform/ (0); support/, dialogs/ (1); core/ (2); pieces/ (3); play/ (4);
-history/, buttons/, settings/, splash/ (5); a top folder (6). A folder should include only folders below.
+Layers, from the bottom, as cmake/layers.txt gives them (the table the build and style.layers obey).
+A folder should include only folders below.
 (a) Includes running back up: each `file:line -> header` whose folder is in a higher layer than the
     includer's, and the folder pairs they make; includes between two different folders of the same
     layer are listed apart as sideways.
@@ -19,9 +19,11 @@ import os
 import re
 import sys
 
-LAYERS = {"platform": 0, "support": 1, "dialogs": 1, "core": 2, "pieces": 3, "play": 4,
-          "history": 5, "buttons": 5, "settings": 5, "splash": 5}
-TOP = 6  # any other folder of the game
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layers import read_table  # noqa: E402
+
+LAYERS = read_table(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+TOP = max(LAYERS.values()) + 1  # any other folder of the game
 FOLDERS = list(LAYERS)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof",
