@@ -1,6 +1,7 @@
 // The options panels: embossed titles, the piece-count list, the six shapes and the six colours.
 #include <cstdlib>
 
+#include "core/FamiliasPieza.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
 #include "settings/Aspecto.h"
@@ -122,7 +123,7 @@ void AbrirFic::MarcaEn(vx::PictureBox& panel, vx::PictureBox& elegido, vx::Pictu
 void AbrirFic::Pic_TipPuz_Click(int index) {
   if (index != G.TipoPieza && Pic_TipPuz[index]->isEnabled()) TocaSonido(kSonidoClic);
   G.TipoPieza = static_cast<Integer>(index);
-  G.Dobles = index > 1 ? 1 : 0;
+  G.Dobles = static_cast<Integer>(DoblesDe(index));
   MarcaEn(*Pic_TiposPuz, *Pic_TipPuz[index], marcadoTip_);
   Pic_TipPuz[index]->setPointer(vx::kPointerDefault);
   CargaLisNroPiezas();

@@ -14,7 +14,7 @@ using testutil::count;
 using testutil::Recorder;
 
 constexpr Color kRed = 0x0000FF;
-constexpr Color kGrey = 0xC0C0C0;
+constexpr Color kGrey = kFaceGrey;
 
 TEST(Canvas, ClsRestoresBackColourThenPersistentPicture) {
   Canvas c(10, 8, kGrey);

@@ -9,7 +9,7 @@ namespace {
 using testutil::count;
 
 constexpr Color kNavy = 0x800000;  // RGB (0, 0, 128)
-constexpr Color kGrey = 0xC0C0C0;
+constexpr Color kGrey = kFaceGrey;
 constexpr Color kRed = 0x0000FF;
 
 // A diamond drawn with diagonal steps only: closed for a 4-connected fill although 8-connected.
