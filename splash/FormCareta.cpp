@@ -2,7 +2,6 @@
 #include "splash/FormCareta.h"
 
 #include "platform/media/Resources.h"
-#include "splash/Careta.h"
 #include "support/PuzzBas.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The form `careta`: a black screen with a small framed window where the title scrolls up twice.
 #pragma once
+#include <functional>
+
 #include "platform/controls/Controls.h"
 #include "platform/raster/Canvas.h"
 
@@ -26,3 +28,7 @@ class Careta : public vx::Form {
 
   bool animada_ = false;  // activation may come again while the animation yields
 };
+
+// Test seam: when set, called after every frame has been drawn and before its pause, with the
+// frame's number (from 1) and the form, so a test can count frames, read them and press keys.
+inline std::function<void(int fotograma, Careta& careta)> AlDibujarCareta;
