@@ -113,7 +113,16 @@ void AbrirFic::Form_Load() {
   if (G.AnchoPantalla <= 0 || G.AltoPantalla <= 0) centreOnScreen();
   DibujaMarco();
   Cargando = kTrue;
+  GuardaCopia();
+  AbreNavegador();
+  DibujaOpciones();
+  CompruebaPistasAbrirfic();
+  Cargando = kFalse;
+  vx::SetScreenPointer(vx::kPointerDefault);
+}
 
+// What the cancel button puts back.
+void AbrirFic::GuardaCopia() {
   Pic_OriginMem = v.Pic_Origin;
   Copia.NombreImagen = G.NombreImagen;
   Copia.FicheroImagen = G.FicheroImagen;
@@ -129,7 +138,10 @@ void AbrirFic::Form_Load() {
   Copia.Velocidad = G.Velocidad;
   Copia.Zoom = G.Zoom;
   Copia.ImagenValida = G.ImagenValida;
+}
 
+// The browser and the picture in use, chosen in it where it is listed.
+void AbrirFic::AbreNavegador() {
   // The browser opens where it was left; a folder that has gone opens the working folder instead.
   Drive1->setDrive(G.UnidadImagen.empty() ? G.DirTrabajo : G.UnidadImagen);
   if (Dir1->setPath(G.DirectorioImagen) == vx::kErrPathNotFound) {
@@ -170,7 +182,10 @@ void AbrirFic::Form_Load() {
     SeleccionaFichero(0);
     Cargando = kTrue;
   }
+}
 
+// The captions, the options with the settings as they stand, and the two answer buttons.
+void AbrirFic::DibujaOpciones() {
   ImprimeTexto3D(*Pic_ImagenPuzz, 83, 6, "Imagen del puzzle");
   Bot_Portapapeles->setEnabled(vx::ClipboardHasBitmap());
 
@@ -203,9 +218,6 @@ void AbrirFic::Form_Load() {
     boton->canvas().bitBlt(3, 3, 48, 48, v.Pic_BmpBoton, x, 1);
     boton->refresh();
   }
-  CompruebaPistasAbrirfic();
-  Cargando = kFalse;
-  vx::SetScreenPointer(vx::kPointerDefault);
 }
 
 void AbrirFic::SeleccionaFichero(int index) {

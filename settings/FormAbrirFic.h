@@ -153,6 +153,10 @@ class AbrirFic : public vx::Form {
   void MueveEnRejilla(const std::array<vx::PictureBox*, 6>& celdas, int tecla);
   void TerminaQueEs(QWidget* sobre);
   void DibujaMarco();
+  // The three parts of Form_Load.
+  void GuardaCopia();
+  void AbreNavegador();
+  void DibujaOpciones();
   void DibujaCuadriculaPrueba();
   void ConstruyeContador(Contador& c, const std::string& titulo);
   void ImprimeValor(const Contador& c);
