@@ -15,68 +15,86 @@ using vx::kBlack;
 
 namespace {
 
-// The inner shape of the cell whose corner is (x0, y0): filled on the mask (relleno), or outlined
-// on the picture twice, the second time one pixel larger, so that the cut is two pixels wide.
+// A cell of the grid: its corner, its sides and its centre.
+struct Celda {
+  double x0, y0, W, H, cx, cy;
+};
+
+// Each inner shape is filled on the mask (relleno), or outlined on the picture twice, the second
+// time one pixel larger, so that the cut is two pixels wide.
+void CirculoInterior(vx::Surface& s, const Celda& c, bool relleno) {
+  const double R = std::floor(0.35 * std::min(c.W, c.H));
+  if (relleno) {
+    s.ellipse(c.cx, c.cy, R, 1, kBlack, true, kBlack);
+  } else {
+    s.ellipse(c.cx, c.cy, R, 1, kBlack);
+    s.ellipse(c.cx, c.cy, R + 1, 1, kBlack);
+  }
+}
+
+void RectanguloInterior(vx::Surface& s, const Celda& c, bool relleno) {
+  const int w = G.AnchoPieza, h = G.AltoPieza, x = static_cast<int>(c.x0), y = static_cast<int>(c.y0);
+  const int mx = Redondea(0.2 * w), my = Redondea(0.2 * h);
+  const int x1 = x + mx, y1 = y + my, x2 = x + w - mx - 1, y2 = y + h - my - 1;
+  if (relleno) {
+    s.fillBox(x1, y1, x2, y2, kBlack);
+  } else {
+    s.box(x1, y1, x2, y2, kBlack);
+    s.box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, kBlack);
+  }
+}
+
+void ElipseInterior(vx::Surface& s, const Celda& c, bool relleno) {
+  double R, a;
+  if (c.W < c.H) {
+    R = Redondea(0.35 * c.H);
+    a = R / (0.35 * c.W);
+  } else {
+    R = Redondea(0.35 * c.W);
+    a = 0.35 * c.H / R;
+  }
+  if (relleno) {
+    s.ellipse(c.cx, c.cy, R, a, kBlack, true, kBlack);
+  } else {
+    s.ellipse(c.cx, c.cy, R, a, kBlack);
+    s.ellipse(c.cx, c.cy, R + 1, a, kBlack);
+  }
+}
+
+// The union of a tall and a wide ellipse is a four-pointed star; its outline is the outer arcs.
+void EstrellaInterior(vx::Surface& s, const Celda& c, bool relleno) {
+  const double RV = Redondea(0.35 * c.H), RH = Redondea(0.35 * c.W);
+  const double a1 = RV / (0.5 * RH), a2 = 0.5 * RV / RH;
+  if (relleno) {
+    s.ellipse(c.cx, c.cy, RV, a1, kBlack, true, kBlack);
+    s.ellipse(c.cx, c.cy, RH, a2, kBlack, true, kBlack);
+    return;
+  }
+  for (double d = 0; d <= 1; ++d) {
+    TrazaArco(s, {c.cx, c.cy, RV + d, 30, 150, a1}, kBlack);
+    TrazaArco(s, {c.cx, c.cy, RV + d, 210, 330, a1}, kBlack);
+    TrazaArco(s, {c.cx, c.cy, RH + d, 120, 240, a2}, kBlack);
+    TrazaArco(s, {c.cx, c.cy, RH + d, 300, 60, a2}, kBlack);
+  }
+}
+
+// The inner shape of the cell whose corner is (x0, y0), in the family of the game.
 void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
   const double W = G.AnchoPieza, H = G.AltoPieza;
-  const double cx = x0 + W / 2, cy = y0 + H / 2;
+  const Celda c{x0, y0, W, H, x0 + W / 2, y0 + H / 2};
   switch (G.TipoPieza) {
-    case kCirculos: {
-      const double R = std::floor(0.35 * std::min(W, H));
-      if (relleno) {
-        s.ellipse(cx, cy, R, 1, kBlack, true, kBlack);
-      } else {
-        s.ellipse(cx, cy, R, 1, kBlack);
-        s.ellipse(cx, cy, R + 1, 1, kBlack);
-      }
+    case kCirculos:
+      CirculoInterior(s, c, relleno);
       break;
-    }
-    case kRectangulosDobles: {
-      const int w = G.AnchoPieza, h = G.AltoPieza, x = static_cast<int>(x0), y = static_cast<int>(y0);
-      const int mx = Redondea(0.2 * w), my = Redondea(0.2 * h);
-      const int x1 = x + mx, y1 = y + my, x2 = x + w - mx - 1, y2 = y + h - my - 1;
-      if (relleno) {
-        s.fillBox(x1, y1, x2, y2, kBlack);
-      } else {
-        s.box(x1, y1, x2, y2, kBlack);
-        s.box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, kBlack);
-      }
+    case kRectangulosDobles:
+      RectanguloInterior(s, c, relleno);
       break;
-    }
-    case kElipses: {
-      double R, a;
-      if (W < H) {
-        R = Redondea(0.35 * H);
-        a = R / (0.35 * W);
-      } else {
-        R = Redondea(0.35 * W);
-        a = 0.35 * H / R;
-      }
-      if (relleno) {
-        s.ellipse(cx, cy, R, a, kBlack, true, kBlack);
-      } else {
-        s.ellipse(cx, cy, R, a, kBlack);
-        s.ellipse(cx, cy, R + 1, a, kBlack);
-      }
+    case kElipses:
+      ElipseInterior(s, c, relleno);
       break;
-    }
-    case kEstrellas: {
-      // The union of a tall and a wide ellipse is a four-pointed star; its outline is the outer arcs.
-      const double RV = Redondea(0.35 * H), RH = Redondea(0.35 * W);
-      const double a1 = RV / (0.5 * RH), a2 = 0.5 * RV / RH;
-      if (relleno) {
-        s.ellipse(cx, cy, RV, a1, kBlack, true, kBlack);
-        s.ellipse(cx, cy, RH, a2, kBlack, true, kBlack);
-        break;
-      }
-      for (double d = 0; d <= 1; ++d) {
-        TrazaArco(s, {cx, cy, RV + d, 30, 150, a1}, kBlack);
-        TrazaArco(s, {cx, cy, RV + d, 210, 330, a1}, kBlack);
-        TrazaArco(s, {cx, cy, RH + d, 120, 240, a2}, kBlack);
-        TrazaArco(s, {cx, cy, RH + d, 300, 60, a2}, kBlack);
-      }
+    case kEstrellas:
+      EstrellaInterior(s, c, relleno);
       break;
-    }
     default:
       break;
   }
