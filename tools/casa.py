@@ -20,7 +20,7 @@ import re
 import sys
 
 LAYERS = {"platform": 0, "support": 1, "dialogs": 1, "core": 2, "pieces": 3, "play": 4,
-          "history": 5, "buttons": 5, "settings": 5, "splash": 5}
+          "history": 5, "buttons": 5, "settings": 5, "splash": 5, "app": 6}
 TOP = 6  # any other folder of the game
 FOLDERS = list(LAYERS)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/Sesion.h"
+#include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
@@ -81,6 +83,7 @@ class FicheroIniTest : public ::testing::Test {
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
   }
   void SetUp() override {
+    ConectaVentana(v);
     EstadoDeArranque();
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     vx::Surface foto(640, 480, 0x336699);
@@ -91,7 +94,7 @@ class FicheroIniTest : public ::testing::Test {
 
   void Carga(const std::string& texto) {
     EscribeFichero(carpeta / "VOLDRIX.INI", texto);
-    ASSERT_EQ(CargaFicheroIni(v), 0);
+    ASSERT_EQ(RestauraSesion(v), 0);
   }
 
   // A fresh game of the puzzle: every piece has its own home, the order is a permutation, the clock
@@ -234,7 +237,9 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   LlenaTablasConstantes();
   vx::RecordReader r;
   ASSERT_EQ(r.open(carpeta / "VOLDRIX.INI"), 0);
-  LeeAjustesSesion(r);
+  DatosSesion leida = SesionDelJuego();
+  LeeAjustesSesion(r, leida);
+  PonSesionEnJuego(leida);
   EXPECT_EQ(G.FicheroImagen, leido);
   EXPECT_EQ(G.NombreJugador, "O\"Neil,  ");
   EXPECT_EQ(G.FactorPegado, 33);
@@ -298,7 +303,7 @@ TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
 
     EstadoDeArranque();
     Avisos avisos;
-    ASSERT_EQ(CargaFicheroIni(v), 0);
+    ASSERT_EQ(RestauraSesion(v), 0);
     EXPECT_TRUE(avisos.lista.empty()) << avisos.lista.front().titulo;
     EXPECT_EQ(G.FicheroImagen, ruta);
     EXPECT_EQ(G.NombreImagen, c.nombre);
@@ -354,7 +359,7 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
     G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
     Avisos avisos;
-    EXPECT_EQ(CargaFicheroIni(v), c.error);
+    EXPECT_EQ(RestauraSesion(v), c.error);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo fichero de datos iniciales");
     EXPECT_EQ(avisos.lista[0].texto, c.texto);
