@@ -7,13 +7,14 @@
 
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
+#include "play/CortaPuzzle.h"
 #include "tests/pieces/Partida.h"
 
 inline std::unique_ptr<Volderix> JuegoEnPantalla(std::uint64_t semilla, int n,
                                                  void (*antesDeMostrar)(Volderix&) = nullptr) {
   auto v = NuevaPartida(semilla);
   PonPrueba(*v, 1024, 768, n, 1);
-  PreparaBitmap(*v);
+  CortaPuzzle(*v);
   if (antesDeMostrar) antesDeMostrar(*v);
   v->Timer1->setEnabled(false);
   v->setGeometry(0, 0, 1024, 768);

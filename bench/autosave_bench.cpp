@@ -16,6 +16,7 @@
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "pieces/Cortado.h"
+#include "play/CortaPuzzle.h"
 #include "tests/pieces/Partida.h"
 
 namespace {
@@ -25,7 +26,7 @@ class Sesion20x20 {
  public:
   Sesion20x20() : v_(NuevaPartida(7)) {
     PonPrueba(*v_, 1024, 768, 20, 5);
-    PreparaBitmap(*v_);
+    CortaPuzzle(*v_);
     char plantilla[] = "/tmp/vxautosaveXXXXXX";
     if (mkdtemp(plantilla)) carpeta_ = plantilla;
     G.DirTrabajo = carpeta_;

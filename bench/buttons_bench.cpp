@@ -26,6 +26,7 @@
 #include "platform/services/Random.h"
 #include "play/Arrastre.h"
 #include "play/Barajar.h"
+#include "play/CortaPuzzle.h"
 #include "support/PuzzBas.h"
 #include "tests/pieces/Partida.h"
 
@@ -63,7 +64,7 @@ constexpr std::size_t kInfoBytes = 52u * 19u * 4u;
 void BM_ActualizaBSInfo400Piezas(benchmark::State& state) {
   auto v = NuevaPartida(3);
   PonPrueba(*v, 1024, 768, 20, 1);
-  PreparaBitmap(*v);
+  CortaPuzzle(*v);
   for (auto _ : state) ActualizaBSInfo(*v);
   state.counters["pieces"] = G.NroPiezas;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInfoBytes));

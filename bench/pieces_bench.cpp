@@ -11,6 +11,7 @@
 #include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Random.h"
+#include "play/CortaPuzzle.h"
 #include "tests/pieces/Partida.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::unique_ptr<Volderix> Juego(int tipo) {
 
 void BM_PreparaBitmap1024x768n20(benchmark::State& state) {
   auto v = Juego(static_cast<int>(state.range(0)));
-  for (auto _ : state) PreparaBitmap(*v);
+  for (auto _ : state) CortaPuzzle(*v);
   const std::size_t bytes = static_cast<std::size_t>(G.NroPiezas) * G.AnchoPiezaTotal * G.AltoPiezaTotal * 4;
   state.counters["pieces"] = G.NroPiezas;
   state.counters["memcpy_boxes_us"] = MemcpyMicros(bytes);
@@ -35,7 +36,7 @@ BENCHMARK(BM_PreparaBitmap1024x768n20)->Arg(1)->Arg(5)->ArgName("family")->Unit(
 // One piece as a drag or the shuffle draws it: its mask and image, then AND and XOR at its box.
 void BM_DibujaPiezaIrregular1024x768n20(benchmark::State& state) {
   auto v = Juego(1);
-  PreparaBitmap(*v);
+  CortaPuzzle(*v);
   Integer n = 1;
   for (auto _ : state) {
     EnmascaraPieza(*v, n);
@@ -55,7 +56,7 @@ BENCHMARK(BM_DibujaPiezaIrregular1024x768n20)->Unit(benchmark::kMicrosecond);
 // The same for a piece inside the puzzle, whose mask is one copy of its template.
 void BM_DibujaPiezaInterior1024x768n20(benchmark::State& state) {
   auto v = Juego(1);
-  PreparaBitmap(*v);
+  CortaPuzzle(*v);
   Integer n = 1;
   while (G.Pieza[G.Orden[n]].XOrigen == 0 || G.Pieza[G.Orden[n]].YOrigen == 0) ++n;
   for (auto _ : state) {

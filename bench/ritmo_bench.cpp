@@ -19,6 +19,7 @@
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "play/Barajar.h"
+#include "play/CortaPuzzle.h"
 #include "support/PuzzBas.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::unique_ptr<Volderix> Juego(benchmark::State& state) {
   auto v = JuegoEnPantalla(11, static_cast<int>(state.range(0)), [](Volderix& w) {
     G.TipoPieza = kCirculos;
     G.Dobles = 1;
-    PreparaBitmap(w);
+    CortaPuzzle(w);
   });
   G.Velocidad = static_cast<Integer>(state.range(1));
   state.counters["pieces"] = G.NroPiezas;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -56,6 +57,7 @@ std::unique_ptr<Volderix> Juego(const Carpeta& c, const std::string& imagen) {
   G.NombreImagen = imagen;
   G.ImagenValida = true;
   auto v = std::make_unique<Volderix>();
+  ConectaVentana(*v);
   vx::Surface s;
   vx::LoadPicture(G.FicheroImagen, s);
   v->Pic_Origin = vx::Canvas(s.width(), s.height());

@@ -10,16 +10,16 @@
 #include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
 #include "core/NumerosComando.h"
+#include "core/Redondeo.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/FormHistoric.h"
-#include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
-#include "pieces/Redondeo.h"
 #include "platform/controls/Controls.h"
 #include "play/Arrastre.h"
 #include "play/Barajar.h"
 #include "play/Colocacion.h"
+#include "play/CortaPuzzle.h"
 #include "play/Crono.h"
 #include "play/Ordenar.h"
 #include "play/Resolver.h"
@@ -60,7 +60,7 @@ void Personalizar(Volderix& v) {
   Pulsa(v, kComandoPersonalizar, true);
   ParaCrono(v);
   MuestraAbrirFic(v);
-  if (G.RehacerPuzzle) PreparaBitmap(v);
+  if (G.RehacerPuzzle) CortaPuzzle(v);
   DibujaBotonesSiempre(v);
   ArrancaCrono(v);
   Pulsa(v, kComandoPersonalizar, false);

@@ -54,41 +54,66 @@ void LlenaTablasConstantes() {
   for (int i = 1; i <= kNroComandos; ++i) G.BotonPulsado[i] = false;
 }
 
+DatosSesion SesionDelJuego() {
+  return {static_cast<const AjustesJuego&>(G), G.ImagenRestaurada, G.PartidaValida, G.TiempoJuego};
+}
+
+void PonSesionEnJuego(const DatosSesion& s) {
+  static_cast<AjustesJuego&>(G) = s.Ajustes;
+  G.ImagenRestaurada = s.ImagenRestaurada;
+  G.PartidaValida = s.PartidaValida;
+  G.TiempoJuego = s.TiempoJuego;
+}
+
+void AplicaValoresDefecto(DatosSesion& s) {
+  AjustesJuego& a = s.Ajustes;
+  a.FactorPegado = 50;
+  a.ColorFondo = 3;
+  a.Velocidad = 50;
+  a.Cronometro = 2;
+  a.Sonido = 1;
+  a.Pistas = 1;
+  a.NroPiezas = 64;
+  a.PiezasLado = 8;
+  a.TipoPieza = kIrregulares;
+  s.PartidaValida = 0;
+  s.TiempoJuego = 0;
+  a.Zoom = 100;
+  a.UnidadImagen = vx::DriveOf(G.DirTrabajo);
+  a.DirectorioImagen = G.DirTrabajo;
+  for (int i = 1; i <= kNroComandos; ++i) a.BotonSiempre[i] = true;
+}
+
 void AplicaValoresDefecto() {
-  G.FactorPegado = 50;
-  G.ColorFondo = 3;
-  G.Velocidad = 50;
-  G.Cronometro = 2;
-  G.Sonido = 1;
-  G.Pistas = 1;
-  G.NroPiezas = 64;
-  G.PiezasLado = 8;
-  G.TipoPieza = kIrregulares;
+  DatosSesion s = SesionDelJuego();
+  AplicaValoresDefecto(s);
+  PonSesionEnJuego(s);
   G.Dobles = 0;
-  G.PartidaValida = 0;
-  G.TiempoJuego = 0;
-  G.Zoom = 100;
-  G.UnidadImagen = vx::DriveOf(G.DirTrabajo);
-  G.DirectorioImagen = G.DirTrabajo;
-  for (int i = 1; i <= kNroComandos; ++i) G.BotonSiempre[i] = true;
+}
+
+void CorrigeValoresFuera(DatosSesion& s) {
+  AjustesJuego& a = s.Ajustes;
+  if (!Entre(a.PiezasLado, 3, 20)) a.PiezasLado = 8;
+  if (!EsFamilia(a.TipoPieza)) a.TipoPieza = kIrregulares;
+  // A zoom of 0 or less gives an empty picture; large ones are left to the size rule.
+  if (a.Zoom <= 0) a.Zoom = 100;
+  if (!Entre(a.ColorFondo, 0, 5)) a.ColorFondo = 3;
+  if (!Entre(a.FactorPegado, 0, 100)) a.FactorPegado = 50;
+  if (!Entre(a.Velocidad, 0, 100)) a.Velocidad = 50;
+  if (!Entre(a.Cronometro, 1, 2)) a.Cronometro = 2;
+  if (!Entre(a.Sonido, 1, 2)) a.Sonido = 1;
+  if (!Entre(a.Pistas, 1, 2)) a.Pistas = 1;
+  if (s.ImagenRestaurada != kFalse) s.ImagenRestaurada = kTrue;
+  if (s.PartidaValida != kFalse) s.PartidaValida = kTrue;
+  if (s.TiempoJuego < 0) s.TiempoJuego = 0;
+  a.NombreJugador = vx::FixedText(a.NombreJugador, 9);
+  // A file without a folder for the image browser starts it in the working folder.
+  if (a.DirectorioImagen.empty()) a.DirectorioImagen = G.DirTrabajo;
+  if (a.UnidadImagen.empty()) a.UnidadImagen = vx::DriveOf(G.DirTrabajo);
 }
 
 void CorrigeValoresFuera() {
-  if (!Entre(G.PiezasLado, 3, 20)) G.PiezasLado = 8;
-  if (!EsFamilia(G.TipoPieza)) G.TipoPieza = kIrregulares;
-  // A zoom of 0 or less gives an empty picture; large ones are left to the size rule.
-  if (G.Zoom <= 0) G.Zoom = 100;
-  if (!Entre(G.ColorFondo, 0, 5)) G.ColorFondo = 3;
-  if (!Entre(G.FactorPegado, 0, 100)) G.FactorPegado = 50;
-  if (!Entre(G.Velocidad, 0, 100)) G.Velocidad = 50;
-  if (!Entre(G.Cronometro, 1, 2)) G.Cronometro = 2;
-  if (!Entre(G.Sonido, 1, 2)) G.Sonido = 1;
-  if (!Entre(G.Pistas, 1, 2)) G.Pistas = 1;
-  if (G.ImagenRestaurada != kFalse) G.ImagenRestaurada = kTrue;
-  if (G.PartidaValida != kFalse) G.PartidaValida = kTrue;
-  if (G.TiempoJuego < 0) G.TiempoJuego = 0;
-  G.NombreJugador = vx::FixedText(G.NombreJugador, 9);
-  // A file without a folder for the image browser starts it in the working folder.
-  if (G.DirectorioImagen.empty()) G.DirectorioImagen = G.DirTrabajo;
-  if (G.UnidadImagen.empty()) G.UnidadImagen = vx::DriveOf(G.DirTrabajo);
+  DatosSesion s = SesionDelJuego();
+  CorrigeValoresFuera(s);
+  PonSesionEnJuego(s);
 }

@@ -15,3 +15,5 @@ inline constexpr bool EsFamilia(int tipo) { return tipo >= kRectangulos && tipo 
 inline constexpr bool DosPiezasPorCelda(int tipo) { return tipo >= kCirculos; }
 // The Dobles of a family: 1 for two pieces per cell, else 0.
 inline constexpr int DoblesDe(int tipo) { return DosPiezasPorCelda(tipo) ? 1 : 0; }
+// The pieces of an n × n grid: two for every cell when Dobles is 1.
+inline constexpr int NroPiezasDe(int lado, int dobles) { return lado * lado * (dobles == 1 ? 2 : 1); }

@@ -9,27 +9,21 @@
 #include <utility>
 #include <vector>
 
-#include "core/AdmisionImagen.h"
 #include "core/Constantes.h"
 #include "core/DirTrabajo.h"
 #include "core/FamiliasPieza.h"
 #include "core/NombresSesion.h"
 #include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "core/TextosError.h"
-#include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
-#include "pieces/Cortado.h"
-#include "pieces/Redondeo.h"
-#include "platform/controls/Controls.h"
 #include "platform/services/BackgroundWriter.h"
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
 #include "platform/services/RecordReader.h"
 #include "platform/services/RecordWriter.h"
-#include "play/Barajar.h"
-#include "settings/AbrirFic.h"
 
 namespace {
 
@@ -37,11 +31,6 @@ constexpr const char* kFichero = "VOLDRIX.INI";
 constexpr const char* kFicheroDanado = "VOLDRIX.INI.bad";
 // No item of the file is longer than a path the system allows: a longer one is damage.
 constexpr std::size_t kMaxElemento = PATH_MAX - 1;
-
-void MuestraErrorIni(int error) {
-  if (error == vx::kErrOverflow) return;
-  MuestraMensaje("Error leyendo fichero de datos iniciales", TextoErrorIni(error), 3, 1);
-}
 
 void EscribeFichero(vx::RecordWriter& w) {
   w.writeString(NombreParaSesion(G.FicheroImagen));
@@ -136,95 +125,84 @@ bool TraeDentro(DatosPieza& p, int ancho, int alto) {
 
 // Every item that cannot be read is skipped. The defaults are set first, so that a damaged file
 // leaves a playable game (every button in a bar) rather than zero values.
-bool LeeAjustesSesion(vx::RecordReader& r) {
-  AplicaValoresDefecto();
+bool LeeAjustesSesion(vx::RecordReader& r, DatosSesion& s) {
+  AplicaValoresDefecto(s);
+  AjustesJuego& a = s.Ajustes;
   // A file cut before it says otherwise describes no game the solver finished: a new one counts.
-  G.PartidaValida = kTrue;
+  s.PartidaValida = kTrue;
   std::string nombre;
-  r.readString(G.FicheroImagen);
-  r.readInt16(G.FactorPegado);
-  r.readInt16(G.ColorFondo);
-  r.readInt16(G.Cronometro);
-  r.readBool(G.MostrarModelo);
-  if (r.readString(nombre) == 0) G.NombreJugador = vx::FixedText(nombre, 9);
-  r.readInt16(G.Velocidad);
-  r.readInt16(G.Sonido);
-  r.readInt16(G.Pistas);
+  r.readString(a.FicheroImagen);
+  r.readInt16(a.FactorPegado);
+  r.readInt16(a.ColorFondo);
+  r.readInt16(a.Cronometro);
+  r.readBool(a.MostrarModelo);
+  if (r.readString(nombre) == 0) a.NombreJugador = vx::FixedText(nombre, 9);
+  r.readInt16(a.Velocidad);
+  r.readInt16(a.Sonido);
+  r.readInt16(a.Pistas);
   for (int i = 1; i <= kNroComandos; ++i) {
-    r.readBool(G.BotonSiempre[i]);
-    r.readBool(G.BotonDerecho[i]);
+    r.readBool(a.BotonSiempre[i]);
+    r.readBool(a.BotonDerecho[i]);
   }
-  r.readString(G.NombreImagen);
-  r.readInt16(G.NroPiezas);
-  r.readInt16(G.PiezasLado);
-  r.readInt16(G.ImagenRestaurada);
-  r.readInt16(G.TipoPieza);
-  r.readInt16(G.PartidaValida);
-  r.readInt32(G.TiempoJuego);
-  r.readInt16(G.Zoom);
-  r.readString(G.UnidadImagen);
-  const bool completo = r.readString(G.DirectorioImagen) != vx::kErrInputPastEnd;
-  for (std::string* s : {&G.FicheroImagen, &G.NombreImagen, &G.UnidadImagen, &G.DirectorioImagen})
-    *s = NombreDeSesion(*s);
-  CorrigeValoresFuera();
-  G.Dobles = DoblesDe(G.TipoPieza);
+  r.readString(a.NombreImagen);
+  r.readInt16(a.NroPiezas);
+  r.readInt16(a.PiezasLado);
+  r.readInt16(s.ImagenRestaurada);
+  r.readInt16(a.TipoPieza);
+  r.readInt16(s.PartidaValida);
+  r.readInt32(s.TiempoJuego);
+  r.readInt16(a.Zoom);
+  r.readString(a.UnidadImagen);
+  const bool completo = r.readString(a.DirectorioImagen) != vx::kErrInputPastEnd;
+  for (std::string* t : {&a.FicheroImagen, &a.NombreImagen, &a.UnidadImagen, &a.DirectorioImagen})
+    *t = NombreDeSesion(*t);
+  CorrigeValoresFuera(s);
   return completo;
+}
+
+PiezasSesion LeePiezasSesion(vx::RecordReader& r, int n) {
+  PiezasSesion p;
+  if (n < 1) return p;
+  p.Pieza.assign(n + 1, DatosPieza{});
+  p.Orden.assign(n + 1, 0);
+  for (int i = 1; i <= n; ++i) {
+    int e = r.readInt32(p.Pieza[i].X);
+    if (e == 0) e = r.readInt32(p.Pieza[i].Y);
+    if (e == 0) e = r.readInt32(p.Pieza[i].XOrigen);
+    if (e == 0) e = r.readInt32(p.Pieza[i].YOrigen);
+    if (e == 0) e = r.readInt16(p.Orden[i]);
+    if (e != 0) return p;
+  }
+  p.Legibles = true;
+  return p;
 }
 
 // False when a line is missing or unreadable, when a piece has not the home of its cell, or when
 // the stacking order is not a permutation: damage that no repair can undo.
-bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto) {
+bool CompruebaPiezasSesion(PiezasSesion& p, int ancho, int alto) {
   const int n = G.NroPiezas;
-  if (n < 1 || static_cast<int>(G.Pieza.size()) <= n || static_cast<int>(G.Orden.size()) <= n) return false;
-  ColocaPiezasEnCasa();  // the homes that the pieces read must have
+  if (!p.Legibles || n < 1 || static_cast<int>(p.Pieza.size()) != n + 1 ||
+      static_cast<int>(p.Orden.size()) != n + 1 || static_cast<int>(G.Pieza.size()) <= n)
+    return false;
   std::vector<bool> usado(n + 1, false);
   bool valido = true;
   for (int i = 1; i <= n; ++i) {
-    DatosPieza p;
-    Integer orden = 0;
-    int e = r.readInt32(p.X);
-    if (e == 0) e = r.readInt32(p.Y);
-    if (e == 0) e = r.readInt32(p.XOrigen);
-    if (e == 0) e = r.readInt32(p.YOrigen);
-    if (e == 0) e = r.readInt16(orden);
-    if (e != 0) return false;
+    DatosPieza& leida = p.Pieza[i];
     const DatosPieza& casa = G.Pieza[i];
-    if (p.XOrigen != casa.XOrigen || p.YOrigen != casa.YOrigen || !TraeDentro(p, ancho, alto)) valido = false;
+    if (leida.XOrigen != casa.XOrigen || leida.YOrigen != casa.YOrigen || !TraeDentro(leida, ancho, alto))
+      valido = false;
+    const Integer orden = p.Orden[i];
     if (orden < 1 || orden > n || usado[orden])
       valido = false;
     else
       usado[orden] = true;
-    G.Pieza[i] = p;
-    G.Orden[i] = orden;
   }
   return valido;
 }
 
-namespace {
-
-// A session whose pieces cannot be restored starts that puzzle afresh instead of showing a broken
-// state; a game that did not count for the history does not come to count by it. A session that
-// holds no pieces at all (the one shipped with the game) saved no game: its deal is a new one.
-void EmpiezaDeNuevo(Volderix& v, bool sinPiezas) {
-  const Integer valida = G.PartidaValida;
-  G.RecuperandoSesion = false;
-  ColocaPiezasEnCasa();
-  Barajar(v);
-  if (valida != kTrue && !sinPiezas) G.PartidaValida = kFalse;
+bool ConservaSesionDanada() {
+  return vx::CopyFile(EnDirTrabajo(kFichero), EnDirTrabajo(kFicheroDanado)) == 0;
 }
-
-}  // namespace
-
-namespace {
-
-// The damaged file is kept beside the new one before anything can overwrite it, and the player is
-// told once why the game is not the one left.
-void AvisaSesionDanada() {
-  const bool copiado = vx::CopyFile(EnDirTrabajo(kFichero), EnDirTrabajo(kFicheroDanado)) == 0;
-  MuestraMensaje("Error leyendo fichero de datos iniciales", TextoSesionDanada(copiado), 3, 1);
-}
-
-}  // namespace
 
 std::string TextoSesionDanada(bool copiado) {
   std::string texto = "La partida guardada estaba dañada y se ha repartido una nueva.";
@@ -305,51 +283,35 @@ void GrabaFicheroIni() {
                  3, 1);
 }
 
-int CargaFicheroIni(Volderix& v) {
+SesionLeida CargaFicheroIni() {
   EsperaFicheroIni();
   vx::ChangeFolder(G.DirTrabajo);
+  SesionLeida leida;
+  // What the file leaves unread keeps the value the game has.
+  leida.Datos = SesionDelJuego();
   vx::RecordReader r;
-  const int errorFichero = r.open(EnDirTrabajo(kFichero));
+  leida.ErrorFichero = r.open(EnDirTrabajo(kFichero));
   r.limitItems(kMaxElemento);
-  if (errorFichero != 0) {
-    MuestraErrorIni(errorFichero);
-    AplicaValoresDefecto();
-    PonImagenEnBlanco(v);
-    MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
-    PreparaBitmap(v);
-    vx::SetScreenPointer(vx::kPointerDefault);
-    return errorFichero;
+  if (leida.ErrorFichero != 0) {
+    if (leida.ErrorFichero != vx::kErrOverflow)
+      leida.Avisos.push_back(
+          {"Error leyendo fichero de datos iniciales", TextoErrorIni(leida.ErrorFichero), 3});
+    AplicaValoresDefecto(leida.Datos);
+    return leida;
   }
 
-  const bool ajustesCompletos = LeeAjustesSesion(r);
+  const bool ajustesCompletos = LeeAjustesSesion(r, leida.Datos);
   // A file that ends after its settings (as the one shipped with the game) holds no game yet.
-  const bool sinPartida = ajustesCompletos && r.eof();
+  leida.SinPartida = ajustesCompletos && r.eof();
 
   // From a read-only medium the image browser starts in the working folder, whatever the file says.
   if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
-    G.UnidadImagen = vx::DriveOf(G.DirTrabajo);
-    G.DirectorioImagen = G.DirTrabajo;
+    leida.Datos.Ajustes.UnidadImagen = vx::DriveOf(G.DirTrabajo);
+    leida.Datos.Ajustes.DirectorioImagen = G.DirTrabajo;
   }
 
-  if (CargaImagenSesion(v) == ResultadoImagen::Admitida) {
-    G.RecuperandoSesion = true;
-    G.ImagenValida = true;
-    PreparaBitmap(v);
-    // A drop keeps half a cell in view, and the view may be scrolled a little past the work area.
-    const int alcanceX = std::max(v.Pic_Imagen.width(), v.BarraVer->left() + v.BarraHor->max());
-    const int alcanceY = std::max(v.Pic_Imagen.height(), v.BarraHor->top() + v.BarraVer->max());
-    if (LeePiezasSesion(r, alcanceX, alcanceY)) {
-      Barajar(v);
-    } else {
-      // Told before the new deal, so that the time the notice stays open is not the new game's.
-      if (!sinPartida) AvisaSesionDanada();
-      EmpiezaDeNuevo(v, sinPartida);
-    }
-    G.RecuperandoSesion = false;
-  } else {
-    MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
-    PreparaBitmap(v);
-  }
-  vx::SetScreenPointer(vx::kPointerDefault);
-  return 0;
+  // As many lines as the cut of these settings will have pieces.
+  const AjustesJuego& a = leida.Datos.Ajustes;
+  leida.Piezas = LeePiezasSesion(r, NroPiezasDe(a.PiezasLado, DoblesDe(a.TipoPieza)));
+  return leida;
 }

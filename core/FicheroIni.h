@@ -2,8 +2,12 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
-class Volderix;
+#include "core/AvisoPendiente.h"
+#include "core/Constantes.h"
+#include "core/PuzzGbl.h"
+
 namespace vx {
 class RecordReader;
 }
@@ -19,8 +23,27 @@ void EscribeFicheroIniAparte(std::function<void(int error)> hecho);
 void EsperaFicheroIni();
 // The whole session file for the game as it stands, into `texto`: the error number, 0 when done.
 int TextoFicheroIni(std::string& texto);
-// Reads the session file at start-up; the error number of its opening, 0 when it opened.
-int CargaFicheroIni(Volderix& v);
+// The piece lines of a session, as read: Pieza and Orden indexed 1..n.
+struct PiezasSesion {
+  std::vector<DatosPieza> Pieza;
+  std::vector<Integer> Orden;
+  bool Legibles = false;  // every line was there and could be read
+};
+
+// What the session file held, read whole before any of it reaches the game.
+struct SesionLeida {
+  int ErrorFichero = 0;     // of its opening, 0 when it opened; the defaults are in Datos otherwise
+  DatosSesion Datos;        // corrected where out of range; what the file leaves unread keeps the game's
+  bool SinPartida = false;  // the file ends after its settings (as the one shipped): no game in it
+  PiezasSesion Piezas;
+  std::vector<AvisoPendiente> Avisos;  // to be shown before anything else happens
+};
+
+// Reads the session file at start-up; changes nothing in the game. Its caller hands the settings
+// over, cuts the picture and, when the pieces pass CompruebaPiezasSesion, puts them back.
+SesionLeida CargaFicheroIni();
+// Keeps a damaged session file beside the one the game will write: true when the copy was made.
+bool ConservaSesionDanada();
 
 // The notice text for an error number of the file layer met while opening the session file.
 std::string TextoErrorIni(int error);
@@ -28,13 +51,15 @@ std::string TextoErrorIni(int error);
 // kept beside the new one.
 std::string TextoSesionDanada(bool copiado);
 
-// The two halves of the reading, also used alone by the fuzz target (no picture is cut there).
-// Lines 1 to 13: the settings, every item that cannot be read skipped, values out of range corrected.
-// False when the file ends before them.
-bool LeeAjustesSesion(vx::RecordReader& r);
-// The piece lines of the puzzle just cut, on a view that reaches ancho × alto (the work area, or a
-// little more where the scroll bars go past it): a piece where a drop can leave it (half its cell
-// may lie outside) keeps its place, one farther out is brought back inside. False when the lines
-// are damaged beyond repair (missing, unreadable, a home that is not the piece's own, a stacking
-// order that is not a permutation).
-bool LeePiezasSesion(vx::RecordReader& r, int ancho, int alto);
+// The halves of the reading, also used alone by the fuzz target (no picture is cut there).
+// Lines 1 to 13 into `s`: the settings, every item that cannot be read skipped, values out of range
+// corrected. False when the file ends before them.
+bool LeeAjustesSesion(vx::RecordReader& r, DatosSesion& s);
+// The next n piece lines; it stops at the first one missing or unreadable.
+PiezasSesion LeePiezasSesion(vx::RecordReader& r, int n);
+// Checks the pieces read against the puzzle just cut, whose table holds every piece's home, on a
+// view that reaches ancho × alto (the work area, or a little more where the scroll bars go past
+// it): a piece where a drop can leave it (half its cell may lie outside) keeps its place, one
+// farther out is brought back inside. False when the lines are damaged beyond repair (missing,
+// unreadable, a home that is not the piece's own, a stacking order that is not a permutation).
+bool CompruebaPiezasSesion(PiezasSesion& p, int ancho, int alto);

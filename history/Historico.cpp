@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/AvisoPendiente.h"
 #include "core/DirTrabajo.h"
 #include "core/PuzzGbl.h"
 #include "dialogs/Mensajes.h"
@@ -26,10 +29,10 @@ constexpr int kMaxRegistros = 32767;  // NroHistoricos is a 16-bit count
 
 bool gAvisadoLleno = false;  // the player has been told this run that the history is full
 
-void MuestraErrorLectura(int error) {
-  if (error == vx::kErrOverflow || error == vx::kErrInputPastEnd) return;
-  MuestraMensaje("Error leyendo el fichero histórico", TextoErrorHistorico(error),
-                 LineasErrorHistorico(error), 1);
+void AnotaErrorLectura(std::vector<AvisoPendiente>& avisos, int error) {
+  if (error == 0 || error == vx::kErrOverflow || error == vx::kErrInputPastEnd) return;
+  avisos.push_back(
+      {"Error leyendo el fichero histórico", TextoErrorHistorico(error), LineasErrorHistorico(error)});
 }
 
 enum class Linea { Registro, Danada, Corta };
@@ -110,11 +113,11 @@ void EscribeRegistro(vx::RecordWriter& w, const DatosHistorico& h) {
 
 }  // namespace
 
-int LeeTextoHistorico(std::string_view bytes, int& error) {
+int LeeTextoHistorico(std::string_view bytes, HistoricoJuego& leido, int& error) {
   int capacidad = kCapacidadInicial;
   int cuenta = 0;
   int fuera = 0;
-  G.Historico.assign(capacidad + 1, DatosHistorico{});
+  leido.Historico.assign(capacidad + 1, DatosHistorico{});
   // Lines that give no record stop being read once they are as many as a full history, so that no
   // file of damage keeps the start busy; the lines after them are left out and told.
   int malas = 0;
@@ -141,31 +144,40 @@ int LeeTextoHistorico(std::string_view bytes, int& error) {
     ++cuenta;
     if (cuenta > capacidad) {
       capacidad += kCrecimiento;
-      G.Historico.resize(capacidad + 1);
+      leido.Historico.resize(capacidad + 1);
     }
-    G.Historico[cuenta] = std::move(h);
+    leido.Historico[cuenta] = std::move(h);
   }
-  G.Historico.resize(capacidad + kCrecimiento + 1);
-  G.NroHistoricos = static_cast<Integer>(cuenta);
+  leido.Historico.resize(capacidad + kCrecimiento + 1);
+  leido.NroHistoricos = static_cast<Integer>(cuenta);
   return fuera;
+}
+
+HistoricoLeido LeeFicheroHistorico() {
+  HistoricoLeido leido;
+  int& errorFichero = leido.ErrorFichero;
+  errorFichero = vx::ChangeFolder(G.DirTrabajo);
+  AnotaErrorLectura(leido.Avisos, errorFichero);
+  std::string bytes;
+  if (errorFichero == 0) {
+    errorFichero = vx::ReadWholeFile(EnDirTrabajo(kFichero), bytes, vx::kMaxRecordFileBytes);
+    AnotaErrorLectura(leido.Avisos, errorFichero);
+  }
+  const int fuera = LeeTextoHistorico(bytes, leido.Historico, errorFichero);
+  // One notice for the whole file, however many lines it lost.
+  if (fuera > 0) {
+    errorFichero = vx::kErrTypeMismatch;
+    leido.Avisos.push_back({"Error leyendo el fichero histórico", TextoLineasFueraHistorico(fuera), 3});
+  }
+  return leido;
 }
 
 int LeeHistorico() {
   gAvisadoLleno = false;
-  int errorFichero = vx::ChangeFolder(G.DirTrabajo);
-  if (errorFichero) MuestraErrorLectura(errorFichero);
-  std::string bytes;
-  if (errorFichero == 0) {
-    errorFichero = vx::ReadWholeFile(EnDirTrabajo(kFichero), bytes, vx::kMaxRecordFileBytes);
-    if (errorFichero) MuestraErrorLectura(errorFichero);
-  }
-  const int fuera = LeeTextoHistorico(bytes, errorFichero);
-  // One notice for the whole file, however many lines it lost.
-  if (fuera > 0) {
-    errorFichero = vx::kErrTypeMismatch;
-    MuestraMensaje("Error leyendo el fichero histórico", TextoLineasFueraHistorico(fuera), 3, 1);
-  }
-  return errorFichero;
+  HistoricoLeido leido = LeeFicheroHistorico();
+  static_cast<HistoricoJuego&>(G) = std::move(leido.Historico);
+  MuestraAvisos(leido.Avisos);
+  return leido.ErrorFichero;
 }
 
 int AnadeRegistroHistorico(const std::string& ruta, const DatosHistorico& h) {

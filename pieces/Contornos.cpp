@@ -5,10 +5,10 @@
 
 #include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "pieces/Arco.h"
 #include "pieces/Calco.h"
 #include "pieces/Formas.h"
-#include "pieces/Redondeo.h"
 
 using vx::Color;
 using vx::kBlack;

@@ -1,16 +1,14 @@
-// PreparaBitmap: cuts the admitted picture into a new puzzle and, for a new game, shuffles it.
+// PreparaBitmap: cuts the admitted picture into a new puzzle.
 #include "pieces/Cortado.h"
 
 #include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Formas.h"
 #include "pieces/Medidas.h"
 #include "pieces/Plantillas.h"
-#include "pieces/Redondeo.h"
-#include "play/Barajar.h"
-#include "play/Vista.h"
 
 namespace {
 
@@ -23,26 +21,28 @@ void LimpiaAlFondo(vx::Canvas& c, int w, int h) {
 
 }  // namespace
 
-void PreparaBitmap(Volderix& v) {
+bool MidePuzzle(const vx::Surface& origen) {
   if (G.PiezasLado <= 0 || !EsFamilia(G.TipoPieza) || G.ColorFondo < 0 ||
       G.ColorFondo >= static_cast<int>(G.Colores.size()))
-    return;
+    return false;
   // Kept in step with the family here, so that the piece table always has room for both halves.
   G.Dobles = DoblesDe(G.TipoPieza);
-  CalculaMedidasPiezas(v.Pic_Origin);
+  CalculaMedidasPiezas(origen);
+  return true;
+}
+
+void PreparaBitmap(Volderix& v) {
+  if (!MidePuzzle(v.Pic_Origin)) return;
 
   v.Pic_Bitmap.resize(G.AnchoPuzzle, G.AltoPuzzle);
   v.Pic_Bitmap.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Origin, 0, 0);
   G.ColorContraste = G.ColorFondo >= 3 ? 0xFFFFFF : 0;
   v.Pic_Bitmap.foreColor = static_cast<vx::Color>(G.ColorContraste);
 
-  // Fills the model window from the clean picture, before any outline is drawn on it.
-  DisponeVista(v);
-
   v.Pic_Mascara.resize(G.AnchoPuzzle, G.AltoPuzzle);
   v.Pic_Mascara.fill(vx::kWhite);
 
-  // The view has given the work area its size; the back buffer takes the same.
+  // The view laid out for this puzzle has given the work area its size; the back buffer takes the same.
   const int ancho = v.Pic_Trabajo->width(), alto = v.Pic_Trabajo->height();
   LimpiaAlFondo(v.Pic_Trabajo->canvas(), ancho, alto);
   v.Pic_Imagen.clearPicture();
@@ -58,10 +58,6 @@ void PreparaBitmap(Volderix& v) {
 
   G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
   G.Orden.assign(G.NroPiezas + 1, 0);
-  if (G.RecuperandoSesion) return;
-
-  ColocaPiezasEnCasa();
-  Barajar(v);
 }
 
 void ColocaPiezasEnCasa() {

@@ -9,6 +9,11 @@ class Volderix;
 // Measures the grid of the picture to be cut (the game window's Pic_Origin).
 void CalculaMedidasPiezas(const vx::Surface& origen);
 void CalculaDificultad();
+// The grid of the picture for the settings (NroPiezas, the piece and puzzle sizes, Dobles, the
+// difficulty); false when the settings describe no puzzle, which then is not cut.
+bool MidePuzzle(const vx::Surface& origen);
+// Cuts Pic_Origin on the view already laid out for it (play/CortaPuzzle.h does both): the outlines,
+// the masks, the piece buffers and an empty piece table of NroPiezas entries.
 void PreparaBitmap(Volderix& v);
 // Every piece of the table at its home place and the stacking order 1..NroPiezas: a new game before
 // its shuffle.

@@ -3,8 +3,8 @@
 
 #include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "pieces/Cortado.h"
-#include "pieces/Redondeo.h"
 #include "platform/raster/Surface.h"
 
 void CalculaDificultad() {
@@ -42,7 +42,7 @@ void CalculaDificultad() {
 void CalculaMedidasPiezas(const vx::Surface& origen) {
   const Integer n = G.PiezasLado;
   if (n <= 0) return;
-  G.NroPiezas = static_cast<Integer>(n * n * (G.Dobles == 1 ? 2 : 1));
+  G.NroPiezas = static_cast<Integer>(NroPiezasDe(n, G.Dobles));
   G.AnchoPieza = static_cast<Integer>(origen.width() / n);
   G.AltoPieza = static_cast<Integer>(origen.height() / n);
   G.AnchoPuzzle = static_cast<Integer>(G.AnchoPieza * n);

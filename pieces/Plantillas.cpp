@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "pieces/Dibujo.h"
-#include "pieces/Redondeo.h"
 
 using vx::kBlack;
 

@@ -5,9 +5,9 @@
 
 #include "buttons/Botones.h"
 #include "core/FamiliasPieza.h"
+#include "core/Redondeo.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
-#include "pieces/Redondeo.h"
 #include "platform/services/Random.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "core/Volderix.h"
-#include "pieces/Redondeo.h"
 #include "play/Arrastre.h"
 #include "play/Marco.h"
 #include "support/PuzzBas.h"
@@ -59,14 +59,15 @@ void DisponeVista(Volderix& v) {
   AjustaRecorrido(hor, necesarioX, anchoVisible);
   AjustaRecorrido(ver, necesarioY, altoVisible);
 
-  // The model window is filled before the outlines are cut into Pic_Bitmap: it shows the clean picture.
+  // The model window shows the clean picture: the part of Pic_Origin that the cut takes, before any
+  // outline is drawn on it.
   PictureBox& muestra = *v.Pic_Muestra;
   muestra.canvas().setPicture(v.Pic_Origin);
-  const int anchoMuestra = Redondea(v.Pic_Bitmap.width() / 2.0);
-  const int altoMuestra = Redondea(v.Pic_Bitmap.height() / 2.0);
+  const int anchoMuestra = Redondea(G.AnchoPuzzle / 2.0);
+  const int altoMuestra = Redondea(G.AltoPuzzle / 2.0);
   muestra.setSize(anchoMuestra, altoMuestra);
-  muestra.canvas().stretchBlt(0, 0, anchoMuestra, altoMuestra, v.Pic_Bitmap, 0, 0, v.Pic_Bitmap.width(),
-                              v.Pic_Bitmap.height());
+  muestra.canvas().stretchBlt(0, 0, anchoMuestra, altoMuestra, v.Pic_Origin, 0, 0, G.AnchoPuzzle,
+                              G.AltoPuzzle);
   muestra.moveTo(Redondea((G.AnchoPantalla - anchoMuestra) / 2.0), hor.top() - altoMuestra + ver.value());
   muestra.setVisible(G.MostrarModelo);
 

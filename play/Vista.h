@@ -3,7 +3,7 @@
 
 class Volderix;
 
-void DisponeVista(Volderix& v);  // lays the view out for the puzzle size just computed
+void DisponeVista(Volderix& v);  // lays the view out for the puzzle size just measured
 void BarraHor_Change(Volderix& v);
 void BarraVer_Change(Volderix& v);
 // The view moved by (dx, dy) pixels, not beyond the bars' ends, through the bars' values: the

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/Ventana.h"
 #include "core/AdmisionImagen.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
@@ -69,6 +70,7 @@ TEST(TextosImagen, MissingImageTextShowsThePathBetweenEmptyLines) {
 class AdmisionTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ConectaVentana(v);
     G = EstadoJuego{};
     G.SaltoLinea = kSaltoLinea;
     G.DirTrabajo = carpeta.ruta;

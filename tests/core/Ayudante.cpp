@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/Arranque.h"
+#include "core/CarpetaTrabajo.h"
 #include "core/Constantes.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"

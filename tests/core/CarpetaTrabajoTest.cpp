@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/Arranque.h"
+#include "core/CarpetaTrabajo.h"
 #include "core/PuzzGbl.h"
 #include "platform/services/Files.h"
 #include "tests/core/Apoyo.h"

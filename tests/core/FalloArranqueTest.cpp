@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Arranque.h"
+#include "app/Arranque.h"
+#include "app/Ventana.h"
 #include "core/FalloArranque.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -43,6 +44,7 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 class FalloArranqueTest : public ::testing::TestWithParam<Caso> {
  protected:
   void SetUp() override {
+    ConectaVentana(v);
     G = EstadoJuego{};
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     EscribeFichero(carpeta / "VOLDRIX.INI", SesionSinImagen());

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/Sesion.h"
+#include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
@@ -81,6 +83,7 @@ class FicheroIniTest : public ::testing::Test {
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
   }
   void SetUp() override {
+    ConectaVentana(v);
     EstadoDeArranque();
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     vx::Surface foto(640, 480, 0x336699);
@@ -91,7 +94,7 @@ class FicheroIniTest : public ::testing::Test {
 
   void Carga(const std::string& texto) {
     EscribeFichero(carpeta / "VOLDRIX.INI", texto);
-    ASSERT_EQ(CargaFicheroIni(v), 0);
+    ASSERT_EQ(RestauraSesion(v), 0);
   }
 
   // A fresh game of the puzzle: every piece has its own home, the order is a permutation, the clock
@@ -167,6 +170,72 @@ TEST_F(FicheroIniTest, SessionOfAnEightByEightGameRestoresAndWritesBackUnchanged
   EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI"), texto);
 }
 
+// The reader only reads: what the file holds, its notices included, comes back in the value, and
+// the game in progress stays as it was until the caller hands the value over.
+TEST_F(FicheroIniTest, TheReaderHandsBackWhatItReadAndLeavesTheGameAlone) {
+  Carga(sesion.Texto());
+  const std::vector<DatosPieza> piezas = G.Pieza;
+  const std::vector<Integer> orden = G.Orden;
+  const auto sinCambios = [&] {
+    EXPECT_EQ(G.FactorPegado, 50);
+    EXPECT_EQ(G.Velocidad, 100);
+    EXPECT_EQ(G.TiempoJuego, 1234);
+    EXPECT_EQ(G.ImagenRestaurada, kTrue);
+    EXPECT_EQ(G.NroPiezas, kPiezas);
+    ASSERT_EQ(G.Pieza.size(), piezas.size());
+    for (std::size_t i = 1; i < piezas.size(); ++i) {
+      EXPECT_EQ(G.Pieza[i].X, piezas[i].X) << i;
+      EXPECT_EQ(G.Pieza[i].Y, piezas[i].Y) << i;
+    }
+    EXPECT_EQ(G.Orden, orden);
+  };
+
+  Sesion otra = sesion;
+  otra.linea1Resto = "25,1,1,#TRUE#,\"Eva\",70,1,1";
+  otra.linea13 = "\"FOTO.BMP\",32,4,0,2,-1,77,100,\"/\",\"/tmp\"";
+  otra.piezas.clear();
+  for (int i = 1; i <= 32; ++i) otra.piezas.push_back({i, 2 * i, 0, 0, 33 - i});
+  EscribeFichero(carpeta / "VOLDRIX.INI", otra.Texto());
+  {
+    Avisos avisos;
+    const SesionLeida leida = CargaFicheroIni();
+    EXPECT_TRUE(avisos.lista.empty()) << "the caller shows the notices";
+    EXPECT_EQ(leida.ErrorFichero, 0);
+    EXPECT_TRUE(leida.Avisos.empty());
+    EXPECT_FALSE(leida.SinPartida);
+    EXPECT_EQ(leida.Datos.Ajustes.FactorPegado, 25);
+    EXPECT_EQ(leida.Datos.Ajustes.NombreJugador, "Eva      ");
+    EXPECT_EQ(leida.Datos.Ajustes.PiezasLado, 4);
+    EXPECT_EQ(leida.Datos.Ajustes.TipoPieza, kCirculos);
+    EXPECT_EQ(leida.Datos.TiempoJuego, 77);
+    EXPECT_EQ(leida.Datos.ImagenRestaurada, kFalse);
+    // Two pieces to a cell: the 4 × 4 circles have 32 lines.
+    ASSERT_TRUE(leida.Piezas.Legibles);
+    ASSERT_EQ(leida.Piezas.Pieza.size(), 33u);
+    EXPECT_EQ(leida.Piezas.Pieza[32].X, 32);
+    EXPECT_EQ(leida.Piezas.Pieza[32].Y, 64);
+    EXPECT_EQ(leida.Piezas.Orden[1], 32);
+    sinCambios();
+  }
+
+  fs::remove(carpeta / "VOLDRIX.INI");
+  {
+    Avisos avisos;
+    const SesionLeida leida = CargaFicheroIni();
+    EXPECT_TRUE(avisos.lista.empty()) << "the caller shows the notices";
+    EXPECT_EQ(leida.ErrorFichero, 53);
+    ASSERT_EQ(leida.Avisos.size(), 1u);
+    EXPECT_EQ(leida.Avisos[0].Titulo, "Error leyendo fichero de datos iniciales");
+    EXPECT_EQ(leida.Avisos[0].Texto, TextoErrorIni(53));
+    EXPECT_EQ(leida.Avisos[0].Lineas, 3);
+    EXPECT_EQ(leida.Datos.Ajustes.FactorPegado, 50);
+    EXPECT_EQ(leida.Datos.Ajustes.Velocidad, 50) << "the defaults";
+    EXPECT_FALSE(leida.Piezas.Legibles);
+    sinCambios();
+  }
+  EXPECT_FALSE(fs::exists(carpeta / "VOLDRIX.INI")) << "reading writes nothing";
+}
+
 TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
   G.FicheroImagen = "/home/ana/foto.jpg";
   G.FactorPegado = 50;
@@ -234,7 +303,9 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   LlenaTablasConstantes();
   vx::RecordReader r;
   ASSERT_EQ(r.open(carpeta / "VOLDRIX.INI"), 0);
-  LeeAjustesSesion(r);
+  DatosSesion leida = SesionDelJuego();
+  LeeAjustesSesion(r, leida);
+  PonSesionEnJuego(leida);
   EXPECT_EQ(G.FicheroImagen, leido);
   EXPECT_EQ(G.NombreJugador, "O\"Neil,  ");
   EXPECT_EQ(G.FactorPegado, 33);
@@ -298,7 +369,7 @@ TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
 
     EstadoDeArranque();
     Avisos avisos;
-    ASSERT_EQ(CargaFicheroIni(v), 0);
+    ASSERT_EQ(RestauraSesion(v), 0);
     EXPECT_TRUE(avisos.lista.empty()) << avisos.lista.front().titulo;
     EXPECT_EQ(G.FicheroImagen, ruta);
     EXPECT_EQ(G.NombreImagen, c.nombre);
@@ -354,7 +425,7 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
     G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
     G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
     Avisos avisos;
-    EXPECT_EQ(CargaFicheroIni(v), c.error);
+    EXPECT_EQ(RestauraSesion(v), c.error);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo fichero de datos iniciales");
     EXPECT_EQ(avisos.lista[0].texto, c.texto);

@@ -35,13 +35,13 @@ bool Igual(const DatosHistorico& a, const DatosHistorico& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string ruta = "/tmp/vxfuzz-historico-" + std::to_string(getpid()) + ".his";
-  G = EstadoJuego{};
+  HistoricoJuego h;
   int error = 0;
-  const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size), error);
-  if (fuera < 0 || G.NroHistoricos < 0 || G.NroHistoricos + 20 >= static_cast<int>(G.Historico.size()))
+  const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size), h, error);
+  if (fuera < 0 || h.NroHistoricos < 0 || h.NroHistoricos + 20 >= static_cast<int>(h.Historico.size()))
     __builtin_trap();
-  const std::vector<DatosHistorico> leidos(G.Historico.begin() + 1,
-                                           G.Historico.begin() + 1 + G.NroHistoricos);
+  const std::vector<DatosHistorico> leidos(h.Historico.begin() + 1,
+                                           h.Historico.begin() + 1 + h.NroHistoricos);
 
   std::remove(ruta.c_str());
   for (const DatosHistorico& h : leidos)
@@ -50,9 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string escrito((std::istreambuf_iterator<char>(f)), {});
   std::remove(ruta.c_str());
 
-  if (LeeTextoHistorico(escrito, error) != 0 || G.NroHistoricos != static_cast<int>(leidos.size()))
+  HistoricoJuego otra;
+  if (LeeTextoHistorico(escrito, otra, error) != 0 || otra.NroHistoricos != static_cast<int>(leidos.size()))
     __builtin_trap();
   for (std::size_t i = 0; i < leidos.size(); ++i)
-    if (!Igual(leidos[i], G.Historico[i + 1])) __builtin_trap();
+    if (!Igual(leidos[i], otra.Historico[i + 1])) __builtin_trap();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Constantes.h"
+#include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "pieces/Cortado.h"
@@ -25,18 +26,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LlenaTablasConstantes();
   vx::RecordReader r;
   r.openText(std::string_view(reinterpret_cast<const char*>(data), size));
-  LeeAjustesSesion(r);
+  DatosSesion s;
+  LeeAjustesSesion(r, s);
+  PonSesionEnJuego(s);
+  G.Dobles = static_cast<Integer>(DoblesDe(G.TipoPieza));
   CalculaMedidasPiezas(origen);
   CalculaMargenes();
   if (G.NroPiezas < 1 || G.NroPiezas > 800) __builtin_trap();  // the settings were not corrected
   G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
   G.Orden.assign(G.NroPiezas + 1, 0);
-  if (!LeePiezasSesion(r, kAncho, kAlto)) return 0;
+  ColocaPiezasEnCasa();
+  PiezasSesion p = LeePiezasSesion(r, NroPiezasDe(G.PiezasLado, G.Dobles));
+  if (!CompruebaPiezasSesion(p, kAncho, kAlto)) return 0;
   std::vector<bool> visto(G.NroPiezas + 1, false);
   for (int i = 1; i <= G.NroPiezas; ++i) {
-    const DatosPieza& p = G.Pieza[i];
-    if (p.X < 0 || p.Y < 0 || p.X + G.AnchoPieza > kAncho || p.Y + G.AltoPieza > kAlto) __builtin_trap();
-    const int k = G.Orden[i];
+    const DatosPieza& pieza = p.Pieza[i];
+    if (pieza.X < 0 || pieza.Y < 0 || pieza.X + G.AnchoPieza > kAncho || pieza.Y + G.AltoPieza > kAlto)
+      __builtin_trap();
+    const int k = p.Orden[i];
     if (k < 1 || k > G.NroPiezas || visto[k]) __builtin_trap();
     visto[k] = true;
   }

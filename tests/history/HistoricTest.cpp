@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/Ventana.h"
 #include "core/Autoguardado.h"
 #include "core/FicheroIni.h"
 #include "core/Volderix.h"
@@ -512,6 +513,7 @@ TEST_F(HistoricTest, ExitIconClosesTheModalWindow) {
     }
   };
   Volderix juego;
+  ConectaVentana(juego);
   AutoguardadoJuego().escritoAparte();
   MuestraHistoric(juego);
   EXPECT_TRUE(visto);

@@ -51,6 +51,32 @@ TEST_F(HistoricoTest, EmptyFileGivesNoRecordsAndNoNotice) {
   EXPECT_TRUE(avisos.lista.empty());
 }
 
+// The reader only reads: the records and the notices come back in the value, the history the game
+// holds stays as it was, and LeeHistorico then hands the records over and shows the notices.
+TEST_F(HistoricoTest, TheReaderHandsBackRecordsAndNoticesAndLeavesTheGameAlone) {
+  const std::string danada = "\"1/1/2027\",\"10:00:00\",\"X.BMP\",ancho,480,8,1,64,80,60,1.5,9,50,\"Eva\"";
+  EscribeFichero(Fichero(), kRegistro + "\r\n" + danada + "\r\n" + kRegistro + "\r\n");
+  G.Historico.assign(121, DatosHistorico{});
+  G.Historico[1].Nombre = "Luis     ";
+  G.NroHistoricos = 1;
+  Avisos avisos;
+  const HistoricoLeido leido = LeeFicheroHistorico();
+  EXPECT_TRUE(avisos.lista.empty());
+  EXPECT_EQ(G.NroHistoricos, 1);
+  EXPECT_EQ(G.Historico[1].Nombre, "Luis     ");
+  EXPECT_EQ(leido.ErrorFichero, 13);
+  ASSERT_EQ(leido.Historico.NroHistoricos, 2);
+  EXPECT_EQ(leido.Historico.Historico[2].Nombre, "Ana      ");
+  ASSERT_EQ(leido.Avisos.size(), 1u);
+  EXPECT_EQ(leido.Avisos[0].Texto.rfind("HIS ERROR 13: Una l", 0), 0u) << leido.Avisos[0].Texto;
+
+  EXPECT_EQ(LeeHistorico(), 13);
+  EXPECT_EQ(G.NroHistoricos, 2);
+  EXPECT_EQ(G.Historico[1].Nombre, "Ana      ");
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_EQ(avisos.lista[0].texto, leido.Avisos[0].Texto);
+}
+
 TEST_F(HistoricoTest, RecordFieldsAreReadInOrder) {
   EscribeFichero(Fichero(), kRegistro + "\r\n");
   LeeHistorico();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -32,7 +33,9 @@ inline std::unique_ptr<Volderix> NuevaPartida(std::uint64_t semilla) {
   G.Velocidad = 100;
   G.Sonido = 2;
   vx::FixRandomSeedForTesting(true, semilla);
-  return std::make_unique<Volderix>();
+  auto v = std::make_unique<Volderix>();
+  ConectaVentana(*v);
+  return v;
 }
 
 // Gives the window a w × h test picture to be cut into n × n pieces of the family.

@@ -8,6 +8,7 @@
 #include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Random.h"
+#include "play/CortaPuzzle.h"
 #include "tests/pieces/Partida.h"
 
 class Puzzle : public ::testing::Test {
@@ -21,7 +22,7 @@ class Puzzle : public ::testing::Test {
   // Cuts a picture of w × h into n × n pieces of the family.
   void Corta(int w, int h, int n, int tipo) {
     PonPrueba(*v, w, h, n, tipo);
-    PreparaBitmap(*v);
+    CortaPuzzle(*v);
   }
 
   // The stacking depth that holds piece k.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Ventana.h"
 #include "buttons/Botones.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -44,6 +45,7 @@ class VistaTest : public ::testing::Test {
     G.AltoPantalla = 740;  // a view of 1008 × 724 between the bars
     G.ColorContraste = 0xFFFFFF;
     v = std::make_unique<Volderix>();
+    ConectaVentana(*v);
     v->resize(G.AnchoPantalla, G.AltoPantalla);
   }
   void TearDown() override { v.reset(); }
@@ -202,10 +204,12 @@ TEST_F(VistaTest, TheModelWindowIsTheCleanPictureAtHalfSizeAboveTheBar) {
   G.AnchoPuzzle = 640;
   G.AltoPuzzle = 480;
   G.MostrarModelo = true;
+  // The view is laid out before the cut: the model comes from the part of Pic_Origin the cut takes,
+  // and the rest of it (black) must not show.
   v->Pic_Origin = Canvas(700, 500, kBlack);
-  v->Pic_Bitmap = Canvas(640, 480, kBlack);
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) v->Pic_Bitmap.setPixel(x, y, Patron(x / 2, y / 2));
+    for (int x = 0; x < 640; ++x) v->Pic_Origin.setPixel(x, y, Patron(x / 2, y / 2));
+  v->Pic_Bitmap = Canvas(640, 480, kBlack);
   DisponeVista(*v);
 
   const PictureBox& m = *v->Pic_Muestra;

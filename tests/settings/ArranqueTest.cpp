@@ -1,6 +1,6 @@
 // Start-up opens the settings dialog where the last session gives no admitted picture, before the
 // game window is shown, and cuts the puzzle from what the player chose.
-#include "core/FicheroIni.h"
+#include "app/Sesion.h"
 #include "tests/settings/Dialogo.h"
 
 namespace {
@@ -22,7 +22,7 @@ class ArranqueTest : public DialogoTest {
       ++veces;
       if (ventanaVisible) *ventanaVisible = juego.isVisible();
     };
-    CargaFicheroIni(*v);
+    RestauraSesion(*v);
     SustitutoAbrirFic = nullptr;
     return veces;
   }
@@ -50,7 +50,7 @@ TEST_F(ArranqueTest, FirstStartCutsThePuzzleThePlayerChose) {
     d.Pic_Si_MouseDown();
     if (!d.Cerrado()) d.closeForm();
   };
-  CargaFicheroIni(*v);
+  RestauraSesion(*v);
   EXPECT_TRUE(G.ImagenValida);
   EXPECT_EQ(G.FicheroImagen, carpeta / "PRUEBA.BMP");
   EXPECT_EQ(G.TipoPieza, 2);

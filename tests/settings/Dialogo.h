@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
@@ -31,6 +32,7 @@ class DialogoTest : public ::testing::Test {
     G.Velocidad = 100;  // no pauses
     vx::ChangeFolder(carpeta.ruta);
     v = std::make_unique<Volderix>();
+    ConectaVentana(*v);
     SustitutoAbrirFic = nullptr;  // these tests open the real dialog
   }
   void TearDown() override {

@@ -1,8 +1,9 @@
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
 #include <optional>
 
+#include "app/Arranque.h"
+#include "app/Ventana.h"
 #include "buttons/Salida.h"
-#include "core/Arranque.h"
 #include "core/FalloArranque.h"
 #include "core/LineaOrdenes.h"
 #include "core/Volderix.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     PasoArranque("abrir la pantalla", [&] { app.emplace(argc, argv); });
     PasoArranque("crear la ventana del juego", [&] {
       volderix.emplace();
+      ConectaVentana(*volderix);
       PreparaSalidaSegura(*volderix);
     });
     // False: another game plays in this working folder. A step Form_Load leaves unnamed fails as this one.

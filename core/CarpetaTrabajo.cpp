@@ -1,27 +1,17 @@
-// Start-up of the game window and the choice of the working folder.
-#include "core/Arranque.h"
+// The working folder: the program's own, or a copy of it where a read-only medium cannot be written.
+#include "core/CarpetaTrabajo.h"
 
 #include <unistd.h>
 
 #include <iterator>
 #include <vector>
 
-#include "buttons/Botones.h"
-#include "core/Constantes.h"
 #include "core/DirTrabajo.h"
-#include "core/FalloArranque.h"
-#include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
-#include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
-#include "history/Historico.h"
-#include "platform/controls/Controls.h"
 #include "platform/services/Files.h"
 #include "platform/services/RecordReader.h"
 #include "platform/services/RecordWriter.h"
-#include "play/Crono.h"
-#include "splash/Careta.h"
-#include "support/PuzzBas.h"
 
 namespace {
 
@@ -99,39 +89,4 @@ bool TomaCarpetaTrabajo() {
 std::string TextoCarpetaEnUso(const std::string& carpeta) {
   return "La carpeta de trabajo " + carpeta +
          " ya está en uso por otra partida de Volderix. Esta partida se cierra sin guardar nada.";
-}
-
-bool Form_Load(Volderix& v) {
-  // No speed calibration: the pauses are timed on the clock, so start-up has nothing to measure.
-  vx::SetScreenPointer(vx::kPointerHourglass);
-  G.SaltoLinea = kSaltoLinea;
-  G.Velocidad = 50;  // the splash's pauses need a speed before the session file is read
-  PasoArranque("mostrar la careta", [] { MuestraCareta(); });
-  const bool nuestra = PasoArranque("elegir la carpeta de trabajo", [] {
-    G.DirTrabajo = vx::ProgramFolder();
-    CompruebaSiCD();
-    return TomaCarpetaTrabajo();
-  });
-  if (!nuestra) return false;
-
-  // The steps below tell their own failures (a missing or damaged file) and go on; they throw only
-  // on what has no notice of its own, which stops start-up naming the step (core/FalloArranque.h).
-  G.ModoResolver = false;
-  G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-  G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
-  PasoArranque("leer el histórico", [] { LeeHistorico(); });
-  for (vx::Region* r : {&G.Region1, &G.Region2, &G.Region3, &G.Region4, &G.Region5}) r->setEmpty();
-  PasoArranque("llenar las tablas del juego", [] { LlenaTablasConstantes(); });
-  PasoArranque("restaurar la última sesión", [&v] { CargaFicheroIni(v); });
-  PasoArranque("dibujar los botones", [&v] {
-    DibujaBotonesSiempre(v);
-    ActualizaToolTips(v);
-  });
-  PasoArranque("mostrar la ventana del juego", [&v] { v.showFullScreenForm(); });
-  PasoArranque("poner en marcha el cronómetro", [&v] {
-    ColocaCrono(v);
-    ArrancaCrono(v);
-  });
-  vx::SetScreenPointer(vx::kPointerDefault);
-  return true;
 }
