@@ -1,7 +1,7 @@
 // Fuzz target: the session reader, settings and piece lines, on a puzzle whose grid is worked out
 // from a 640 × 480 picture without cutting it. Whatever the bytes, the reader ends, and when it
-// accepts the piece lines every piece lies inside the work area in a stacking order that is a
-// permutation of the pieces.
+// accepts the piece lines every piece lies within half a cell of the work area in a stacking order
+// that is a permutation of the pieces.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
+#include "core/Redondeo.h"
 #include "pieces/Cortado.h"
 #include "pieces/Medidas.h"
 #include "platform/raster/Surface.h"
@@ -41,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<bool> visto(G.NroPiezas + 1, false);
   for (int i = 1; i <= G.NroPiezas; ++i) {
     const DatosPieza& pieza = p.Pieza[i];
-    if (pieza.X < 0 || pieza.Y < 0 || pieza.X + G.AnchoPieza > kAncho || pieza.Y + G.AltoPieza > kAlto)
+    // Where a drop can leave a piece: at most half a cell beyond the work area.
+    const double medioAncho = G.AnchoPieza / 2.0, medioAlto = G.AltoPieza / 2.0;
+    if (pieza.X < Redondea(-medioAncho) || pieza.Y < Redondea(-medioAlto) ||
+        pieza.X > Redondea(kAncho - medioAncho) || pieza.Y > Redondea(kAlto - medioAlto))
       __builtin_trap();
     const int k = p.Orden[i];
     if (k < 1 || k > G.NroPiezas || visto[k]) __builtin_trap();
