@@ -13,11 +13,13 @@
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/FormHistoric.h"
+#include "history/PartidaCompletada.h"
 #include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
 #include "pieces/Redondeo.h"
 #include "platform/controls/Controls.h"
 #include "play/Arrastre.h"
+#include "play/Avisos.h"
 #include "play/Barajar.h"
 #include "play/Colocacion.h"
 #include "play/Crono.h"
@@ -249,4 +251,17 @@ void PulsaBoton(Volderix& v, Integer c) {
   }
   // Help and the history change nothing the session file keeps; everything else may have.
   if (c != kComandoAyuda && c != kComandoHistorico) AnotaCambio();
+}
+
+void OyeAvisoComandos(Volderix& v, const Aviso& aviso) {
+  switch (aviso.que) {
+    case QueAviso::FinColocadas:
+      PulsaBoton(v, kComandoColocadas);
+      break;
+    case QueAviso::Resuelto:
+      GrabaPartidaCompletada(true);
+      break;
+    default:
+      break;
+  }
 }

@@ -4,9 +4,9 @@
 #include "support/Tipos.h"
 
 struct Preferencias {
-  bool Sonido = false;   // sound effects on
+  bool Sonido = false;    // sound effects on
   Integer Velocidad = 0;  // game speed, 0 (slowest) to 100
-  bool Pistas = false;   // tool tips on
+  bool Pistas = false;    // tool tips on
   Integer NroPiezas = 0;  // pieces in the game being played
 };
 

@@ -11,6 +11,10 @@
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "platform/services/Format.h"
+#include "play/Arrastre.h"
+#include "play/Barajar.h"
+#include "play/Ordenar.h"
+#include "play/Resolver.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
 #include "tests/pieces/Puzzle.h"
@@ -347,6 +351,65 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
     EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoBoton));
     EXPECT_FALSE(G.BotonPulsado[kComandoTutor]);
   }
+}
+
+// The bars follow what play tells them: the strip after the shuffle and after each piece the solve
+// carries home, the pop-up bar where the work area was pressed with the right button, and a latched
+// button raised when its animation ends.
+TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
+  Corta(1024, 768, 4, 0);
+  G.Velocidad = 100;
+  Asigna(G.BotonDerecho, Solo({4, 7}));
+  DibujaBotonesSiempre(*v);
+  auto mismo = [](const Surface& a, const Surface& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+  };
+  // The strip shows what drawing it afresh now would show.
+  auto alDia = [&] {
+    const Surface antes = v->Pic_BSInfo->canvas();
+    ActualizaBSInfo(*v);
+    return mismo(antes, v->Pic_BSInfo->canvas());
+  };
+
+  TodasEnCasa();
+  ActualizaBSInfo(*v);
+  const Surface completa = v->Pic_BSInfo->canvas();
+  Barajar(*v);
+  ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
+  EXPECT_FALSE(mismo(v->Pic_BSInfo->canvas(), completa));
+  EXPECT_TRUE(alDia());
+
+  Pic_Trabajo_MouseDown(*v, kRightButton, 0, 200, 150);
+  const PictureBox& emergente = *v->Pic_BotonesDerecho;
+  EXPECT_FALSE(emergente.isHidden());
+  EXPECT_EQ(emergente.left(), 200);
+  EXPECT_EQ(emergente.top(), 150);
+
+  const struct {
+    int c;
+    bool* modo;
+    void (*corre)(Volderix&);
+  } animaciones[] = {{kComandoOrdenar, &G.ModoOrdenar, OrdenarPiezas},
+                     {kComandoResolver, &G.ModoResolver, ResuelvePuzzle}};
+  for (const auto& [c, modo, corre] : animaciones) {
+    SCOPED_TRACE(c);
+    PictureBox& boton = *v->Pic_BotonSiempre[c];
+    G.BotonPulsado[c] = false;
+    DibuBot(*v, c, boton);
+    const Surface arriba = boton.canvas();
+    G.BotonPulsado[c] = true;
+    DibuBot(*v, c, boton);
+    ASSERT_FALSE(mismo(boton.canvas(), arriba));
+    *modo = true;
+    corre(*v);
+    EXPECT_TRUE(mismo(boton.canvas(), arriba));
+  }
+  // The solve brought every piece home, and the strip says so.
+  EXPECT_TRUE(mismo(v->Pic_BSInfo->canvas(), completa));
 }
 
 }  // namespace
