@@ -260,20 +260,13 @@ TEST_F(Botones, InformationStripCountsPlacedPieces) {
     c.print(texto);
     return c;
   };
-  auto igual = [](const Surface& a, const Surface& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-  };
   for (int k = 1; k <= G.NroPiezas; ++k) {
     G.Pieza[k].X = G.Pieza[k].XOrigen + 1;
     G.Pieza[k].Y = G.Pieza[k].YOrigen;
   }
   ActualizaBSInfo(*v);
   EXPECT_EQ(G.PiezasColocadas, 0);
-  EXPECT_TRUE(igual(v->Pic_BSInfo->canvas(), esperado("0 / 64", 56)));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("0 / 64", 56)));
   EXPECT_GT(Contar(v->Pic_BSInfo->canvas(), 0xFF0000), 10);
   G.Pieza[5].X = G.Pieza[5].XOrigen;
   G.Pieza[9].X = G.Pieza[9].XOrigen;
@@ -283,11 +276,11 @@ TEST_F(Botones, InformationStripCountsPlacedPieces) {
   TodasEnCasa();
   ActualizaBSInfo(*v);
   EXPECT_EQ(G.PiezasColocadas, 64);
-  EXPECT_TRUE(igual(v->Pic_BSInfo->canvas(), esperado("64 / 64", 56)));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("64 / 64", 56)));
   // Two columns: the wider strip centres the same text further right.
   G.AltoPantalla = 600;
   DibujaBotonesSiempre(*v);
-  EXPECT_TRUE(igual(v->Pic_BSInfo->canvas(), esperado("64 / 64", 114)));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("64 / 64", 114)));
 }
 
 TEST_F(Botones, ToolTipsFollowTheOptionWithoutPadding) {
@@ -361,18 +354,11 @@ TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
   G.Velocidad = 100;
   Asigna(G.BotonDerecho, Solo({4, 7}));
   DibujaBotonesSiempre(*v);
-  auto mismo = [](const Surface& a, const Surface& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-  };
   // The strip shows what drawing it afresh now would show.
   auto alDia = [&] {
     const Surface antes = v->Pic_BSInfo->canvas();
     ActualizaBSInfo(*v);
-    return mismo(antes, v->Pic_BSInfo->canvas());
+    return Iguales(antes, v->Pic_BSInfo->canvas());
   };
 
   TodasEnCasa();
@@ -380,7 +366,7 @@ TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
   const Surface completa = v->Pic_BSInfo->canvas();
   Barajar(*v);
   ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
-  EXPECT_FALSE(mismo(v->Pic_BSInfo->canvas(), completa));
+  EXPECT_FALSE(Iguales(v->Pic_BSInfo->canvas(), completa));
   EXPECT_TRUE(alDia());
 
   Pic_Trabajo_MouseDown(*v, kRightButton, 0, 200, 150);
@@ -403,13 +389,13 @@ TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
     const Surface arriba = boton.canvas();
     G.BotonPulsado[c] = true;
     DibuBot(*v, c, boton);
-    ASSERT_FALSE(mismo(boton.canvas(), arriba));
+    ASSERT_FALSE(Iguales(boton.canvas(), arriba));
     *modo = true;
     corre(*v);
-    EXPECT_TRUE(mismo(boton.canvas(), arriba));
+    EXPECT_TRUE(Iguales(boton.canvas(), arriba));
   }
   // The solve brought every piece home, and the strip says so.
-  EXPECT_TRUE(mismo(v->Pic_BSInfo->canvas(), completa));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), completa));
 }
 
 }  // namespace

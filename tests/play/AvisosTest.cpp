@@ -65,7 +65,8 @@ class Avisos : public Tablero {
 
   static std::string Cuenta() {
     int n = 0;
-    for (int k = 1; k <= G.NroPiezas; ++k) n += G.Pieza[k].X == G.Pieza[k].XOrigen && G.Pieza[k].Y == G.Pieza[k].YOrigen;
+    for (int k = 1; k <= G.NroPiezas; ++k)
+      n += G.Pieza[k].X == G.Pieza[k].XOrigen && G.Pieza[k].Y == G.Pieza[k].YOrigen;
     return "Colocadas " + std::to_string(n) + "/" + std::to_string(G.NroPiezas);
   }
 };
