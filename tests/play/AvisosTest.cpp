@@ -108,8 +108,8 @@ TEST_F(Avisos, APressOnTheWorkAreaTellsWhatTheBarsAndCommandsDo) {
   gOido.clear();
   G.MostrarColocadas = true;
   Pulsa(5, 5);
-  ASSERT_FALSE(gOido.empty());
-  EXPECT_EQ(gOido.front(), "FinColocadas");
+  EXPECT_EQ(gOido, (std::vector<std::string>{"FinColocadas"}));
+  EXPECT_FALSE(G.MostrarColocadas);  // the commands, told first, ended the display
 }
 
 // The shuffle tells the count last; arrange and solve tell their end with the button already up,
