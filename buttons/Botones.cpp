@@ -14,6 +14,8 @@
 #include "platform/media/Fonts.h"
 #include "platform/services/Format.h"
 #include "play/Arrastre.h"
+#include "play/Avisos.h"
+#include "play/Colocacion.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
 
@@ -146,9 +148,34 @@ void ApartaDeVentanas(const Volderix& v, Long& X, Long& Y, int W, int H) {
   Y = mejorY;
 }
 
+// What play and the settings tell the bars.
+void OyeAvisoBarras(Volderix& v, const Aviso& aviso) {
+  switch (aviso.que) {
+    case QueAviso::Colocadas:
+      MuestraBSInfo(v);
+      break;
+    case QueAviso::FinComando:
+      if (aviso.comando >= 1 && aviso.comando <= kNroComandos)
+        DibuBot(v, aviso.comando, *v.Pic_BotonSiempre[aviso.comando]);
+      break;
+    case QueAviso::BarraDerecha: {
+      Long x = aviso.X, y = aviso.Y;
+      DibujaBotonesDerecho(v, x, y);
+      break;
+    }
+    case QueAviso::Pistas:
+      ActualizaToolTips(v);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void CreaBotones(Volderix& v) {
+  SuscribeAvisos(OyeAvisoBarras);
+  SuscribeAvisos(OyeAvisoComandos);
   v.Pic_BotonesSiempre->canvas().backColor = vx::kFaceGrey;
   v.Pic_BotonesDerecho = NuevaBarra(v.Pic_Trabajo);
   v.Pic_BotonesDerecho->hide();
@@ -247,13 +274,11 @@ void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
 }
 
 void ActualizaBSInfo(Volderix& v) {
-  Integer colocadas = 0;
-  for (int p = 1; p <= G.NroPiezas && p < static_cast<int>(G.Pieza.size()); ++p) {
-    const DatosPieza& pieza = G.Pieza[p];
-    if (pieza.X == pieza.XOrigen && pieza.Y == pieza.YOrigen) ++colocadas;
-  }
-  G.PiezasColocadas = colocadas;
+  G.PiezasColocadas = CuentaColocadas();
+  MuestraBSInfo(v);
+}
 
+void MuestraBSInfo(Volderix& v) {
   PictureBox& info = *v.Pic_BSInfo;
   vx::Canvas& c = info.canvas();
   c.cls();

@@ -8,13 +8,16 @@ class PictureBox;
 }
 class Volderix;
 
-// Creates the buttons of both bars, the pop-up bar and the information strip, with their handlers.
+// Creates the buttons of both bars, the pop-up bar and the information strip, with their handlers;
+// from then on the bars and the commands hear what play and the settings tell them.
 void CreaBotones(Volderix& v);
 
 void DibuBot(Volderix& v, int c, vx::PictureBox& B);
 void DibujaBotonesSiempre(Volderix& v);
 void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y);
 void ActualizaBSInfo(Volderix& v);
+// The strip alone, for a count just taken.
+void MuestraBSInfo(Volderix& v);
 void ActualizaToolTips(Volderix& v);
 
 void Pic_BotonSiempre_MouseDown(Volderix& v, int c);

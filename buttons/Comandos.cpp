@@ -14,9 +14,11 @@
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/FormHistoric.h"
+#include "history/PartidaCompletada.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
 #include "play/Arrastre.h"
+#include "play/Avisos.h"
 #include "play/Barajar.h"
 #include "play/Colocacion.h"
 #include "play/CortaPuzzle.h"
@@ -249,4 +251,17 @@ void PulsaBoton(Volderix& v, Integer c) {
   }
   // Help and the history change nothing the session file keeps; everything else may have.
   if (c != kComandoAyuda && c != kComandoHistorico) AnotaCambio();
+}
+
+void OyeAvisoComandos(Volderix& v, const Aviso& aviso) {
+  switch (aviso.que) {
+    case QueAviso::FinColocadas:
+      PulsaBoton(v, kComandoColocadas);
+      break;
+    case QueAviso::Resuelto:
+      GrabaPartidaCompletada(true);
+      break;
+    default:
+      break;
+  }
 }

@@ -21,7 +21,7 @@
 #include "core/FicheroIni.h"
 #include "core/NumerosComando.h"
 #include "core/Volderix.h"
-#include "play/Colocacion.h"
+#include "history/PartidaCompletada.h"
 #include "settings/AbrirFic.h"
 
 namespace {

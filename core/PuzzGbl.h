@@ -7,14 +7,8 @@
 #include <vector>
 
 #include "platform/raster/Region.h"
-
-// Integer is 16-bit, Long 32-bit, Single a 32-bit float; Integer flags hold -1 (true) or 0.
-using Integer = std::int16_t;
-using Long = std::int32_t;
-using Single = float;
-
-constexpr Integer kTrue = -1;
-constexpr Integer kFalse = 0;
+#include "support/Preferencias.h"
+#include "support/Tipos.h"
 
 struct DatosPieza {
   Long X = 0, Y = 0;              // top-left of the core rectangle on the work area
@@ -133,3 +127,8 @@ struct EstadoJuego : AjustesJuego,
 };
 
 inline EstadoJuego G;
+
+// The folders below the state read the settings they obey from G. Every program that has G runs
+// the registration, so no start-up can leave them on the defaults.
+inline Preferencias PreferenciasDeG() { return {G.Sonido == 1, G.Velocidad, G.Pistas == 1, G.NroPiezas}; }
+inline const bool kGRespondePreferencias = (RespondePreferencias(&PreferenciasDeG), true);

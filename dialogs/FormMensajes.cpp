@@ -6,6 +6,7 @@
 
 #include "dialogs/Mensajes.h"
 #include "platform/media/Resources.h"
+#include "support/Preferencias.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
 
@@ -103,7 +104,7 @@ void Mensajes::Form_Load() {
   Tex_Mensaje->setSize(365, 16 * LineasMensaje + 3);
   DibujaMarcos();
   ColocaBotones();
-  if (G.Pistas == 1) {
+  if (PreferenciasActuales().Pistas) {
     Pic_Si->setToolTipText("Aceptar");
     Pic_No->setToolTipText("Rechazar");
     Pic_Salir->setToolTipText("Salir");

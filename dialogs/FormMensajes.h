@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "core/PuzzGbl.h"
 #include "platform/controls/Controls.h"
+#include "support/Tipos.h"
 
 class Mensajes : public vx::Form {
   Q_OBJECT

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/PuzzGbl.h"
+#include "support/Tipos.h"
 
 namespace vx {
 class Form;

@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-#include "buttons/Botones.h"
-#include "buttons/Comandos.h"
 #include "core/FamiliasPieza.h"
-#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Format.h"
+#include "play/Avisos.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
@@ -231,14 +229,11 @@ void FlotaPieza(Volderix& v) {
 
 void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
   if (button != kLeftButton || G.ModoResolver || G.ModoOrdenar) {
-    if (button == kRightButton) {
-      Long x = CLng(X), y = CLng(Y);
-      DibujaBotonesDerecho(v, x, y);
-    }
+    if (button == kRightButton) DaAviso(v, {QueAviso::BarraDerecha, 0, CLng(X), CLng(Y)});
     return;
   }
   // With the placed pieces shown, pressing button 6 again ends that display first.
-  if (G.MostrarColocadas) PulsaBoton(v, kComandoColocadas);
+  if (G.MostrarColocadas) DaAviso(v, {QueAviso::FinColocadas});
   if (G.ImagenRestaurada) {
     // The whole picture was on show after a completion: the pieces come back.
     G.ImagenRestaurada = kFalse;

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "buttons/Botones.h"
 #include "core/FamiliasPieza.h"
 #include "core/Redondeo.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Random.h"
+#include "play/Colocacion.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"
 
@@ -115,5 +115,5 @@ void Barajar(Volderix& v) {
     v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
     ArrancaCrono(v);
   }
-  ActualizaBSInfo(v);
+  RecuentaColocadas(v);
 }

@@ -2,15 +2,14 @@
 // and clear of the button bar. The last piece home completes the game.
 #include "play/Colocacion.h"
 
-#include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "core/FamiliasPieza.h"
 #include "core/Redondeo.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
-#include "history/Historico.h"
 #include "pieces/Dibujo.h"
 #include "play/Arrastre.h"
+#include "play/Avisos.h"
 #include "play/Crono.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
@@ -49,7 +48,7 @@ void Completa(Volderix& v) {
     G.PartidaValida = kFalse;
   }
   MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
-  GrabaPartidaCompletada(true);
+  DaAviso(v, {QueAviso::Resuelto});
 }
 
 void Suelta(Volderix& v) {
@@ -82,7 +81,7 @@ void Suelta(Volderix& v) {
   if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, trabajo, 1);
   MuestraPieza(v, v.Pic_Imagen, 1);
-  ActualizaBSInfo(v);
+  RecuentaColocadas(v);
   if (G.PiezasColocadas == G.NroPiezas) Completa(v);
 }
 
@@ -100,11 +99,20 @@ void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, S
   Pic_Trabajo_MouseMove(v, 0, 0, X, Y);
 }
 
-void GrabaPartidaCompletada(bool avisa) {
-  if (!gPendiente) return;
+Integer CuentaColocadas() {
+  Integer colocadas = 0;
+  for (int p = 1; p <= G.NroPiezas && p < static_cast<int>(G.Pieza.size()); ++p)
+    if (EnCasa(G.Pieza[p])) ++colocadas;
+  return colocadas;
+}
+
+void RecuentaColocadas(Volderix& v) {
+  G.PiezasColocadas = CuentaColocadas();
+  DaAviso(v, {QueAviso::Colocadas});
+}
+
+bool TomaPartidaPendiente() {
+  const bool pendiente = gPendiente;
   gPendiente = false;
-  if (avisa)
-    GrabaHistorico();
-  else
-    AnadeHistorico();
+  return pendiente;
 }

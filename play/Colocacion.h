@@ -5,7 +5,10 @@
 class Volderix;
 
 void Pic_Trabajo_MouseUp(Volderix& v, int button, int shift, Single X, Single Y);
-// Writes the record of a game completed since the last call, if it counts and is not written yet:
-// after the completion message, and by every ending of the program while that message is open.
-// `avisa` false leaves a failed write untold (nobody may be there to read it).
-void GrabaPartidaCompletada(bool avisa);
+// The pieces lying at home, counted from the piece table.
+Integer CuentaColocadas();
+// Recounts PiezasColocadas and tells the bars, which show it.
+void RecuentaColocadas(Volderix& v);
+// True once for each completed game that counts and is not in the history yet: the record becomes
+// due when the last piece comes home, and whoever writes it takes it.
+bool TomaPartidaPendiente();

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "buttons/Botones.h"
 #include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
 #include "platform/services/Format.h"
+#include "play/Avisos.h"
 #include "play/Trayecto.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
@@ -74,6 +74,6 @@ void OrdenarPiezas(Volderix& v) {
   // Each carry ended with its piece; a drag the player began between two pieces is the player's.
   G.ModoOrdenar = false;
   G.BotonPulsado[kComandoOrdenar] = false;
-  DibuBot(v, kComandoOrdenar, *v.Pic_BotonSiempre[kComandoOrdenar]);
+  DaAviso(v, {QueAviso::FinComando, kComandoOrdenar});
   v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

@@ -1,13 +1,14 @@
 // The coloured look of the placed pieces, and the automatic solve.
 #include "play/Resolver.h"
 
-#include "buttons/Botones.h"
 #include "core/FamiliasPieza.h"
 #include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
+#include "play/Avisos.h"
+#include "play/Colocacion.h"
 #include "play/Trayecto.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
@@ -64,7 +65,7 @@ void ResuelvePuzzle(Volderix& v) {
     if (!EnCasa(P)) {
       LlevaPieza(v, P.XOrigen, P.YOrigen);
       AsientaPieza(v);
-      ActualizaBSInfo(v);
+      RecuentaColocadas(v);
       G.PartidaValida = kFalse;
       // Last: a shuffle handled inside the sound starts a game that counts.
       TocaSonido(kSonidoEnCasa);
@@ -79,6 +80,6 @@ void ResuelvePuzzle(Volderix& v) {
   if (G.ModoResolver) RestauraBitmap(v);
   G.ModoResolver = false;
   G.BotonPulsado[kComandoResolver] = false;
-  DibuBot(v, kComandoResolver, *v.Pic_BotonSiempre[kComandoResolver]);
+  DaAviso(v, {QueAviso::FinComando, kComandoResolver});
   v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

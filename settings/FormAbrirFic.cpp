@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <filesystem>
 
-#include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "core/DirTrabajo.h"
 #include "core/FamiliasPieza.h"
@@ -21,6 +20,7 @@
 #include "platform/media/Resources.h"
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
+#include "play/Avisos.h"
 #include "settings/Aspecto.h"
 #include "settings/ReglasAjustes.h"
 #include "support/PuzzBas.h"
@@ -298,7 +298,7 @@ void AbrirFic::DevuelveCopia() {
   G.Sonido = Copia.Sonido;
   G.Cronometro = Copia.Cronometro;
   G.Pistas = Copia.Pistas;
-  ActualizaToolTips(v);
+  DaAviso(v, {QueAviso::Pistas});
   G.ColorFondo = Copia.ColorFondo;
   G.FactorPegado = Copia.FactorPegado;
   G.Velocidad = Copia.Velocidad;

@@ -1,7 +1,7 @@
 // The three two-state selectors: chronometer, sound and button information.
 #include <cmath>
 
-#include "buttons/Botones.h"
+#include "play/Avisos.h"
 #include "settings/Aspecto.h"
 #include "settings/FormAbrirFic.h"
 #include "support/PuzzBas.h"
@@ -80,7 +80,7 @@ void AbrirFic::Selector_MouseDown(int orden, int x, int y) {
       break;
     case 3:
       HaPulsado(G.Pistas, 3, *Pic_Pistas);
-      ActualizaToolTips(v);
+      DaAviso(v, {QueAviso::Pistas});
       CompruebaPistasAbrirfic();
       break;
   }

@@ -7,6 +7,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/services/Clock.h"
+#include "support/Preferencias.h"
 #include "support/PuzzBas.h"
 
 namespace {
@@ -37,13 +38,14 @@ void SetSleepForTesting(std::function<void(double seconds)> sleep) { gSleep = st
 
 void Espera(double h) {
   vx::FlushDrawing();
-  const double d = (h / 100.0) * ((100.0 - G.Velocidad) / 100.0);
+  const double d = (h / 100.0) * ((100.0 - PreferenciasActuales().Velocidad) / 100.0);
   PausaHasta(vx::MonotonicSeconds() + d);
 }
 
 double SegundosPorUnidad() {
   constexpr double kPiezasSinPrisa = 64;
-  return kSegundosPorUnidad * std::min(1.0, kPiezasSinPrisa / std::max<double>(G.NroPiezas, 1));
+  return kSegundosPorUnidad *
+         std::min(1.0, kPiezasSinPrisa / std::max<double>(PreferenciasActuales().NroPiezas, 1));
 }
 
 // A timed pause rather than a counted loop: the same feel on every machine, with the loop's
@@ -52,6 +54,6 @@ void RetardoVelocidad(double u) {
   vx::FlushDrawing();
   const double unidades = std::floor(u);
   if (unidades < 1) return;
-  const double d = unidades * ((100.0 - G.Velocidad) / 50.0) * SegundosPorUnidad();
+  const double d = unidades * ((100.0 - PreferenciasActuales().Velocidad) / 50.0) * SegundosPorUnidad();
   PausaHasta(vx::MonotonicSeconds() + d);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PuzzGbl.h"
+#include "support/Tipos.h"
 
 namespace vx {
 class PictureBox;

@@ -4,10 +4,11 @@
 #include "platform/controls/Controls.h"
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
+#include "support/Preferencias.h"
 #include "support/PuzzBas.h"
 
 void TocaSonido(Integer id) {
-  if (G.Sonido != 1) return;
+  if (!PreferenciasActuales().Sonido) return;
   std::vector<std::uint8_t> onda = vx::LoadSoundResource(id);
   if (!onda.empty()) {
     // The player keeps its own copy of the samples, and starting a sound cuts off the previous one.

@@ -11,6 +11,10 @@
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "platform/services/Format.h"
+#include "play/Arrastre.h"
+#include "play/Barajar.h"
+#include "play/Ordenar.h"
+#include "play/Resolver.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
 #include "tests/pieces/Puzzle.h"
@@ -256,20 +260,13 @@ TEST_F(Botones, InformationStripCountsPlacedPieces) {
     c.print(texto);
     return c;
   };
-  auto igual = [](const Surface& a, const Surface& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-  };
   for (int k = 1; k <= G.NroPiezas; ++k) {
     G.Pieza[k].X = G.Pieza[k].XOrigen + 1;
     G.Pieza[k].Y = G.Pieza[k].YOrigen;
   }
   ActualizaBSInfo(*v);
   EXPECT_EQ(G.PiezasColocadas, 0);
-  EXPECT_TRUE(igual(v->Pic_BSInfo->canvas(), esperado("0 / 64", 56)));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("0 / 64", 56)));
   EXPECT_GT(Contar(v->Pic_BSInfo->canvas(), 0xFF0000), 10);
   G.Pieza[5].X = G.Pieza[5].XOrigen;
   G.Pieza[9].X = G.Pieza[9].XOrigen;
@@ -279,11 +276,11 @@ TEST_F(Botones, InformationStripCountsPlacedPieces) {
   TodasEnCasa();
   ActualizaBSInfo(*v);
   EXPECT_EQ(G.PiezasColocadas, 64);
-  EXPECT_TRUE(igual(v->Pic_BSInfo->canvas(), esperado("64 / 64", 56)));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("64 / 64", 56)));
   // Two columns: the wider strip centres the same text further right.
   G.AltoPantalla = 600;
   DibujaBotonesSiempre(*v);
-  EXPECT_TRUE(igual(v->Pic_BSInfo->canvas(), esperado("64 / 64", 114)));
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("64 / 64", 114)));
 }
 
 TEST_F(Botones, ToolTipsFollowTheOptionWithoutPadding) {
@@ -347,6 +344,58 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
     EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoBoton));
     EXPECT_FALSE(G.BotonPulsado[kComandoTutor]);
   }
+}
+
+// The bars follow what play tells them: the strip after the shuffle and after each piece the solve
+// carries home, the pop-up bar where the work area was pressed with the right button, and a latched
+// button raised when its animation ends.
+TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
+  Corta(1024, 768, 4, 0);
+  G.Velocidad = 100;
+  Asigna(G.BotonDerecho, Solo({4, 7}));
+  DibujaBotonesSiempre(*v);
+  // The strip shows what drawing it afresh now would show.
+  auto alDia = [&] {
+    const Surface antes = v->Pic_BSInfo->canvas();
+    ActualizaBSInfo(*v);
+    return Iguales(antes, v->Pic_BSInfo->canvas());
+  };
+
+  TodasEnCasa();
+  ActualizaBSInfo(*v);
+  const Surface completa = v->Pic_BSInfo->canvas();
+  Barajar(*v);
+  ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
+  EXPECT_FALSE(Iguales(v->Pic_BSInfo->canvas(), completa));
+  EXPECT_TRUE(alDia());
+
+  Pic_Trabajo_MouseDown(*v, kRightButton, 0, 200, 150);
+  const PictureBox& emergente = *v->Pic_BotonesDerecho;
+  EXPECT_FALSE(emergente.isHidden());
+  EXPECT_EQ(emergente.left(), 200);
+  EXPECT_EQ(emergente.top(), 150);
+
+  const struct {
+    int c;
+    bool* modo;
+    void (*corre)(Volderix&);
+  } animaciones[] = {{kComandoOrdenar, &G.ModoOrdenar, OrdenarPiezas},
+                     {kComandoResolver, &G.ModoResolver, ResuelvePuzzle}};
+  for (const auto& [c, modo, corre] : animaciones) {
+    SCOPED_TRACE(c);
+    PictureBox& boton = *v->Pic_BotonSiempre[c];
+    G.BotonPulsado[c] = false;
+    DibuBot(*v, c, boton);
+    const Surface arriba = boton.canvas();
+    G.BotonPulsado[c] = true;
+    DibuBot(*v, c, boton);
+    ASSERT_FALSE(Iguales(boton.canvas(), arriba));
+    *modo = true;
+    corre(*v);
+    EXPECT_TRUE(Iguales(boton.canvas(), arriba));
+  }
+  // The solve brought every piece home, and the strip says so.
+  EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), completa));
 }
 
 }  // namespace

@@ -34,14 +34,6 @@ constexpr Color kVerde = 0x00FF00;
 constexpr Color kRojo = 0x0000FF;
 constexpr Color kMarino = 0x800000;
 
-bool Iguales(const Surface& a, const Surface& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
-
 bool DibujadoPulsado(const PictureBox& b) {
   for (int y = 0; y < b.canvas().height(); ++y)
     for (int x = 0; x < b.canvas().width(); ++x)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "core/PuzzGbl.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "platform/media/Resources.h"

@@ -11,6 +11,15 @@
 #include "play/CortaPuzzle.h"
 #include "tests/pieces/Partida.h"
 
+// Two surfaces of one size with the same pixels.
+inline bool Iguales(const vx::Surface& a, const vx::Surface& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
 class Puzzle : public ::testing::Test {
  protected:
   void SetUp() override { v = NuevaPartida(1234); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PuzzGbl.h"
 #include "platform/services/Clock.h"
 #include "support/PuzzBas.h"
 

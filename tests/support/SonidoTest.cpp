@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "core/PuzzGbl.h"
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "support/PuzzBas.h"

@@ -1,0 +1,12 @@
+#include "history/PartidaCompletada.h"
+
+#include "history/Historico.h"
+#include "play/Colocacion.h"
+
+void GrabaPartidaCompletada(bool avisa) {
+  if (!TomaPartidaPendiente()) return;
+  if (avisa)
+    GrabaHistorico();
+  else
+    AnadeHistorico();
+}
