@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "dialogs/Mensajes.h"
+#include "dialogs/EstadoMensaje.h"
 #include "platform/media/Resources.h"
 #include "support/Preferencias.h"
 #include "support/PuzzBas.h"
