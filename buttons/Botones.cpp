@@ -9,6 +9,7 @@
 
 #include "buttons/Comandos.h"
 #include "core/NumerosComando.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "platform/controls/Controls.h"
 #include "platform/media/Fonts.h"
@@ -248,10 +249,8 @@ void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
 
 void ActualizaBSInfo(Volderix& v) {
   Integer colocadas = 0;
-  for (int p = 1; p <= G.NroPiezas && p < static_cast<int>(G.Pieza.size()); ++p) {
-    const DatosPieza& pieza = G.Pieza[p];
-    if (pieza.X == pieza.XOrigen && pieza.Y == pieza.YOrigen) ++colocadas;
-  }
+  for (int k = 1; EsPieza(k); ++k)
+    if (EnCasa(G.Pieza[k])) ++colocadas;
   G.PiezasColocadas = colocadas;
 
   PictureBox& info = *v.Pic_BSInfo;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/FamiliasPieza.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Plantillas.h"
 #include "pieces/Redondeo.h"
@@ -15,15 +16,6 @@ using vx::kBlack;
 using vx::Rop;
 
 namespace {
-
-bool Profundidad(Integer n) { return n >= 1 && n < static_cast<int>(G.Orden.size()) && n <= G.NroPiezas; }
-
-const DatosPieza* PiezaEn(Integer n) {
-  if (!Profundidad(n)) return nullptr;
-  const Integer k = G.Orden[n];
-  if (k < 1 || k >= static_cast<int>(G.Pieza.size())) return nullptr;
-  return &G.Pieza[k];
-}
 
 // Masks of the border pieces of the current cut, by template and border sides.
 std::array<vx::Surface, 32> MascarasBorde;
@@ -118,7 +110,8 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
     m.bitBlt(0, 0, AT, HT, guardada, 0, 0);
   }
 
-  v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), p.XOrigen - G.MargenX, p.YOrigen - G.MargenY);
+  const vx::Rect origen = CajaOrigen(p);
+  v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), origen.left, origen.top);
   v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, m, 0, 0, Rop::AndNot);
 }
 
@@ -146,12 +139,13 @@ void EnmascaraPieza(Volderix& v, Integer n) {
 void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
   const DatosPieza* p = PiezaEn(n);
   if (!p) return;
-  const int x = p->X - G.MargenX, y = p->Y - G.MargenY;
+  const vx::Rect caja = CajaPieza(*p);
+  const int x = caja.left, y = caja.top;
   if (G.TipoPieza == kRectangulos) {
     destino.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, Fuente(v), p->XOrigen, p->YOrigen);
     return;
   }
-  const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  const int AT = caja.width(), HT = caja.height();
   // The background always comes from the back buffer, whichever surface receives the piece. In one
   // pass where the whole box lies on both; the scratch buffer is only needed at the edges.
   if (destino.maskedBlt(x, y, AT, HT, v.Pic_Imagen, v.Pic_PiezaMascara, v.Pic_PiezaImagen)) return;
@@ -162,7 +156,7 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
 }
 
 void PiezaPrioritaria(Integer n) {
-  if (!Profundidad(n)) return;
+  if (!EsProfundidad(n)) return;
   const Integer t = G.Orden[n];
   for (int i = n; i >= 2; --i) G.Orden[i] = G.Orden[i - 1];
   G.Orden[1] = t;

@@ -8,6 +8,7 @@
 #include "buttons/Comandos.h"
 #include "core/FamiliasPieza.h"
 #include "core/NumerosComando.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Format.h"
@@ -18,19 +19,6 @@
 using namespace vx;
 
 namespace {
-
-bool HayPiezas() {
-  return G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
-         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
-}
-
-// The piece at stacking position n, or nothing when the table does not hold one there.
-DatosPieza* PiezaEn(Integer n) {
-  if (!HayPiezas() || n < 1 || n > G.NroPiezas) return nullptr;
-  const Integer numero = G.Orden[n];
-  if (numero < 1 || numero > G.NroPiezas) return nullptr;
-  return &G.Pieza[numero];
-}
 
 // The border lines of the puzzle area as the shuffle draws them, wherever they pass under the box.
 // Both lines are drawn up to and with the corner they share.
@@ -89,11 +77,6 @@ void PonCursorTrabajo(Volderix& v) {
 }
 
 }  // namespace
-
-Rect CajaPieza(const DatosPieza& p) {
-  const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-  return {x, y, x + G.AnchoPiezaTotal, y + G.AltoPiezaTotal};
-}
 
 Rect RectanguloAtraccion(Volderix& v, Long p, Long q) {
   const double margen = (100 - G.FactorPegado) / 2.0;
@@ -188,11 +171,11 @@ void DibujaPaso(Volderix& v, const Rect& viejo, const DatosPieza& p) {
 void MuevePieza(Volderix& v, Single X, Single Y) {
   DatosPieza* p = PiezaEn(1);
   if (!p) return;
-  G.AuxiliarX = p->X - G.MargenX;
-  G.AuxiliarY = p->Y - G.MargenY;
+  const Rect viejo = CajaPieza(*p);
+  G.AuxiliarX = viejo.left;
+  G.AuxiliarY = viejo.top;
   p->X = CLng(static_cast<double>(X - v.RatonX) + p->X);
   p->Y = CLng(static_cast<double>(Y - v.RatonY) + p->Y);
-  const Rect viejo{G.AuxiliarX, G.AuxiliarY, G.AuxiliarX + G.AnchoPiezaTotal, G.AuxiliarY + G.AltoPiezaTotal};
   // A piece the player drags in its own window is shown by that window: the canvas is drawn once,
   // when it comes down. The commands' moves draw every step.
   if (v.Pic_Trabajo->floating() && G.Arrastrando && !G.ModoOrdenar && !G.ModoResolver) {
@@ -287,8 +270,7 @@ void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X,
   v.CursorNuevo = kCursorFlecha;
   v.CursorCrono = kCursorNinguno;  // the chronometer puts its pointer back when the pointer returns to it
   if (const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y)); k > 0) {
-    const DatosPieza& p = *PiezaEn(k);
-    v.CursorNuevo = p.X == p.XOrigen && p.Y == p.YOrigen ? kCursorEnCasa : kCursorFuera;
+    v.CursorNuevo = EnCasa(*PiezaEn(k)) ? kCursorEnCasa : kCursorFuera;
   }
   PonCursorTrabajo(v);
 }

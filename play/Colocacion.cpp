@@ -5,6 +5,7 @@
 #include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "core/FamiliasPieza.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/Historico.h"
@@ -18,8 +19,6 @@
 using namespace vx;
 
 namespace {
-
-bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YOrigen; }
 
 // At least half of the cell stays in view, and out from under the always-visible bar; each
 // correction sees the ones before it.
@@ -53,9 +52,9 @@ void Completa(Volderix& v) {
 }
 
 void Suelta(Volderix& v) {
-  const Integer numero = G.Orden.size() > 1 ? G.Orden[1] : 0;
-  if (numero < 1 || numero > G.NroPiezas || numero >= static_cast<int>(G.Pieza.size())) return;
-  DatosPieza& p = G.Pieza[numero];
+  DatosPieza* suelta = PiezaEn(1);
+  if (!suelta) return;
+  DatosPieza& p = *suelta;
   Canvas& trabajo = v.Pic_Trabajo->canvas();
 
   G.Region5.set(RectanguloAtraccion(v, p.X, p.Y));
