@@ -172,7 +172,7 @@ void Salir(Volderix& v) {
   // A close request in the middle of a drag: the button came up over the question, so the piece
   // is dropped where it is before anything else, whatever the answer.
   const bool respuesta = RespuestaMensaje;
-  if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, v.RatonX, v.RatonY);
+  if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, G.RatonX, G.RatonY);
   if (!respuesta) {
     ArrancaCrono(v);
     Pulsa(v, kComandoSalir, false);

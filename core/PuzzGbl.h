@@ -3,9 +3,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/raster/Geometry.h"
 #include "platform/raster/Region.h"
 
 // Integer is 16-bit, Long 32-bit, Single a 32-bit float; Integer flags hold -1 (true) or 0.
@@ -93,6 +95,18 @@ struct ArrastreJuego {
   bool Soltando = false;
   Long AuxiliarX = 0, AuxiliarY = 0;
   Integer MarcoX = 0, MarcoY = 0;
+
+  // A piece.
+  Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
+  DatosPieza PiezaAux;             // the record being examined or lifted
+  Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
+  // While the dragged piece floats in its own window, the box where Pic_Trabajo's canvas still
+  // holds it: the canvas catches up once, when the piece comes down.
+  std::optional<vx::Rect> CajaEnLienzo;
+
+  // The model window or the chronometer window was pressed and is being dragged.
+  bool MoviendoMuestra = false;
+  bool MoviendoCrono = false;
 };
 
 // The chronometer's count.

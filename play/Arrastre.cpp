@@ -78,15 +78,15 @@ void PonCursorTrabajo(Volderix& v) {
 
 }  // namespace
 
-Rect RectanguloAtraccion(Volderix& v, Long p, Long q) {
+Rect RectanguloAtraccion(Long p, Long q) {
   const double margen = (100 - G.FactorPegado) / 2.0;
   const Long m = static_cast<Long>(std::floor(margen * (G.AnchoPieza / 100.0)));
   const Long n = static_cast<Long>(std::floor(margen * (G.AltoPieza / 100.0)));
-  v.RectIzquierda = p + m;
-  v.RectSuperior = q + n;
-  v.RectDerecha = p + G.AnchoPieza - m;
-  v.RectInferior = q + G.AltoPieza - n;
-  const Rect r{v.RectIzquierda, v.RectSuperior, v.RectDerecha, v.RectInferior};
+  G.RectIzquierda = p + m;
+  G.RectSuperior = q + n;
+  G.RectDerecha = p + G.AnchoPieza - m;
+  G.RectInferior = q + G.AltoPieza - n;
+  const Rect r{G.RectIzquierda, G.RectSuperior, G.RectDerecha, G.RectInferior};
   return r.empty() ? Rect{} : r;
 }
 
@@ -96,7 +96,7 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
   for (Integer k = 1; k <= G.NroPiezas; ++k) {
     const DatosPieza* p = PiezaEn(k);
     if (!p) continue;
-    v.PiezaAux = *p;
+    G.PiezaAux = *p;
     const Rect caja = CajaPieza(*p);
     if (!caja.contains(X, Y)) continue;
     if (G.TipoPieza == kIrregulares) {
@@ -115,13 +115,13 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
 void LevantaPieza(Volderix& v, Long X, Long Y) {
   const DatosPieza* arriba = PiezaEn(1);
   if (!arriba) return;
-  v.PiezaAux = *arriba;
+  G.PiezaAux = *arriba;
   if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
 
   // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
   Canvas& imagen = v.Pic_Imagen;
-  const Rect caja = CajaPieza(v.PiezaAux);
+  const Rect caja = CajaPieza(G.PiezaAux);
   G.Region2.set(caja);
   imagen.selectClip(&G.Region2);
   imagen.fillRect(caja, imagen.backColor);
@@ -145,9 +145,9 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
   // The pieces redrawn above used the one-piece buffers.
   if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
 
-  G.Region4.set(RectanguloAtraccion(v, v.PiezaAux.XOrigen, v.PiezaAux.YOrigen));
-  v.RatonX = CInt(X);
-  v.RatonY = CInt(Y);
+  G.Region4.set(RectanguloAtraccion(G.PiezaAux.XOrigen, G.PiezaAux.YOrigen));
+  G.RatonX = CInt(X);
+  G.RatonY = CInt(Y);
   G.Arrastrando = true;
 }
 
@@ -174,23 +174,23 @@ void MuevePieza(Volderix& v, Single X, Single Y) {
   const Rect viejo = CajaPieza(*p);
   G.AuxiliarX = viejo.left;
   G.AuxiliarY = viejo.top;
-  p->X = CLng(static_cast<double>(X - v.RatonX) + p->X);
-  p->Y = CLng(static_cast<double>(Y - v.RatonY) + p->Y);
+  p->X = CLng(static_cast<double>(X - G.RatonX) + p->X);
+  p->Y = CLng(static_cast<double>(Y - G.RatonY) + p->Y);
   // A piece the player drags in its own window is shown by that window: the canvas is drawn once,
   // when it comes down. The commands' moves draw every step.
   if (v.Pic_Trabajo->floating() && G.Arrastrando && !G.ModoOrdenar && !G.ModoResolver) {
-    if (!v.CajaEnLienzo) v.CajaEnLienzo = viejo;
+    if (!G.CajaEnLienzo) G.CajaEnLienzo = viejo;
   } else {
     DibujaPaso(v, viejo, *p);
   }
-  v.RatonX = CInt(X);
-  v.RatonY = CInt(Y);
+  G.RatonX = CInt(X);
+  G.RatonY = CInt(Y);
 }
 
 void AlcanzaPieza(Volderix& v) {
-  if (v.CajaEnLienzo) {
-    const Rect viejo = *v.CajaEnLienzo;
-    v.CajaEnLienzo.reset();
+  if (G.CajaEnLienzo) {
+    const Rect viejo = *G.CajaEnLienzo;
+    G.CajaEnLienzo.reset();
     if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
   }
   v.Pic_Trabajo->endFloat();
@@ -253,7 +253,7 @@ void MueveFlotante(Volderix& v) {
 
 void SiguePuntero(Volderix& v, Long dx, Long dy) {
   if (!G.Arrastrando || G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
-  MuevePieza(v, static_cast<Single>(v.RatonX + dx), static_cast<Single>(v.RatonY + dy));
+  MuevePieza(v, static_cast<Single>(G.RatonX + dx), static_cast<Single>(G.RatonY + dy));
   MueveFlotante(v);
 }
 

@@ -24,4 +24,4 @@ void AlcanzaPieza(Volderix& v);
 Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y);
 // The attraction rectangle of the cell whose core rectangle starts at (p, q); sets RectIzquierda,
 // RectSuperior, RectDerecha and RectInferior. Empty when the factor leaves it no width or height.
-vx::Rect RectanguloAtraccion(Volderix& v, Long p, Long q);
+vx::Rect RectanguloAtraccion(Long p, Long q);

@@ -57,7 +57,7 @@ void Suelta(Volderix& v) {
   DatosPieza& p = *suelta;
   Canvas& trabajo = v.Pic_Trabajo->canvas();
 
-  G.Region5.set(RectanguloAtraccion(v, p.X, p.Y));
+  G.Region5.set(RectanguloAtraccion(p.X, p.Y));
   G.Region3.combine(G.Region4, G.Region5, Region::Op::And);
   if (!G.Region3.empty()) {
     const Rect caja = CajaPieza(p);

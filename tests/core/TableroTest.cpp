@@ -42,10 +42,20 @@ TEST(Tablero, PiezaEnFindsThePieceAtADepthAndNoneOutOfRange) {
       {"depth inside a short Orden", [] { G.Orden.resize(2); }, 1, 2},
       {"no pieces at all", [] { G.NroPiezas = 0; }, 1, 0},
       {"Orden holds 0", [] { G.Orden[2] = 0; }, 2, 0},
-      {"Orden holds a number past NroPiezas", [] { G.Orden[2] = 4; G.Pieza.resize(5); }, 2, 0},
+      {"Orden holds a number past NroPiezas",
+       [] {
+         G.Orden[2] = 4;
+         G.Pieza.resize(5);
+       },
+       2, 0},
       {"Orden holds a number past the end of Pieza", [] { G.Pieza.resize(3); }, 2, 0},
       {"the pieces Pieza does hold stay found", [] { G.Pieza.resize(3); }, 1, 2},
-      {"empty tables", [] { G.Orden.clear(); G.Pieza.clear(); }, 1, 0},
+      {"empty tables",
+       [] {
+         G.Orden.clear();
+         G.Pieza.clear();
+       },
+       1, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -69,7 +79,12 @@ TEST(Tablero, HayPiezasOnlyWhenBothTablesHoldEveryPiece) {
     bool hay;
   } casos[] = {
       {"whole", [] {}, true},
-      {"longer tables", [] { G.Orden.push_back(0); G.Pieza.emplace_back(); }, true},
+      {"longer tables",
+       [] {
+         G.Orden.push_back(0);
+         G.Pieza.emplace_back();
+       },
+       true},
       {"no pieces", [] { G.NroPiezas = 0; }, false},
       {"Orden one short", [] { G.Orden.resize(3); }, false},
       {"Pieza one short", [] { G.Pieza.resize(3); }, false},
@@ -88,11 +103,12 @@ TEST(Tablero, APieceIsHomeOnlyOnBothCoordinatesOfItsPlace) {
     DatosPieza p;
     bool enCasa;
   } casos[] = {
-      {{40, 30, 40, 30}, true},   {{0, 0, 0, 0}, true},   {{41, 30, 40, 30}, false},
-      {{40, 29, 40, 30}, false},  {{30, 40, 40, 30}, false},
+      {{40, 30, 40, 30}, true},  {{0, 0, 0, 0}, true},      {{41, 30, 40, 30}, false},
+      {{40, 29, 40, 30}, false}, {{30, 40, 40, 30}, false},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(::testing::Message() << c.p.X << "," << c.p.Y << " home " << c.p.XOrigen << "," << c.p.YOrigen);
+    SCOPED_TRACE(::testing::Message()
+                 << c.p.X << "," << c.p.Y << " home " << c.p.XOrigen << "," << c.p.YOrigen);
     EXPECT_EQ(EnCasa(c.p), c.enCasa);
   }
 }
