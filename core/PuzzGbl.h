@@ -100,6 +100,9 @@ struct ArrastreJuego {
   Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
   DatosPieza PiezaAux;             // the record being examined or lifted
   Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
+  // The attraction rectangle of the lifted piece's home: built when the piece is lifted, tested
+  // against the one at the drop place when it is released.
+  vx::Region Region4;
   // While the dragged piece floats in its own window, the box where Pic_Trabajo's canvas still
   // holds it: the canvas catches up once, when the piece comes down.
   std::optional<vx::Rect> CajaEnLienzo;
@@ -141,9 +144,6 @@ struct EstadoJuego : AjustesJuego,
                      CronoJuego,
                      HistoricoJuego,
                      TablasJuego,
-                     EntornoJuego {
-  // Clipping regions of the play procedures, alive for the whole run.
-  vx::Region Region1, Region2, Region3, Region4, Region5;
-};
+                     EntornoJuego {};
 
 inline EstadoJuego G;

@@ -122,8 +122,8 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
   // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
   Canvas& imagen = v.Pic_Imagen;
   const Rect caja = CajaPieza(G.PiezaAux);
-  G.Region2.set(caja);
-  imagen.selectClip(&G.Region2);
+  const Region levantada(caja);
+  imagen.selectClip(&levantada);
   imagen.fillRect(caja, imagen.backColor);
   RestauraBordes(v, caja);
   for (Integer k = G.NroPiezas; k >= 2; --k) {
@@ -136,10 +136,8 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
       continue;
     }
     EnmascaraPieza(v, k);
-    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0,
-                  Rop::And);
-    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0,
-                  Rop::Xor);
+    imagen.bitBlt(otra.left, otra.top, otra.width(), otra.height(), v.Pic_PiezaMascara, 0, 0, Rop::And);
+    imagen.bitBlt(otra.left, otra.top, otra.width(), otra.height(), v.Pic_PiezaImagen, 0, 0, Rop::Xor);
   }
   imagen.selectClip(nullptr);
   // The pieces redrawn above used the one-piece buffers.
@@ -157,11 +155,10 @@ namespace {
 void DibujaPaso(Volderix& v, const Rect& viejo, const DatosPieza& p) {
   Canvas& trabajo = v.Pic_Trabajo->canvas();
   MuestraPieza(v, trabajo, 1);
-  G.Region1.set(viejo);
-  G.Region2.set(CajaPieza(p));
-  G.Region3.combine(G.Region1, G.Region2, Region::Op::Diff);
-  if (!G.Region3.empty()) {
-    trabajo.selectClip(&G.Region3);
+  Region destapado;
+  destapado.combine(Region(viejo), Region(CajaPieza(p)), Region::Op::Diff);
+  if (!destapado.empty()) {
+    trabajo.selectClip(&destapado);
     trabajo.bitBlt(viejo.left, viejo.top, viejo.width(), viejo.height(), v.Pic_Imagen, viejo.left, viejo.top);
     trabajo.selectClip(nullptr);
   }

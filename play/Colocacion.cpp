@@ -57,9 +57,9 @@ void Suelta(Volderix& v) {
   DatosPieza& p = *suelta;
   Canvas& trabajo = v.Pic_Trabajo->canvas();
 
-  G.Region5.set(RectanguloAtraccion(p.X, p.Y));
-  G.Region3.combine(G.Region4, G.Region5, Region::Op::And);
-  if (!G.Region3.empty()) {
+  Region comun;
+  comun.combine(G.Region4, Region(RectanguloAtraccion(p.X, p.Y)), Region::Op::And);
+  if (!comun.empty()) {
     const Rect caja = CajaPieza(p);
     trabajo.bitBlt(caja.left, caja.top, caja.width(), caja.height(), v.Pic_Imagen, caja.left, caja.top);
     p.X = p.XOrigen;
