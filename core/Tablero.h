@@ -9,7 +9,9 @@
 #include "platform/raster/Geometry.h"
 
 // n is a depth of the stacking order that Orden holds.
-inline bool EsProfundidad(int n) { return n >= 1 && n <= G.NroPiezas && n < static_cast<int>(G.Orden.size()); }
+inline bool EsProfundidad(int n) {
+  return n >= 1 && n <= G.NroPiezas && n < static_cast<int>(G.Orden.size());
+}
 
 // k is a piece number that Pieza holds.
 inline bool EsPieza(int k) { return k >= 1 && k <= G.NroPiezas && k < static_cast<int>(G.Pieza.size()); }
