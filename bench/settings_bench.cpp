@@ -14,6 +14,7 @@
 
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
 #include "platform/media/Picture.h"
@@ -43,7 +44,7 @@ struct Carpeta {
 
 // The game in use with the picture of the folder: quiet, at full speed.
 std::unique_ptr<Volderix> Juego(const Carpeta& c, const std::string& imagen) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.SaltoLinea = kSaltoLinea;
   LlenaTablasConstantes();
   G.DirTrabajo = c.ruta;

@@ -1,5 +1,6 @@
 // The game state (module PuzzGbl): every setting, derived measure, piece, flag and constant table.
-// One object, G, that every procedure reads and writes; a test resets it with G = EstadoJuego{}.
+// One object, G, that every procedure reads and writes; ReiniciaEstado (core/Reinicio.h) resets it
+// with the little state that lives beside it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "platform/raster/Geometry.h"
 #include "platform/raster/Region.h"
+#include "platform/raster/Surface.h"
 
 // Integer is 16-bit, Long 32-bit, Single a 32-bit float; Integer flags hold -1 (true) or 0.
 using Integer = std::int16_t;
@@ -79,6 +81,7 @@ struct TableroJuego {
   Integer PiezasColocadas = 0;
   Integer ImagenRestaurada = 0;
   Integer PartidaValida = 0;
+  bool PartidaPendiente = false;  // a completed game that counts and is not in the history file yet
   bool MostrarColocadas = false;
   bool ModoOrdenar = false;
   bool ModoResolver = false;
@@ -112,6 +115,13 @@ struct ArrastreJuego {
   bool MoviendoCrono = false;
 };
 
+// What the drawing of pieces keeps from one call to the next.
+struct DibujoJuego {
+  // Masks of the border pieces of the current cut, by template and border sides; an empty or
+  // wrongly sized one is made again.
+  std::array<vx::Surface, 32> MascarasBorde;
+};
+
 // The chronometer's count.
 struct CronoJuego {
   Long TiempoJuego = 0;
@@ -141,6 +151,7 @@ struct EntornoJuego {
 struct EstadoJuego : AjustesJuego,
                      TableroJuego,
                      ArrastreJuego,
+                     DibujoJuego,
                      CronoJuego,
                      HistoricoJuego,
                      TablasJuego,

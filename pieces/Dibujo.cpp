@@ -17,9 +17,6 @@ using vx::Rop;
 
 namespace {
 
-// Masks of the border pieces of the current cut, by template and border sides.
-std::array<vx::Surface, 32> MascarasBorde;
-
 const vx::Surface& Fuente(Volderix& v) { return G.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap; }
 
 // A template side on the border of the puzzle becomes straight: the line closes it, and the fills
@@ -99,7 +96,7 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   } else {
     // A border piece's mask depends only on its template and its border sides: made once per cut.
     vx::Surface& guardada =
-        MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
+        G.MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
     if (guardada.width() != AT || guardada.height() != HT) {
       guardada = vx::Surface(AT, HT, vx::kWhite);
       // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
@@ -117,7 +114,7 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
 
 }  // namespace
 
-void OlvidaMascarasBorde() { MascarasBorde.fill(vx::Surface()); }
+void OlvidaMascarasBorde() { G.MascarasBorde.fill(vx::Surface()); }
 
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);

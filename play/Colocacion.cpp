@@ -34,9 +34,6 @@ void RecuperaEnVista(Volderix& v, DatosPieza& p) {
   if (v.BarraVer->left() + hv - medioAncho < p.X) p.X = Redondea(v.BarraVer->left() + hv - medioAncho);
 }
 
-// A completed game that counts and is not in the history file yet.
-bool gPendiente = false;
-
 void Completa(Volderix& v) {
   ParaCrono(v);
   RestauraBitmap(v);
@@ -44,7 +41,7 @@ void Completa(Volderix& v) {
   // flag is kept in the session file, and the next shuffle or cut sets it again. The record is due
   // from now on, so that an ending while the message is open still writes it.
   if (G.PartidaValida != kFalse) {
-    gPendiente = true;
+    G.PartidaPendiente = true;
     G.PartidaValida = kFalse;
   }
   MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
@@ -100,8 +97,8 @@ void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, S
 }
 
 void GrabaPartidaCompletada(bool avisa) {
-  if (!gPendiente) return;
-  gPendiente = false;
+  if (!G.PartidaPendiente) return;
+  G.PartidaPendiente = false;
   if (avisa)
     GrabaHistorico();
   else

@@ -14,6 +14,7 @@
 #include "core/Arranque.h"
 #include "core/FalloArranque.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/services/Files.h"
 #include "splash/Careta.h"
@@ -43,7 +44,7 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 class FalloArranqueTest : public ::testing::TestWithParam<Caso> {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     EscribeFichero(carpeta / "VOLDRIX.INI", SesionSinImagen());
     EscribeFichero(carpeta / "VOLDRIX.HIS", kHistorico);

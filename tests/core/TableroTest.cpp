@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Tablero.h"
 
 namespace vx {
@@ -18,7 +19,7 @@ namespace {
 
 // Three pieces stacked 2, 3, 1 from the top; each piece's X is its own number, to tell them apart.
 void TresPiezas() {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.NroPiezas = 3;
   G.Orden = {0, 2, 3, 1};
   G.Pieza.assign(4, DatosPieza{});
@@ -129,7 +130,7 @@ TEST(Tablero, TheBoxIsTheCoreRectangleWidenedByTheMargins) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.AnchoPieza = 40;
     G.AltoPieza = 30;
     G.MargenX = c.margenX;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "core/Reinicio.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "platform/media/Resources.h"
@@ -29,7 +30,7 @@ struct Visto {
 class MensajesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.Sonido = 1;
     G.Pistas = 1;
     RespuestaMensaje = false;

@@ -9,6 +9,7 @@
 
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"
@@ -21,7 +22,7 @@
 class DialogoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
     G.DirTrabajo = carpeta.ruta;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "core/Reinicio.h"
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "support/PuzzBas.h"
@@ -14,7 +15,7 @@ namespace {
 class SonidoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     DatosSonido.clear();
     // A pending event: it runs only if TocaSonido lets the event loop turn.
     QTimer::singleShot(0, &contexto_, [this] { ++eventos_; });
