@@ -33,7 +33,6 @@ bool Form_Load(Volderix& v) {
   G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
   G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
   PasoArranque("leer el histórico", [] { LeeHistorico(); });
-  for (vx::Region* r : {&G.Region1, &G.Region2, &G.Region3, &G.Region4, &G.Region5}) r->setEmpty();
   PasoArranque("llenar las tablas del juego", [] { LlenaTablasConstantes(); });
   PasoArranque("restaurar la última sesión", [&v] { RestauraSesion(v); });
   PasoArranque("dibujar los botones", [&v] {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/Memcpy.h"
+#include "core/Reinicio.h"
 #include "history/FormHistoric.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr std::size_t kBytesVentana = 541u * 344u * 4u;
 
 void LlenaHistorial(int n) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.Sonido = 2;
   G.NombreImagen = "PALMERAS.JPG";
   G.Historico.assign(n + 21, DatosHistorico{});

@@ -39,7 +39,7 @@ void BM_PasoDeArrastre(benchmark::State& state) {
   int paso = 0;
   for (auto _ : state) {
     const int d = (paso++ % 8 < 4) ? 9 : -9;
-    MuevePieza(*v, static_cast<Single>(v->RatonX + d), static_cast<Single>(v->RatonY + d));
+    MuevePieza(*v, static_cast<Single>(G.RatonX + d), static_cast<Single>(G.RatonY + d));
     vx::FlushDrawing();
   }
   // Painting the new box costs four box copies, the old box's uncovered part at most one more, and

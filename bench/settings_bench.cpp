@@ -15,6 +15,7 @@
 #include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
 #include "platform/media/Picture.h"
@@ -44,7 +45,7 @@ struct Carpeta {
 
 // The game in use with the picture of the folder: quiet, at full speed.
 std::unique_ptr<Volderix> Juego(const Carpeta& c, const std::string& imagen) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.SaltoLinea = kSaltoLinea;
   LlenaTablasConstantes();
   G.DirTrabajo = c.ruta;

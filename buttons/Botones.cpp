@@ -9,6 +9,7 @@
 
 #include "buttons/Comandos.h"
 #include "core/NumerosComando.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "platform/controls/Controls.h"
 #include "platform/media/Fonts.h"

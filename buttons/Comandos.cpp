@@ -11,6 +11,7 @@
 #include "core/FicheroIni.h"
 #include "core/NumerosComando.h"
 #include "core/Redondeo.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "history/FormHistoric.h"
@@ -39,15 +40,6 @@ void Pulsa(Volderix& v, int c, bool pulsado) {
 
 void Ocupado() { SetScreenPointer(vx::kPointerHourglass); }
 void Libre() { SetScreenPointer(vx::kPointerDefault); }
-
-bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YOrigen; }
-
-bool HayPiezas() {
-  return G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
-         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
-}
-
-const DatosPieza& PiezaEn(Integer k) { return G.Pieza[G.Orden[k]]; }
 
 void Ayuda(Volderix& v) {
   Pulsa(v, kComandoAyuda, true);
@@ -102,16 +94,20 @@ void MuestraOcultas(Volderix& v) {
   if (HayPiezas()) {
     Integer k = G.NroPiezas;
     for (int vez = 0; vez < G.NroPiezas; ++vez) {
-      if (EnCasa(PiezaEn(k))) {
+      // A depth that holds no piece is passed over like a piece at home.
+      const DatosPieza* p = PiezaEn(k);
+      if (!p || EnCasa(*p)) {
         --k;
       } else {
         PiezaPrioritaria(k);
         if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
         MuestraPieza(v, v.Pic_Imagen, 1);
       }
-      const DatosPieza& q = PiezaEn(1);
-      const int x = q.X - G.MargenX, y = q.Y - G.MargenY;
-      v.Pic_Trabajo->canvas().bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_Imagen, x, y);
+      if (const DatosPieza* q = PiezaEn(1)) {
+        const vx::Rect caja = CajaPieza(*q);
+        v.Pic_Trabajo->canvas().bitBlt(caja.left, caja.top, caja.width(), caja.height(), v.Pic_Imagen,
+                                       caja.left, caja.top);
+      }
       Espera(5);
     }
   }
@@ -138,8 +134,8 @@ void Ordena(Volderix& v) {
 void Tutor(Volderix& v) {
   Pulsa(v, kComandoTutor, true);
   Ocupado();
-  if (HayPiezas() && !EnCasa(PiezaEn(1))) {
-    const DatosPieza p = PiezaEn(1);
+  if (const DatosPieza* arriba = PiezaEn(1); arriba && !EnCasa(*arriba)) {
+    const DatosPieza p = *arriba;
     vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
     trabajo.drawMode = vx::DrawMode::Invert;
     for (int vez = 0; vez < 8; ++vez) {
@@ -178,7 +174,7 @@ void Salir(Volderix& v) {
   // A close request in the middle of a drag: the button came up over the question, so the piece
   // is dropped where it is before anything else, whatever the answer.
   const bool respuesta = RespuestaMensaje;
-  if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, v.RatonX, v.RatonY);
+  if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, G.RatonX, G.RatonY);
   if (!respuesta) {
     ArrancaCrono(v);
     Pulsa(v, kComandoSalir, false);

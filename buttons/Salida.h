@@ -3,10 +3,9 @@
 #pragma once
 #include <functional>
 
-class Volderix;
+#include "core/Sesion.h"
 
-// Set once start-up has restored the session: from then on an ending writes the session file.
-inline bool SesionEnCurso = false;
+class Volderix;
 
 // Hooks the close request, the signals and the desktop session; before start-up.
 void PreparaSalidaSegura(Volderix& v);

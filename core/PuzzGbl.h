@@ -1,14 +1,18 @@
 // The game state (module PuzzGbl): every setting, derived measure, piece, flag and constant table.
-// One object, G, that every procedure reads and writes; a test resets it with G = EstadoJuego{}.
+// One object, G, that every procedure reads and writes; ReiniciaEstado (core/Reinicio.h) resets it
+// with the little state that lives beside it.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/raster/Geometry.h"
 #include "platform/raster/Region.h"
 #include "support/Preferencias.h"
 #include "support/Tipos.h"
+#include "platform/raster/Surface.h"
 
 struct DatosPieza {
   Long X = 0, Y = 0;              // top-left of the core rectangle on the work area
@@ -71,6 +75,7 @@ struct TableroJuego {
   Integer PiezasColocadas = 0;
   Integer ImagenRestaurada = 0;
   Integer PartidaValida = 0;
+  bool PartidaPendiente = false;  // a completed game that counts and is not in the history file yet
   bool MostrarColocadas = false;
   bool ModoOrdenar = false;
   bool ModoResolver = false;
@@ -87,6 +92,28 @@ struct ArrastreJuego {
   bool Soltando = false;
   Long AuxiliarX = 0, AuxiliarY = 0;
   Integer MarcoX = 0, MarcoY = 0;
+
+  // A piece.
+  Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
+  DatosPieza PiezaAux;             // the record being examined or lifted
+  Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
+  // The attraction rectangle of the lifted piece's home: built when the piece is lifted, tested
+  // against the one at the drop place when it is released.
+  vx::Region Region4;
+  // While the dragged piece floats in its own window, the box where Pic_Trabajo's canvas still
+  // holds it: the canvas catches up once, when the piece comes down.
+  std::optional<vx::Rect> CajaEnLienzo;
+
+  // The model window or the chronometer window was pressed and is being dragged.
+  bool MoviendoMuestra = false;
+  bool MoviendoCrono = false;
+};
+
+// What the drawing of pieces keeps from one call to the next.
+struct DibujoJuego {
+  // Masks of the border pieces of the current cut, by template and border sides; an empty or
+  // wrongly sized one is made again.
+  std::array<vx::Surface, 32> MascarasBorde;
 };
 
 // The chronometer's count.
@@ -118,13 +145,11 @@ struct EntornoJuego {
 struct EstadoJuego : AjustesJuego,
                      TableroJuego,
                      ArrastreJuego,
+                     DibujoJuego,
                      CronoJuego,
                      HistoricoJuego,
                      TablasJuego,
-                     EntornoJuego {
-  // Clipping regions of the play procedures, alive for the whole run.
-  vx::Region Region1, Region2, Region3, Region4, Region5;
-};
+                     EntornoJuego {};
 
 inline EstadoJuego G;
 

@@ -1,6 +1,5 @@
 // The game window `volderix`: the full-screen form, its controls and its off-screen raster buffers.
 #pragma once
-#include <optional>
 
 #include "core/PuzzGbl.h"
 #include "platform/controls/Controls.h"
@@ -49,21 +48,12 @@ class Volderix : public vx::Form {
   vx::PictureBox* Pic_BSInfo = nullptr;                // the information strip of the always-visible bar
   vx::PictureBox* Pic_Cronome;                         // the chronometer display
 
-  bool MoviendoMuestra = false;  // the model window was pressed and is being dragged
-
-  // Pieces dragged over the work area.
-  Integer RatonX = 0, RatonY = 0;  // pointer at the previous move step
-  DatosPieza PiezaAux;             // the record being examined or lifted
-  Long RectIzquierda = 0, RectSuperior = 0, RectDerecha = 0, RectInferior = 0;  // an attraction rectangle
+  // The pointer of the work area; what it drags is in G.
   Integer CursorTrabajo = kCursorNinguno;  // pointer last given to the work area
   Integer CursorNuevo = kCursorFlecha;
-  // While the dragged piece floats in its own window, the box where Pic_Trabajo's canvas still
-  // holds it: the canvas catches up once, when the piece comes down.
-  std::optional<vx::Rect> CajaEnLienzo;
 
   // The chronometer window and its one-second tick, running for the whole life of the window.
   vx::Timer* Timer1;
-  bool MoviendoCrono = false;
   Integer ZonaCrono = kZonaInactiva;     // under the pointer
   Integer CursorCrono = kCursorNinguno;  // zone whose pointer was last applied
   // While it runs, the count follows the monotonic clock: the reading at which the current second of

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/FamiliasPieza.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Plantillas.h"
 #include "pieces/Redondeo.h"
@@ -15,18 +16,6 @@ using vx::kBlack;
 using vx::Rop;
 
 namespace {
-
-bool Profundidad(Integer n) { return n >= 1 && n < static_cast<int>(G.Orden.size()) && n <= G.NroPiezas; }
-
-const DatosPieza* PiezaEn(Integer n) {
-  if (!Profundidad(n)) return nullptr;
-  const Integer k = G.Orden[n];
-  if (k < 1 || k >= static_cast<int>(G.Pieza.size())) return nullptr;
-  return &G.Pieza[k];
-}
-
-// Masks of the border pieces of the current cut, by template and border sides.
-std::array<vx::Surface, 32> MascarasBorde;
 
 const vx::Surface& Fuente(Volderix& v) { return G.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap; }
 
@@ -107,7 +96,7 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   } else {
     // A border piece's mask depends only on its template and its border sides: made once per cut.
     vx::Surface& guardada =
-        MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
+        G.MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
     if (guardada.width() != AT || guardada.height() != HT) {
       guardada = vx::Surface(AT, HT, vx::kWhite);
       // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
@@ -118,13 +107,14 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
     m.bitBlt(0, 0, AT, HT, guardada, 0, 0);
   }
 
-  v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), p.XOrigen - G.MargenX, p.YOrigen - G.MargenY);
+  const vx::Rect origen = CajaOrigen(p);
+  v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, Fuente(v), origen.left, origen.top);
   v.Pic_PiezaImagen.bitBlt(0, 0, AT, HT, m, 0, 0, Rop::AndNot);
 }
 
 }  // namespace
 
-void OlvidaMascarasBorde() { MascarasBorde.fill(vx::Surface()); }
+void OlvidaMascarasBorde() { G.MascarasBorde.fill(vx::Surface()); }
 
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);
@@ -146,12 +136,13 @@ void EnmascaraPieza(Volderix& v, Integer n) {
 void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
   const DatosPieza* p = PiezaEn(n);
   if (!p) return;
-  const int x = p->X - G.MargenX, y = p->Y - G.MargenY;
+  const vx::Rect caja = CajaPieza(*p);
+  const int x = caja.left, y = caja.top;
   if (G.TipoPieza == kRectangulos) {
     destino.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, Fuente(v), p->XOrigen, p->YOrigen);
     return;
   }
-  const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  const int AT = caja.width(), HT = caja.height();
   // The background always comes from the back buffer, whichever surface receives the piece. In one
   // pass where the whole box lies on both; the scratch buffer is only needed at the edges.
   if (destino.maskedBlt(x, y, AT, HT, v.Pic_Imagen, v.Pic_PiezaMascara, v.Pic_PiezaImagen)) return;
@@ -162,7 +153,7 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
 }
 
 void PiezaPrioritaria(Integer n) {
-  if (!Profundidad(n)) return;
+  if (!EsProfundidad(n)) return;
   const Integer t = G.Orden[n];
   for (int i = n; i >= 2; --i) G.Orden[i] = G.Orden[i - 1];
   G.Orden[1] = t;

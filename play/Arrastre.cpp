@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/FamiliasPieza.h"
+#include "core/NumerosComando.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Format.h"
@@ -16,19 +18,6 @@
 using namespace vx;
 
 namespace {
-
-bool HayPiezas() {
-  return G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
-         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
-}
-
-// The piece at stacking position n, or nothing when the table does not hold one there.
-DatosPieza* PiezaEn(Integer n) {
-  if (!HayPiezas() || n < 1 || n > G.NroPiezas) return nullptr;
-  const Integer numero = G.Orden[n];
-  if (numero < 1 || numero > G.NroPiezas) return nullptr;
-  return &G.Pieza[numero];
-}
 
 // The border lines of the puzzle area as the shuffle draws them, wherever they pass under the box.
 // Both lines are drawn up to and with the corner they share.
@@ -88,20 +77,15 @@ void PonCursorTrabajo(Volderix& v) {
 
 }  // namespace
 
-Rect CajaPieza(const DatosPieza& p) {
-  const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-  return {x, y, x + G.AnchoPiezaTotal, y + G.AltoPiezaTotal};
-}
-
-Rect RectanguloAtraccion(Volderix& v, Long p, Long q) {
+Rect RectanguloAtraccion(Long p, Long q) {
   const double margen = (100 - G.FactorPegado) / 2.0;
   const Long m = static_cast<Long>(std::floor(margen * (G.AnchoPieza / 100.0)));
   const Long n = static_cast<Long>(std::floor(margen * (G.AltoPieza / 100.0)));
-  v.RectIzquierda = p + m;
-  v.RectSuperior = q + n;
-  v.RectDerecha = p + G.AnchoPieza - m;
-  v.RectInferior = q + G.AltoPieza - n;
-  const Rect r{v.RectIzquierda, v.RectSuperior, v.RectDerecha, v.RectInferior};
+  G.RectIzquierda = p + m;
+  G.RectSuperior = q + n;
+  G.RectDerecha = p + G.AnchoPieza - m;
+  G.RectInferior = q + G.AltoPieza - n;
+  const Rect r{G.RectIzquierda, G.RectSuperior, G.RectDerecha, G.RectInferior};
   return r.empty() ? Rect{} : r;
 }
 
@@ -111,7 +95,7 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
   for (Integer k = 1; k <= G.NroPiezas; ++k) {
     const DatosPieza* p = PiezaEn(k);
     if (!p) continue;
-    v.PiezaAux = *p;
+    G.PiezaAux = *p;
     const Rect caja = CajaPieza(*p);
     if (!caja.contains(X, Y)) continue;
     if (G.TipoPieza == kIrregulares) {
@@ -130,15 +114,15 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
 void LevantaPieza(Volderix& v, Long X, Long Y) {
   const DatosPieza* arriba = PiezaEn(1);
   if (!arriba) return;
-  v.PiezaAux = *arriba;
+  G.PiezaAux = *arriba;
   if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
 
   // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
   Canvas& imagen = v.Pic_Imagen;
-  const Rect caja = CajaPieza(v.PiezaAux);
-  G.Region2.set(caja);
-  imagen.selectClip(&G.Region2);
+  const Rect caja = CajaPieza(G.PiezaAux);
+  const Region levantada(caja);
+  imagen.selectClip(&levantada);
   imagen.fillRect(caja, imagen.backColor);
   RestauraBordes(v, caja);
   for (Integer k = G.NroPiezas; k >= 2; --k) {
@@ -151,18 +135,16 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
       continue;
     }
     EnmascaraPieza(v, k);
-    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0,
-                  Rop::And);
-    imagen.bitBlt(otra.left, otra.top, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0,
-                  Rop::Xor);
+    imagen.bitBlt(otra.left, otra.top, otra.width(), otra.height(), v.Pic_PiezaMascara, 0, 0, Rop::And);
+    imagen.bitBlt(otra.left, otra.top, otra.width(), otra.height(), v.Pic_PiezaImagen, 0, 0, Rop::Xor);
   }
   imagen.selectClip(nullptr);
   // The pieces redrawn above used the one-piece buffers.
   if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
 
-  G.Region4.set(RectanguloAtraccion(v, v.PiezaAux.XOrigen, v.PiezaAux.YOrigen));
-  v.RatonX = CInt(X);
-  v.RatonY = CInt(Y);
+  G.Region4.set(RectanguloAtraccion(G.PiezaAux.XOrigen, G.PiezaAux.YOrigen));
+  G.RatonX = CInt(X);
+  G.RatonY = CInt(Y);
   G.Arrastrando = true;
 }
 
@@ -172,11 +154,10 @@ namespace {
 void DibujaPaso(Volderix& v, const Rect& viejo, const DatosPieza& p) {
   Canvas& trabajo = v.Pic_Trabajo->canvas();
   MuestraPieza(v, trabajo, 1);
-  G.Region1.set(viejo);
-  G.Region2.set(CajaPieza(p));
-  G.Region3.combine(G.Region1, G.Region2, Region::Op::Diff);
-  if (!G.Region3.empty()) {
-    trabajo.selectClip(&G.Region3);
+  Region destapado;
+  destapado.combine(Region(viejo), Region(CajaPieza(p)), Region::Op::Diff);
+  if (!destapado.empty()) {
+    trabajo.selectClip(&destapado);
     trabajo.bitBlt(viejo.left, viejo.top, viejo.width(), viejo.height(), v.Pic_Imagen, viejo.left, viejo.top);
     trabajo.selectClip(nullptr);
   }
@@ -186,26 +167,26 @@ void DibujaPaso(Volderix& v, const Rect& viejo, const DatosPieza& p) {
 void MuevePieza(Volderix& v, Single X, Single Y) {
   DatosPieza* p = PiezaEn(1);
   if (!p) return;
-  G.AuxiliarX = p->X - G.MargenX;
-  G.AuxiliarY = p->Y - G.MargenY;
-  p->X = CLng(static_cast<double>(X - v.RatonX) + p->X);
-  p->Y = CLng(static_cast<double>(Y - v.RatonY) + p->Y);
-  const Rect viejo{G.AuxiliarX, G.AuxiliarY, G.AuxiliarX + G.AnchoPiezaTotal, G.AuxiliarY + G.AltoPiezaTotal};
+  const Rect viejo = CajaPieza(*p);
+  G.AuxiliarX = viejo.left;
+  G.AuxiliarY = viejo.top;
+  p->X = CLng(static_cast<double>(X - G.RatonX) + p->X);
+  p->Y = CLng(static_cast<double>(Y - G.RatonY) + p->Y);
   // A piece the player drags in its own window is shown by that window: the canvas is drawn once,
   // when it comes down. The commands' moves draw every step.
   if (v.Pic_Trabajo->floating() && G.Arrastrando && !G.ModoOrdenar && !G.ModoResolver) {
-    if (!v.CajaEnLienzo) v.CajaEnLienzo = viejo;
+    if (!G.CajaEnLienzo) G.CajaEnLienzo = viejo;
   } else {
     DibujaPaso(v, viejo, *p);
   }
-  v.RatonX = CInt(X);
-  v.RatonY = CInt(Y);
+  G.RatonX = CInt(X);
+  G.RatonY = CInt(Y);
 }
 
 void AlcanzaPieza(Volderix& v) {
-  if (v.CajaEnLienzo) {
-    const Rect viejo = *v.CajaEnLienzo;
-    v.CajaEnLienzo.reset();
+  if (G.CajaEnLienzo) {
+    const Rect viejo = *G.CajaEnLienzo;
+    G.CajaEnLienzo.reset();
     if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
   }
   v.Pic_Trabajo->endFloat();
@@ -265,7 +246,7 @@ void MueveFlotante(Volderix& v) {
 
 void SiguePuntero(Volderix& v, Long dx, Long dy) {
   if (!G.Arrastrando || G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
-  MuevePieza(v, static_cast<Single>(v.RatonX + dx), static_cast<Single>(v.RatonY + dy));
+  MuevePieza(v, static_cast<Single>(G.RatonX + dx), static_cast<Single>(G.RatonY + dy));
   MueveFlotante(v);
 }
 
@@ -282,8 +263,7 @@ void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X,
   v.CursorNuevo = kCursorFlecha;
   v.CursorCrono = kCursorNinguno;  // the chronometer puts its pointer back when the pointer returns to it
   if (const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y)); k > 0) {
-    const DatosPieza& p = *PiezaEn(k);
-    v.CursorNuevo = p.X == p.XOrigen && p.Y == p.YOrigen ? kCursorEnCasa : kCursorFuera;
+    v.CursorNuevo = EnCasa(*PiezaEn(k)) ? kCursorEnCasa : kCursorFuera;
   }
   PonCursorTrabajo(v);
 }

@@ -22,8 +22,6 @@ void AlcanzaPieza(Volderix& v);
 
 // Stacking position of the topmost piece whose shape holds the point; 0 over the background.
 Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y);
-// The bounding box of a piece on the work area.
-vx::Rect CajaPieza(const DatosPieza& p);
 // The attraction rectangle of the cell whose core rectangle starts at (p, q); sets RectIzquierda,
 // RectSuperior, RectDerecha and RectInferior. Empty when the factor leaves it no width or height.
-vx::Rect RectanguloAtraccion(Volderix& v, Long p, Long q);
+vx::Rect RectanguloAtraccion(Long p, Long q);

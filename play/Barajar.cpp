@@ -5,6 +5,7 @@
 
 #include "core/FamiliasPieza.h"
 #include "core/Redondeo.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Random.h"
@@ -68,9 +69,7 @@ void EligeSitio(Volderix& v, DatosPieza& p) {
 }  // namespace
 
 void Barajar(Volderix& v) {
-  if (G.NroPiezas < 1 || static_cast<int>(G.Orden.size()) <= G.NroPiezas ||
-      static_cast<int>(G.Pieza.size()) <= G.NroPiezas)
-    return;
+  if (!HayPiezas()) return;
   vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
   // The random places are looked for on a work area laid out for this puzzle; on a smaller one the
   // search might never end.
@@ -92,19 +91,20 @@ void Barajar(Volderix& v) {
 
   // Bottom of the stack first, so that each piece lands over the ones below it.
   for (Integer k = G.NroPiezas; k >= 1; --k) {
-    const Integer numero = G.Orden[k];
-    if (numero < 1 || numero > G.NroPiezas) continue;
-    DatosPieza& p = G.Pieza[numero];
+    DatosPieza* pieza = PiezaEn(k);
+    if (!pieza) continue;
+    DatosPieza& p = *pieza;
     if (!G.RecuperandoSesion) EligeSitio(v, p);
-    const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
+    const vx::Rect caja = CajaPieza(p);
+    const int x = caja.left, y = caja.top, AT = caja.width(), HT = caja.height();
     if (G.TipoPieza == kRectangulos) {
       MuestraPieza(v, v.Pic_Imagen, k);
     } else {
       EnmascaraPieza(v, k);
-      v.Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaMascara, 0, 0, Rop::And);
-      v.Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
+      v.Pic_Imagen.bitBlt(x, y, AT, HT, v.Pic_PiezaMascara, 0, 0, Rop::And);
+      v.Pic_Imagen.bitBlt(x, y, AT, HT, v.Pic_PiezaImagen, 0, 0, Rop::Xor);
     }
-    trabajo.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_Imagen, x, y);
+    trabajo.bitBlt(x, y, AT, HT, v.Pic_Imagen, x, y);
     // A restored session is on the screen at once; only a new game is dealt piece by piece.
     if (!G.RecuperandoSesion) RetardoVelocidad(10);
   }

@@ -5,6 +5,7 @@
 #include "core/Autoguardado.h"
 #include "core/FamiliasPieza.h"
 #include "core/Redondeo.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Dibujo.h"
@@ -17,8 +18,6 @@
 using namespace vx;
 
 namespace {
-
-bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YOrigen; }
 
 // At least half of the cell stays in view, and out from under the always-visible bar; each
 // correction sees the ones before it.
@@ -34,9 +33,6 @@ void RecuperaEnVista(Volderix& v, DatosPieza& p) {
   if (v.BarraVer->left() + hv - medioAncho < p.X) p.X = Redondea(v.BarraVer->left() + hv - medioAncho);
 }
 
-// A completed game that counts and is not in the history file yet.
-bool gPendiente = false;
-
 void Completa(Volderix& v) {
   ParaCrono(v);
   RestauraBitmap(v);
@@ -44,7 +40,7 @@ void Completa(Volderix& v) {
   // flag is kept in the session file, and the next shuffle or cut sets it again. The record is due
   // from now on, so that an ending while the message is open still writes it.
   if (G.PartidaValida != kFalse) {
-    gPendiente = true;
+    G.PartidaPendiente = true;
     G.PartidaValida = kFalse;
   }
   MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
@@ -52,14 +48,14 @@ void Completa(Volderix& v) {
 }
 
 void Suelta(Volderix& v) {
-  const Integer numero = G.Orden.size() > 1 ? G.Orden[1] : 0;
-  if (numero < 1 || numero > G.NroPiezas || numero >= static_cast<int>(G.Pieza.size())) return;
-  DatosPieza& p = G.Pieza[numero];
+  DatosPieza* suelta = PiezaEn(1);
+  if (!suelta) return;
+  DatosPieza& p = *suelta;
   Canvas& trabajo = v.Pic_Trabajo->canvas();
 
-  G.Region5.set(RectanguloAtraccion(v, p.X, p.Y));
-  G.Region3.combine(G.Region4, G.Region5, Region::Op::And);
-  if (!G.Region3.empty()) {
+  Region comun;
+  comun.combine(G.Region4, Region(RectanguloAtraccion(p.X, p.Y)), Region::Op::And);
+  if (!comun.empty()) {
     const Rect caja = CajaPieza(p);
     trabajo.bitBlt(caja.left, caja.top, caja.width(), caja.height(), v.Pic_Imagen, caja.left, caja.top);
     p.X = p.XOrigen;
@@ -101,8 +97,8 @@ void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, S
 
 Integer CuentaColocadas() {
   Integer colocadas = 0;
-  for (int p = 1; p <= G.NroPiezas && p < static_cast<int>(G.Pieza.size()); ++p)
-    if (EnCasa(G.Pieza[p])) ++colocadas;
+  for (int k = 1; EsPieza(k); ++k)
+    if (EnCasa(G.Pieza[k])) ++colocadas;
   return colocadas;
 }
 
@@ -112,7 +108,7 @@ void RecuentaColocadas(Volderix& v) {
 }
 
 bool TomaPartidaPendiente() {
-  const bool pendiente = gPendiente;
-  gPendiente = false;
+  const bool pendiente = G.PartidaPendiente;
+  G.PartidaPendiente = false;
   return pendiente;
 }

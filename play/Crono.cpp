@@ -167,12 +167,12 @@ void Pic_Cronome_MouseDown(Volderix& v, int /*button*/, int /*shift*/, Single X,
   G.MarcoY = CInt(v.BarraVer->value() + v.Pic_Cronome->top());
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Invert;
   v.Pic_Cronome->setPointer(kPointerMove);
-  v.MoviendoCrono = true;
+  G.MoviendoCrono = true;
 }
 
 void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
   PictureBox& crono = *v.Pic_Cronome;
-  if (button == kLeftButton && v.MoviendoCrono) {
+  if (button == kLeftButton && G.MoviendoCrono) {
     const int ancho = crono.width(), alto = crono.height();
     const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
     Integer nx = CInt(hv + crono.left() + X - G.AuxiliarX);
@@ -206,7 +206,7 @@ void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Sin
 }
 
 void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*/, Single /*Y*/) {
-  if (!v.MoviendoCrono) return;
+  if (!G.MoviendoCrono) return;
   PictureBox& crono = *v.Pic_Cronome;
   const int ancho = crono.width(), alto = crono.height();
   DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, Tapado(v));
@@ -217,5 +217,5 @@ void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*
   if (G.MarcoX > limiteX) G.MarcoX = limiteX;
   crono.moveTo(G.MarcoX - hv, G.MarcoY - vv);
   v.CursorCrono = kCursorNinguno;
-  v.MoviendoCrono = false;
+  G.MoviendoCrono = false;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/NumerosComando.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
@@ -20,9 +21,7 @@ void OrdenarPiezas(Volderix& v) {
   const Single W = static_cast<Single>(v.Pic_Trabajo->canvas().width());
   const Single H = static_cast<Single>(v.Pic_Trabajo->canvas().height());
   const Single B = static_cast<Single>(v.Pic_BotonesSiempre->width());
-  const bool hayPiezas = G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
-                         static_cast<int>(G.Pieza.size()) > G.NroPiezas && G.AnchoPiezaTotal > 0 &&
-                         G.AltoPiezaTotal > 0;
+  const bool hayPiezas = HayPiezas() && G.AnchoPiezaTotal > 0 && G.AltoPiezaTotal > 0;
   if (hayPiezas) {
     Integer tx = vx::CInt(W - B - G.AnchoPiezaTotal), ty = 0, x0 = tx;
     Integer yMax = vx::CInt(H - G.AltoPiezaTotal);
@@ -37,8 +36,9 @@ void OrdenarPiezas(Volderix& v) {
 
     Integer p = G.NroPiezas;
     for (int vez = 0; vez < G.NroPiezas; ++vez) {
-      const DatosPieza& q = G.Pieza[G.Orden[p]];
-      if (q.X == q.XOrigen && q.Y == q.YOrigen) {
+      // A depth that holds no piece is passed over like a piece at home.
+      const DatosPieza* q = PiezaEn(p);
+      if (!q || EnCasa(*q)) {
         --p;
       } else {
         // The piece above it comes down to depth p: the next round examines it.

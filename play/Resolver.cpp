@@ -4,6 +4,7 @@
 #include "core/FamiliasPieza.h"
 #include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
@@ -18,17 +19,16 @@ namespace {
 constexpr vx::Color kVerde = 0x00FF00;
 constexpr vx::Color kRojo = 0x0000FF;
 
-bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YOrigen; }
-
 void PintaColor(vx::Canvas& color, vx::Color c) {
   color.backColor = c;
   color.cls();
 }
 
-// The box of the piece at stacking position k, from the composed image onto the screen.
+// The box of the piece, from the composed image onto the screen.
 void CopiaCaja(Volderix& v, const DatosPieza& p) {
-  const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-  v.Pic_Trabajo->canvas().bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v.Pic_Imagen, x, y);
+  const vx::Rect caja = CajaPieza(p);
+  v.Pic_Trabajo->canvas().bitBlt(caja.left, caja.top, caja.width(), caja.height(), v.Pic_Imagen, caja.left,
+                                 caja.top);
 }
 
 }  // namespace
@@ -40,12 +40,10 @@ void MostrarPiezasBienoMal(Volderix& v) {
     color.resize(v.Pic_Bitmap.width(), v.Pic_Bitmap.height(), color.backColor);
     color.cls();
   }
-  const int n = G.NroPiezas;
-  if (static_cast<int>(G.Orden.size()) <= n) return;
-  for (Integer k = static_cast<Integer>(n); k >= 1; --k) {
-    const Integer numero = G.Orden[k];
-    if (numero < 1 || numero >= static_cast<int>(G.Pieza.size())) continue;
-    const DatosPieza& p = G.Pieza[numero];
+  for (Integer k = G.NroPiezas; k >= 1; --k) {
+    const DatosPieza* pieza = PiezaEn(k);
+    if (!pieza) continue;
+    const DatosPieza& p = *pieza;
     if (!EnCasa(p) && color.backColor == kVerde) PintaColor(color, kRojo);
     if (EnCasa(p) && color.backColor == kRojo) PintaColor(color, kVerde);
     if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, k);
@@ -57,13 +55,12 @@ void MostrarPiezasBienoMal(Volderix& v) {
 void ResuelvePuzzle(Volderix& v) {
   v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
   v.CursorTrabajo = kCursorNinguno;
-  const bool hayPiezas = G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
-                         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
+  const bool hayPiezas = HayPiezas();
   // Each piece is on top once: the first top piece, then the rest from the bottom of the stack up.
   for (int vez = 0; hayPiezas && vez < G.NroPiezas; ++vez) {
-    const DatosPieza& P = G.Pieza[G.Orden[1]];
-    if (!EnCasa(P)) {
-      LlevaPieza(v, P.XOrigen, P.YOrigen);
+    const DatosPieza* P = PiezaEn(1);
+    if (P && !EnCasa(*P)) {
+      LlevaPieza(v, P->XOrigen, P->YOrigen);
       AsientaPieza(v);
       RecuentaColocadas(v);
       G.PartidaValida = kFalse;

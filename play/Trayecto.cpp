@@ -1,6 +1,7 @@
 // LlevaPieza: the frames of an automatic move, each one drag step of the piece.
 #include "play/Trayecto.h"
 
+#include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
@@ -12,10 +13,9 @@ int Signo(Long x) { return (x > 0) - (x < 0); }
 }  // namespace
 
 void LlevaPieza(Volderix& v, Long tx, Long ty) {
-  if (G.NroPiezas < 1 || static_cast<int>(G.Orden.size()) <= 1) return;
-  const Integer numero = G.Orden[1];
-  if (numero < 1 || numero >= static_cast<int>(G.Pieza.size())) return;
-  DatosPieza& P = G.Pieza[numero];
+  DatosPieza* arriba = PiezaEn(1);
+  if (!arriba) return;
+  DatosPieza& P = *arriba;
   Long sx = 14 * Signo(P.X - tx), sy = 14 * Signo(P.Y - ty);
   LevantaPieza(v, P.X, P.Y);
   // Once the player has pressed something, the piece finishes its way at once: the press is

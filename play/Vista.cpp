@@ -144,7 +144,7 @@ void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y)
   G.MarcoY = static_cast<Integer>(v.Pic_Muestra->top());
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Invert;
   v.Pic_Muestra->setPointer(kPointerMove);
-  v.MoviendoMuestra = true;
+  G.MoviendoMuestra = true;
 }
 
 void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y) {
@@ -154,7 +154,7 @@ void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y)
     return;
   }
   // A move with the button held but no press of ours (the press went elsewhere) draws nothing.
-  if (button != kLeftButton || !v.MoviendoMuestra) return;
+  if (button != kLeftButton || !G.MoviendoMuestra) return;
 
   const int ancho = muestra.width();
   const int alto = muestra.height();
@@ -173,8 +173,8 @@ void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y)
 }
 
 void Pic_Muestra_MouseUp(Volderix& v, int button, int /*shift*/, int /*x*/, int /*y*/) {
-  if (button != kLeftButton || !v.MoviendoMuestra) return;
-  v.MoviendoMuestra = false;
+  if (button != kLeftButton || !G.MoviendoMuestra) return;
+  G.MoviendoMuestra = false;
   PictureBox& muestra = *v.Pic_Muestra;
   const int ancho = muestra.width();
   const int alto = muestra.height();

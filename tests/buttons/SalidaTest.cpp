@@ -250,7 +250,7 @@ TEST_F(Salida, AnEndingDuringTheCompletionMessageRecordsTheGameOnce) {
       f.closeForm();
     };
     Levanta(ultima, G.Pieza[ultima].XOrigen, G.Pieza[ultima].YOrigen);
-    Pic_Trabajo_MouseUp(*v, kLeftButton, 0, v->RatonX, v->RatonY);
+    Pic_Trabajo_MouseUp(*v, kLeftButton, 0, G.RatonX, G.RatonY);
     EXPECT_EQ(lineasAlTerminar, 1);
     EXPECT_EQ(LineasHistorico(), 1);
     EXPECT_EQ(G.NroHistoricos, 1);

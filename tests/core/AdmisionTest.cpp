@@ -8,6 +8,7 @@
 #include "core/AdmisionImagen.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"
@@ -45,7 +46,7 @@ TEST(ReglaTamano, ZoomDropsTheFraction) {
 }
 
 TEST(TextosImagen, RefusedImageTextKeepsItsDoubledBlanks) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.SaltoLinea = kSaltoLinea;
   EXPECT_EQ(TextoImagenNoValida(1280, 960),
             "El  tama\xC3\xB1o  de  la  imagen  que  est\xC3\xA1  intentando  cargar\r\n"
@@ -56,7 +57,7 @@ TEST(TextosImagen, RefusedImageTextKeepsItsDoubledBlanks) {
 }
 
 TEST(TextosImagen, MissingImageTextShowsThePathBetweenEmptyLines) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.SaltoLinea = kSaltoLinea;
   EXPECT_EQ(TextoImagenNoEncontrada("/home/ana/fotos/playa.jpg"),
             "No  se  encuentra  la  imagen  utilizada  en  la  \xC3\xBAltima  sesi\xC3\xB3n:\r\n"
@@ -71,7 +72,7 @@ class AdmisionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ConectaVentana(v);
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.SaltoLinea = kSaltoLinea;
     G.DirTrabajo = carpeta.ruta;
     G.Zoom = 100;

@@ -12,6 +12,7 @@
 #include "core/Constantes.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "dialogs/Mensajes.h"
 #include "platform/controls/Controls.h"
 #include "platform/services/Files.h"
@@ -31,7 +32,7 @@ std::string Entrecomilla(const std::string& s) {
 // Decides the working folder of a program folder, as start-up does.
 int ModoCompruebaSiCD(const std::string& programa, const std::string& windows) {
   vx::SetFoldersForTesting(programa, windows);
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.DirTrabajo = programa;
   CompruebaSiCD();
   std::cout << G.DirTrabajo << std::flush;
@@ -40,7 +41,7 @@ int ModoCompruebaSiCD(const std::string& programa, const std::string& windows) {
 
 // Writes a session into a folder; prints the notice the player would see, if any.
 int ModoGrabaIni(const std::string& carpeta) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.SaltoLinea = kSaltoLinea;
   G.DirTrabajo = carpeta;
   AplicaValoresDefecto();

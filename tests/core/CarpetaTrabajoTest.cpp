@@ -6,6 +6,7 @@
 
 #include "core/CarpetaTrabajo.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "platform/services/Files.h"
 #include "tests/core/Apoyo.h"
 #include "tests/core/Ayudante.h"
@@ -20,7 +21,7 @@ const char* const kCopiados[] = {"VOLDRIX.INI",  "VOLDRIX.HIS", "123.BMP",      
 
 class CarpetaTrabajoTest : public ::testing::Test {
  protected:
-  void SetUp() override { G = EstadoJuego{}; }
+  void SetUp() override { ReiniciaEstado(); }
   void TearDown() override { vx::SetFoldersForTesting("", ""); }
 
   // A program folder holding every data file; each file holds its own name.

@@ -3,6 +3,7 @@
 
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "platform/services/Files.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class EstadoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     LlenaTablasConstantes();
   }
 };
@@ -105,7 +106,7 @@ TEST_F(EstadoTest, RangedSettingsAreKeptInsideAndRepairedOutside) {
       int valor, esperado;
     } casos[] = {{r.bajo - 1, r.defecto}, {r.bajo, r.bajo}, {r.alto, r.alto}, {r.alto + 1, r.defecto}};
     for (const auto& c : casos) {
-      G = EstadoJuego{};
+      ReiniciaEstado();
       G.DirTrabajo = "/juego";
       G.*r.miembro = static_cast<Integer>(c.valor);
       CorrigeValoresFuera();
@@ -121,7 +122,7 @@ TEST_F(EstadoTest, OpenEndedAndTextSettingsAreRepaired) {
     Long tiempo, tiempoEsperado;
   } casos[] = {{0, 100, -1, 0}, {1, 1, 0, 0}, {-3, 100, 77, 77}, {5000, 5000, 2147483647, 2147483647}};
   for (const auto& c : casos) {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.DirTrabajo = "/juego";
     G.Zoom = static_cast<Integer>(c.zoom);
     G.TiempoJuego = c.tiempo;
@@ -130,7 +131,7 @@ TEST_F(EstadoTest, OpenEndedAndTextSettingsAreRepaired) {
     EXPECT_EQ(G.TiempoJuego, c.tiempoEsperado) << "TiempoJuego = " << c.tiempo;
   }
 
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.DirTrabajo = "/juego";
   G.ImagenRestaurada = 1;
   G.PartidaValida = 7;

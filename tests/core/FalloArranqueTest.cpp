@@ -15,6 +15,7 @@
 #include "app/Ventana.h"
 #include "core/FalloArranque.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/services/Files.h"
 #include "splash/Careta.h"
@@ -45,7 +46,7 @@ class FalloArranqueTest : public ::testing::TestWithParam<Caso> {
  protected:
   void SetUp() override {
     ConectaVentana(v);
-    G = EstadoJuego{};
+    ReiniciaEstado();
     vx::SetFoldersForTesting(carpeta.ruta, carpeta.ruta + "/windows/");
     EscribeFichero(carpeta / "VOLDRIX.INI", SesionSinImagen());
     EscribeFichero(carpeta / "VOLDRIX.HIS", kHistorico);

@@ -14,6 +14,7 @@
 #include "core/FamiliasPieza.h"
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/media/Picture.h"
 #include "platform/services/ErrorCodes.h"
@@ -75,7 +76,7 @@ class FicheroIniTest : public ::testing::Test {
  protected:
   // The game state of a program just started, before the session file is read.
   void EstadoDeArranque() {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
     G.DirTrabajo = carpeta.ruta;
@@ -299,7 +300,7 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   GrabaFicheroIni();
   EXPECT_EQ(Lineas(LeeFichero(carpeta / "VOLDRIX.INI")).size(), 13u + 32u);
 
-  G = EstadoJuego{};
+  ReiniciaEstado();
   LlenaTablasConstantes();
   vx::RecordReader r;
   ASSERT_EQ(r.open(carpeta / "VOLDRIX.INI"), 0);
@@ -419,7 +420,7 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.error);
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.SaltoLinea = kSaltoLinea;
     G.DirTrabajo = c.dir;
     G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "platform/media/Resources.h"
@@ -30,7 +31,7 @@ struct Visto {
 class MensajesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.Sonido = 1;
     G.Pistas = 1;
     RespuestaMensaje = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "history/Historico.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool Igual(const DatosHistorico& a, const DatosHistorico& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string ruta = "/tmp/vxfuzz-historico-" + std::to_string(getpid()) + ".his";
+  ReiniciaEstado();
   HistoricoJuego h;
   int error = 0;
   const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size), h, error);

@@ -12,6 +12,7 @@
 #include "core/FicheroIni.h"
 #include "core/PuzzGbl.h"
 #include "core/Redondeo.h"
+#include "core/Reinicio.h"
 #include "pieces/Cortado.h"
 #include "pieces/Medidas.h"
 #include "platform/raster/Surface.h"
@@ -23,7 +24,7 @@ constexpr int kAncho = 1400, kAlto = 1000;  // a work area a little larger than 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const vx::Surface origen(640, 480);
-  G = EstadoJuego{};
+  ReiniciaEstado();
   LlenaTablasConstantes();
   vx::RecordReader r;
   r.openText(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/FamiliasPieza.h"
+#include "core/Reinicio.h"
 #include "history/ClavesHistorico.h"
 #include "history/PaginasHistorico.h"
 #include "tests/history/Partida.h"
@@ -15,7 +16,7 @@ namespace {
 using vxtest::Registro;
 
 TEST(PuzzleActual, RowsOfAKnownGame) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   vxtest::PartidaTerminada(43.5274f, 3725);  // 1 h 2 min 5 s
   G.PartidaValida = kTrue;
   G.ImagenRestaurada = kFalse;

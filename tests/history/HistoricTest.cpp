@@ -11,6 +11,7 @@
 #include "app/Ventana.h"
 #include "core/Autoguardado.h"
 #include "core/FicheroIni.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "history/ClavesHistorico.h"
 #include "history/FormHistoric.h"
@@ -47,7 +48,7 @@ std::vector<DatosHistorico> Varios(int n) {
 class HistoricTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.Sonido = 2;
     G.NombreImagen = "PALMERAS.JPG";
     PonHistorial({});

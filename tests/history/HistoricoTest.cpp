@@ -9,6 +9,7 @@
 
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "history/Historico.h"
 #include "history/TextosHistorico.h"
 #include "platform/services/Files.h"
@@ -25,7 +26,7 @@ const std::string kRegistro =
 class HistoricoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.SaltoLinea = kSaltoLinea;
     G.DirTrabajo = carpeta.ruta;
   }
@@ -326,7 +327,7 @@ TEST_F(HistoricoTest, AppendedRecordReadsBackWithTheSameDifficulty) {
   Avisos avisos;
   for (float d : dificultades) {
     fs::remove(Fichero());
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.DirTrabajo = carpeta.ruta;
     LeeHistorico();
     PuzzleResuelto();

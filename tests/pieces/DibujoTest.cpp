@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/FamiliasPieza.h"
+#include "core/Reinicio.h"
 #include "pieces/Formas.h"
 #include "tests/pieces/Puzzle.h"
 
@@ -275,7 +276,7 @@ TEST(PiezaPrioritaria, BringsADepthToTheTopAndShiftsTheOnesAbove) {
       {6, {0, 4, 2, 5, 1, 3}},
   };
   for (const Caso& c : casos) {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.NroPiezas = 5;
     G.Orden = {0, 4, 2, 5, 1, 3};
     PiezaPrioritaria(c.n);

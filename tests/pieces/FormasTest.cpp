@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "pieces/Formas.h"
 
 using namespace vx;
@@ -21,7 +22,7 @@ struct Hoja {
 
 // A 3 × 3 puzzle of W × H pieces of the family, drawn on a grey picture and a white mask.
 Hoja Dibuja(int tipo, int W, int H) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.TipoPieza = static_cast<Integer>(tipo);
   G.PiezasLado = 3;
   G.AnchoPieza = static_cast<Integer>(W);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "pieces/Cortado.h"
 #include "pieces/Medidas.h"
 #include "platform/raster/Surface.h"
@@ -9,7 +10,7 @@
 namespace {
 
 void Ajustes(int n, int tipo, int factor) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.PiezasLado = static_cast<Integer>(n);
   G.TipoPieza = static_cast<Integer>(tipo);
   G.Dobles = tipo >= 2 ? 1 : 0;

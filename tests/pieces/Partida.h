@@ -7,6 +7,7 @@
 #include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/services/Random.h"
 
@@ -24,7 +25,7 @@ inline void PintaPrueba(vx::Surface& s) {
 
 // Fresh game state and a new game window; the caller ends with FixRandomSeedForTesting(false).
 inline std::unique_ptr<Volderix> NuevaPartida(std::uint64_t semilla) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   LlenaTablasConstantes();
   G.AnchoPantalla = 1024;
   G.AltoPantalla = 768;

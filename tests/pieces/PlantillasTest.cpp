@@ -8,6 +8,7 @@
 
 #include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "pieces/Medidas.h"
 #include "pieces/Plantillas.h"
 
@@ -16,7 +17,7 @@ using namespace vx;
 namespace {
 
 void Geometria(int n, int W, int H) {
-  G = EstadoJuego{};
+  ReiniciaEstado();
   G.TipoPieza = kIrregulares;
   G.PiezasLado = static_cast<Integer>(n);
   G.AnchoPieza = static_cast<Integer>(W);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/FamiliasPieza.h"
+#include "core/Tablero.h"
 #include "platform/media/Sound.h"
 #include "play/Crono.h"
 #include "tests/controls/Input.h"

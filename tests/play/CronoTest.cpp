@@ -181,7 +181,7 @@ TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    v->MoviendoCrono = false;
+    G.MoviendoCrono = false;
     v->Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
     c.antes ? ArrancaCrono(*v) : ParaCrono(*v);
     Encima(c.x, c.y);
@@ -193,7 +193,7 @@ TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
       EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoClic));
     }
     EXPECT_EQ(G.CronoEnMarcha, c.despues);
-    EXPECT_EQ(v->MoviendoCrono, c.arrastra);
+    EXPECT_EQ(G.MoviendoCrono, c.arrastra);
     EXPECT_EQ(v->Pic_Trabajo->canvas().drawMode == DrawMode::Invert, c.arrastra);
     if (c.arrastra) {
       EXPECT_EQ(v->Pic_Cronome->pointer(), kPointerMove);
@@ -239,7 +239,7 @@ TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
     SCOPED_TRACE(c.nombre);
     v->Pic_Cronome->moveTo(700, 100);
     Pic_Cronome_MouseDown(*v, kLeftButton, 0, 10, 25);
-    ASSERT_TRUE(v->MoviendoCrono);
+    ASSERT_TRUE(G.MoviendoCrono);
     // Halfway first, then the rest: only the last outline is left on the work area.
     Pic_Cronome_MouseMove(*v, kLeftButton, 0, 10 + c.hastaX / 2, 25 + c.hastaY / 2);
     Pic_Cronome_MouseMove(*v, kLeftButton, 0, 10 + c.hastaX, 25 + c.hastaY);
@@ -247,7 +247,7 @@ TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
     EXPECT_EQ(trabajo.pixel(G.MarcoX, G.MarcoY), v->Pic_Imagen.pixel(G.MarcoX, G.MarcoY) ^ 0xFFFFFF);
     EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 2 * 62 + 2 * 39 - 4) << "one outline, inverted";
     Pic_Cronome_MouseUp(*v, kLeftButton, 0, 10 + c.hastaX, 25 + c.hastaY);
-    EXPECT_FALSE(v->MoviendoCrono);
+    EXPECT_FALSE(G.MoviendoCrono);
     EXPECT_EQ(v->Pic_Cronome->left(), c.left);
     EXPECT_EQ(v->Pic_Cronome->top(), c.top);
     EXPECT_EQ(v->CursorCrono, kCursorNinguno);

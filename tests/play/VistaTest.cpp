@@ -11,6 +11,7 @@
 #include "app/Ventana.h"
 #include "buttons/Botones.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "play/Vista.h"
 #include "tests/controls/Input.h"
@@ -40,7 +41,7 @@ void Raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::M
 class VistaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.AnchoPantalla = 1024;
     G.AltoPantalla = 740;  // a view of 1008 × 724 between the bars
     G.ColorContraste = 0xFFFFFF;

@@ -10,6 +10,7 @@
 #include "app/Ventana.h"
 #include "core/Constantes.h"
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"
@@ -22,7 +23,7 @@
 class DialogoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
     G.DirTrabajo = carpeta.ruta;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "splash/Careta.h"
 #include "splash/FormCareta.h"
 
@@ -17,7 +18,7 @@ constexpr vx::Color kGrisOscuro = 0x808080, kGrisClaro = vx::kFaceGrey;
 class CaretaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     G.Velocidad = 100;  // no pauses: the frames follow one another at once
   }
   void TearDown() override { AlDibujarCareta = nullptr; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "platform/services/Clock.h"
 #include "support/PuzzBas.h"
 
@@ -16,7 +17,7 @@ constexpr double kTic = 1e-4;  // the shortest early-waking sleep the fake syste
 class PausasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     vx::SetClockForTesting([this] { return std::fmod(dia_ + Lee(), 86400.0); }, [this] { return Lee(); });
     SetSleepForTesting([this](double s) {
       ++siestas_;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/PuzzGbl.h"
+#include "core/Reinicio.h"
 #include "platform/media/Resources.h"
 #include "platform/media/Sound.h"
 #include "support/PuzzBas.h"
@@ -15,7 +16,7 @@ namespace {
 class SonidoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G = EstadoJuego{};
+    ReiniciaEstado();
     DatosSonido.clear();
     // A pending event: it runs only if TocaSonido lets the event loop turn.
     QTimer::singleShot(0, &contexto_, [this] { ++eventos_; });

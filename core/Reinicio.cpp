@@ -1,0 +1,14 @@
+// ReiniciaEstado: G and the state beside it, all at once.
+#include "core/Reinicio.h"
+
+#include "core/PuzzGbl.h"
+#include "core/Sesion.h"
+#include "dialogs/Mensajes.h"
+#include "support/PuzzBas.h"
+
+void ReiniciaEstado() {
+  G = EstadoJuego{};
+  DatosSonido = {};
+  RespuestaMensaje = false;
+  SesionEnCurso = false;
+}
