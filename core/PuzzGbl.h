@@ -10,9 +10,9 @@
 
 #include "platform/raster/Geometry.h"
 #include "platform/raster/Region.h"
+#include "platform/raster/Surface.h"
 #include "support/Preferencias.h"
 #include "support/Tipos.h"
-#include "platform/raster/Surface.h"
 
 struct DatosPieza {
   Long X = 0, Y = 0;              // top-left of the core rectangle on the work area
