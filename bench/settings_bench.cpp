@@ -18,6 +18,7 @@
 #include "core/Reinicio.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
+#include "pieces/Medidas.h"
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"
 #include "settings/AbrirFic.h"

@@ -6,9 +6,6 @@ class Surface;
 }
 class Volderix;
 
-// Measures the grid of the picture to be cut (the game window's Pic_Origin).
-void CalculaMedidasPiezas(const vx::Surface& origen);
-void CalculaDificultad();
 // The grid of the picture for the settings (NroPiezas, the piece and puzzle sizes, Dobles, the
 // difficulty); false when the settings describe no puzzle, which then is not cut.
 bool MidePuzzle(const vx::Surface& origen);

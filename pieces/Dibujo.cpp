@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "core/FamiliasPieza.h"
+#include "core/Redondeo.h"
 #include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Plantillas.h"
-#include "pieces/Redondeo.h"
 
 using vx::kBlack;
 using vx::Rop;
@@ -113,8 +113,6 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
 }
 
 }  // namespace
-
-void OlvidaMascarasBorde() { G.MascarasBorde.fill(vx::Surface()); }
 
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);

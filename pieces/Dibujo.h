@@ -11,5 +11,3 @@ void EnmascaraPieza(Volderix& v, Integer n);
 void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n);
 void PiezaPrioritaria(Integer n);
 void RestauraBitmap(Volderix& v);
-// The masks of border pieces are kept from one drawing to the next; new templates must drop them.
-void OlvidaMascarasBorde();

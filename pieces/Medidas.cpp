@@ -4,7 +4,6 @@
 #include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "core/Redondeo.h"
-#include "pieces/Cortado.h"
 #include "platform/raster/Surface.h"
 
 void CalculaDificultad() {

@@ -5,7 +5,6 @@
 
 #include "core/PuzzGbl.h"
 #include "core/Redondeo.h"
-#include "pieces/Dibujo.h"
 
 using vx::kBlack;
 
@@ -88,6 +87,8 @@ void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
 }
 
 }  // namespace
+
+void OlvidaMascarasBorde() { G.MascarasBorde.fill(vx::Surface()); }
 
 void DibujaPlantillas(vx::Surface& t) {
   const Long AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;

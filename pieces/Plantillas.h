@@ -8,6 +8,8 @@
 std::array<Arco, 12> ArcosPlantilla(bool plantillaB, double ox, double oy);
 // Sizes and clears the surface, draws both templates and applies CorreccionX / CorreccionY.
 void DibujaPlantillas(vx::Surface& temporal);
+// The masks of border pieces are kept from one drawing to the next; new templates must drop them.
+void OlvidaMascarasBorde();
 // Paints the hollow at (x, y), rounded to whole pixels, black up to the black that bounds it; a
 // point that is black already is left alone.
 void RellenaHueco(vx::Surface& s, double x, double y);

@@ -3,6 +3,7 @@
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
+#include "pieces/Medidas.h"
 #include "platform/services/Format.h"
 #include "settings/Aspecto.h"
 #include "settings/FormAbrirFic.h"

@@ -7,6 +7,7 @@
 #include "core/Volderix.h"
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
+#include "pieces/Medidas.h"
 #include "platform/media/Clipboard.h"
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"

@@ -4,6 +4,7 @@
 #include "core/FamiliasPieza.h"
 #include "core/Volderix.h"
 #include "pieces/Cortado.h"
+#include "pieces/Medidas.h"
 #include "settings/Aspecto.h"
 #include "settings/FormAbrirFic.h"
 #include "settings/ReglasAjustes.h"

@@ -8,6 +8,7 @@
 #include "core/FamiliasPieza.h"
 #include "core/NumerosComando.h"
 #include "pieces/Cortado.h"
+#include "pieces/Medidas.h"
 #include "tests/settings/Dialogo.h"
 
 namespace {
