@@ -17,11 +17,11 @@
 bool Form_Load(Volderix& v) {
   // No speed calibration: the pauses are timed on the clock, so start-up has nothing to measure.
   vx::SetScreenPointer(vx::kPointerHourglass);
-  G.SaltoLinea = kSaltoLinea;
-  G.Velocidad = 50;  // the splash's pauses need a speed before the session file is read
+  G.Tablas.SaltoLinea = kSaltoLinea;
+  G.Ajustes.Velocidad = 50;  // the splash's pauses need a speed before the session file is read
   PasoArranque("mostrar la careta", [] { MuestraCareta(); });
   const bool nuestra = PasoArranque("elegir la carpeta de trabajo", [] {
-    G.DirTrabajo = vx::ProgramFolder();
+    G.Entorno.DirTrabajo = vx::ProgramFolder();
     CompruebaSiCD();
     return TomaCarpetaTrabajo();
   });
@@ -29,9 +29,9 @@ bool Form_Load(Volderix& v) {
 
   // The steps below tell their own failures (a missing or damaged file) and go on; they throw only
   // on what has no notice of its own, which stops start-up naming the step (core/FalloArranque.h).
-  G.ModoResolver = false;
-  G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-  G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+  G.Tablero.ModoResolver = false;
+  G.Entorno.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+  G.Entorno.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
   PasoArranque("leer el histórico", [] { LeeHistorico(); });
   PasoArranque("llenar las tablas del juego", [] { LlenaTablasConstantes(); });
   PasoArranque("restaurar la última sesión", [&v] { RestauraSesion(v); });

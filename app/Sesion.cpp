@@ -24,11 +24,11 @@ namespace {
 // state; a game that did not count for the history does not come to count by it. A session that
 // holds no pieces at all (the one shipped with the game) saved no game: its deal is a new one.
 void EmpiezaDeNuevo(Volderix& v, bool sinPartida) {
-  const Integer valida = G.PartidaValida;
-  G.RecuperandoSesion = false;
+  const Integer valida = G.Tablero.PartidaValida;
+  G.Tablero.RecuperandoSesion = false;
   ColocaPiezasEnCasa();
   Barajar(v);
-  if (valida != kTrue && !sinPartida) G.PartidaValida = kFalse;
+  if (valida != kTrue && !sinPartida) G.Tablero.PartidaValida = kFalse;
 }
 
 // The damaged file is kept beside the new one before anything can overwrite it, and the player is
@@ -43,7 +43,7 @@ int RestauraSesion(Volderix& v) {
   SesionLeida leida = CargaFicheroIni();
   MuestraAvisos(leida.Avisos);
   PonSesionEnJuego(leida.Datos);
-  G.Dobles = static_cast<Integer>(DoblesDe(G.TipoPieza));
+  G.Tablero.Dobles = static_cast<Integer>(DoblesDe(G.Ajustes.TipoPieza));
   if (leida.ErrorFichero != 0) {
     PonImagenEnBlanco(v);
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
@@ -53,23 +53,23 @@ int RestauraSesion(Volderix& v) {
   }
 
   if (CargaImagenSesion(v) == ResultadoImagen::Admitida) {
-    G.RecuperandoSesion = true;
-    G.ImagenValida = true;
+    G.Tablero.RecuperandoSesion = true;
+    G.Tablero.ImagenValida = true;
     CortaPuzzle(v);
     // A drop keeps half a cell in view, and the view may be scrolled a little past the work area.
     const int alcanceX = std::max(v.Pic_Imagen.width(), v.BarraVer->left() + v.BarraHor->max());
     const int alcanceY = std::max(v.Pic_Imagen.height(), v.BarraHor->top() + v.BarraVer->max());
     ColocaPiezasEnCasa();  // the homes that the saved pieces must have
     if (CompruebaPiezasSesion(leida.Piezas, alcanceX, alcanceY)) {
-      G.Pieza = std::move(leida.Piezas.Pieza);
-      G.Orden = std::move(leida.Piezas.Orden);
+      G.Tablero.Pieza = std::move(leida.Piezas.Pieza);
+      G.Tablero.Orden = std::move(leida.Piezas.Orden);
       Barajar(v);
     } else {
       // Told before the new deal, so that the time the notice stays open is not the new game's.
       if (!leida.SinPartida) AvisaSesionDanada();
       EmpiezaDeNuevo(v, leida.SinPartida);
     }
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
   } else {
     MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
     CortaPuzzle(v);

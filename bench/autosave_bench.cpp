@@ -29,7 +29,7 @@ class Sesion20x20 {
     CortaPuzzle(*v_);
     char plantilla[] = "/tmp/vxautosaveXXXXXX";
     if (mkdtemp(plantilla)) carpeta_ = plantilla;
-    G.DirTrabajo = carpeta_;
+    G.Entorno.DirTrabajo = carpeta_;
   }
   ~Sesion20x20() {
     EsperaFicheroIni();
@@ -42,7 +42,7 @@ class Sesion20x20 {
     std::string texto;
     TextoFicheroIni(texto);
     const std::size_t bytes = texto.size();
-    state.counters["piezas"] = G.NroPiezas;
+    state.counters["piezas"] = G.Ajustes.NroPiezas;
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["memcpy_file_us"] = MemcpyMicros(bytes);
     std::error_code e;

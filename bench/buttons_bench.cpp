@@ -47,7 +47,7 @@ void BM_DibuBotPulsado(benchmark::State& state) {
   auto v = NuevaPartida(3);
   int c = 1;
   for (auto _ : state) {
-    G.BotonPulsado[c] = true;
+    G.Tablero.BotonPulsado[c] = true;
     DibuBot(*v, c, *v->Pic_BotonSiempre[c]);
     c = c % 11 + 1;
   }
@@ -66,7 +66,7 @@ void BM_ActualizaBSInfo400Piezas(benchmark::State& state) {
   PonPrueba(*v, 1024, 768, 20, 1);
   CortaPuzzle(*v);
   for (auto _ : state) ActualizaBSInfo(*v);
-  state.counters["pieces"] = G.NroPiezas;
+  state.counters["pieces"] = G.Ajustes.NroPiezas;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kInfoBytes));
   vx::FixRandomSeedForTesting(false);
 }
@@ -96,13 +96,13 @@ void CarpetaDeTrabajo() {
     }
   };
   static const Carpeta carpeta;
-  G.DirTrabajo = carpeta.ruta;
+  G.Entorno.DirTrabajo = carpeta.ruta;
 }
 
 std::unique_ptr<Volderix> JuegoVisible() {
   CarpetaDeTrabajo();
   return JuegoEnPantalla(5, 20, [](Volderix& v) {
-    G.BotonSiempre.fill(true);
+    G.Ajustes.BotonSiempre.fill(true);
     DibujaBotonesSiempre(v);
   });
 }
@@ -116,7 +116,7 @@ void Animacion(benchmark::State& state, Integer c, CuentaCuadros cuadros) {
   double segundos = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    G.ImagenRestaurada = kFalse;
+    G.Tablero.ImagenRestaurada = kFalse;
     Barajar(*v);
     ActualizaBSInfo(*v);
     vx::FlushDrawing();
@@ -126,10 +126,10 @@ void Animacion(benchmark::State& state, Integer c, CuentaCuadros cuadros) {
     PulsaBoton(*v, c);
     segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  const std::size_t caja = static_cast<std::size_t>(G.AnchoPiezaTotal) * G.AltoPiezaTotal * 4;
+  const std::size_t caja = static_cast<std::size_t>(G.Tablero.AnchoPiezaTotal) * G.Tablero.AltoPiezaTotal * 4;
   state.counters["frames"] = static_cast<double>(frames) / state.iterations();
   state.counters["us_per_frame"] = frames ? segundos * 1e6 / frames : 0;
-  state.counters["box_px"] = static_cast<double>(G.AnchoPiezaTotal * G.AltoPiezaTotal);
+  state.counters["box_px"] = static_cast<double>(G.Tablero.AnchoPiezaTotal * G.Tablero.AltoPiezaTotal);
   std::vector<char> from(caja, 1), to(caja);
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < 1000; ++i) {
@@ -145,7 +145,7 @@ void Animacion(benchmark::State& state, Integer c, CuentaCuadros cuadros) {
 // axes and the pause of speed 100, which only puts the step on the screen. Compare BM_PasoDeArrastre.
 void BM_CuadroDeAnimacion20x20(benchmark::State& state) {
   auto v = JuegoVisible();
-  DatosPieza& p = G.Pieza[G.Orden[1]];
+  DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[1]];
   p.X = 300;
   p.Y = 200;
   LevantaPieza(*v, p.X, p.Y);
@@ -156,7 +156,7 @@ void BM_CuadroDeAnimacion20x20(benchmark::State& state) {
     MuevePieza(*v, static_cast<Single>(p.X + d), static_cast<Single>(p.Y + d));
     RetardoVelocidad(18);
   }
-  state.counters["box_px"] = static_cast<double>(G.AnchoPiezaTotal * G.AltoPiezaTotal);
+  state.counters["box_px"] = static_cast<double>(G.Tablero.AnchoPiezaTotal * G.Tablero.AltoPiezaTotal);
   vx::FixRandomSeedForTesting(false);
 }
 BENCHMARK(BM_CuadroDeAnimacion20x20)->Unit(benchmark::kMicrosecond);
@@ -164,7 +164,8 @@ BENCHMARK(BM_CuadroDeAnimacion20x20)->Unit(benchmark::kMicrosecond);
 void BM_ResuelvePuzzle20x20Irregulares(benchmark::State& state) {
   Animacion(state, 9, [](Volderix&) {
     long n = 0;
-    for (int k = 1; k <= G.NroPiezas; ++k) n += Cuadros(G.Pieza[k], G.Pieza[k].XOrigen, G.Pieza[k].YOrigen);
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
+      n += Cuadros(G.Tablero.Pieza[k], G.Tablero.Pieza[k].XOrigen, G.Tablero.Pieza[k].YOrigen);
     return n;
   });
 }
@@ -178,7 +179,8 @@ void BM_OrdenarPiezas20x20Irregulares(benchmark::State& state) {
     const vx::Canvas imagen = v.Pic_Imagen, trabajo = v.Pic_Trabajo->canvas();
     PulsaBoton(v, kComandoOrdenar);
     long n = 0;
-    for (int k = 1; k <= G.NroPiezas; ++k) n += Cuadros(antes.Pieza[k], G.Pieza[k].X, G.Pieza[k].Y);
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
+      n += Cuadros(antes.Tablero.Pieza[k], G.Tablero.Pieza[k].X, G.Tablero.Pieza[k].Y);
     G = antes;
     v.Pic_Imagen = imagen;
     v.Pic_Trabajo->canvas() = trabajo;

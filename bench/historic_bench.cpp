@@ -19,13 +19,13 @@ constexpr std::size_t kBytesVentana = 541u * 344u * 4u;
 
 void LlenaHistorial(int n) {
   ReiniciaEstado();
-  G.Sonido = 2;
-  G.NombreImagen = "PALMERAS.JPG";
-  G.Historico.assign(n + 21, DatosHistorico{});
+  G.Ajustes.Sonido = 2;
+  G.Ajustes.NombreImagen = "PALMERAS.JPG";
+  G.Historia.Historico.assign(n + 21, DatosHistorico{});
   std::uint32_t semilla = 12345;
   for (int i = 1; i <= n; ++i) {
     semilla = semilla * 1103515245u + 12345u;
-    DatosHistorico& h = G.Historico[i];
+    DatosHistorico& h = G.Historia.Historico[i];
     h.Fecha = "18/12/2026";
     h.Hora = "11:42:07";
     h.ArchivoImagen = "IMAGEN" + std::to_string(semilla % 97) + ".JPG";
@@ -36,7 +36,7 @@ void LlenaHistorial(int n) {
     h.PiezasLado = 8;
     h.NroPiezas = 64;
   }
-  G.NroHistoricos = static_cast<Integer>(n);
+  G.Historia.NroHistoricos = static_cast<Integer>(n);
 }
 
 void Pulsa(QWidget& ventana, QPoint p) {
@@ -53,10 +53,10 @@ void Muestra(QWidget& ventana) {
 }
 
 void Contadores(benchmark::State& state) {
-  state.counters["records"] = G.NroHistoricos;
+  state.counters["records"] = G.Historia.NroHistoricos;
   state.counters["memcpy_window_us"] = MemcpyMicros(kBytesVentana);
   state.counters["memcpy_records_us"] =
-      MemcpyMicros(static_cast<std::size_t>(G.NroHistoricos) * sizeof(DatosHistorico));
+      MemcpyMicros(static_cast<std::size_t>(G.Historia.NroHistoricos) * sizeof(DatosHistorico));
 }
 
 // From nothing to the first double page of section 4: the window built and shown, the notebook
@@ -84,7 +84,7 @@ void BM_PaginaSiguienteSeccion4(benchmark::State& state) {
   Muestra(ventana);
   Pulsa(ventana, {525, 280});
   for (auto _ : state) {
-    if (ventana.ContadorHistorico >= G.NroHistoricos) {
+    if (ventana.ContadorHistorico >= G.Historia.NroHistoricos) {
       state.PauseTiming();
       Pulsa(ventana, {525, 280});
       state.ResumeTiming();

@@ -25,8 +25,9 @@ std::unique_ptr<Volderix> Juego(int tipo) {
 void BM_PreparaBitmap1024x768n20(benchmark::State& state) {
   auto v = Juego(static_cast<int>(state.range(0)));
   for (auto _ : state) CortaPuzzle(*v);
-  const std::size_t bytes = static_cast<std::size_t>(G.NroPiezas) * G.AnchoPiezaTotal * G.AltoPiezaTotal * 4;
-  state.counters["pieces"] = G.NroPiezas;
+  const std::size_t bytes = static_cast<std::size_t>(G.Ajustes.NroPiezas) * G.Tablero.AnchoPiezaTotal *
+                            G.Tablero.AltoPiezaTotal * 4;
+  state.counters["pieces"] = G.Ajustes.NroPiezas;
   state.counters["memcpy_boxes_us"] = MemcpyMicros(bytes);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   vx::FixRandomSeedForTesting(false);
@@ -40,13 +41,15 @@ void BM_DibujaPiezaIrregular1024x768n20(benchmark::State& state) {
   Integer n = 1;
   for (auto _ : state) {
     EnmascaraPieza(*v, n);
-    const DatosPieza& p = G.Pieza[G.Orden[n]];
-    const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-    v->Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v->Pic_PiezaMascara, 0, 0, vx::Rop::And);
-    v->Pic_Imagen.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v->Pic_PiezaImagen, 0, 0, vx::Rop::Xor);
-    n = static_cast<Integer>(n % G.NroPiezas + 1);
+    const DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[n]];
+    const int x = p.X - G.Tablero.MargenX, y = p.Y - G.Tablero.MargenY;
+    v->Pic_Imagen.bitBlt(x, y, G.Tablero.AnchoPiezaTotal, G.Tablero.AltoPiezaTotal, v->Pic_PiezaMascara, 0, 0,
+                         vx::Rop::And);
+    v->Pic_Imagen.bitBlt(x, y, G.Tablero.AnchoPiezaTotal, G.Tablero.AltoPiezaTotal, v->Pic_PiezaImagen, 0, 0,
+                         vx::Rop::Xor);
+    n = static_cast<Integer>(n % G.Ajustes.NroPiezas + 1);
   }
-  const std::size_t caja = static_cast<std::size_t>(G.AnchoPiezaTotal) * G.AltoPiezaTotal * 4;
+  const std::size_t caja = static_cast<std::size_t>(G.Tablero.AnchoPiezaTotal) * G.Tablero.AltoPiezaTotal * 4;
   state.counters["memcpy_box_x4_us"] = MemcpyMicros(4 * caja);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * caja));
   vx::FixRandomSeedForTesting(false);
@@ -58,7 +61,8 @@ void BM_DibujaPiezaInterior1024x768n20(benchmark::State& state) {
   auto v = Juego(1);
   CortaPuzzle(*v);
   Integer n = 1;
-  while (G.Pieza[G.Orden[n]].XOrigen == 0 || G.Pieza[G.Orden[n]].YOrigen == 0) ++n;
+  while (G.Tablero.Pieza[G.Tablero.Orden[n]].XOrigen == 0 || G.Tablero.Pieza[G.Tablero.Orden[n]].YOrigen == 0)
+    ++n;
   for (auto _ : state) {
     EnmascaraPieza(*v, n);
     MuestraPieza(*v, v->Pic_Imagen, n);

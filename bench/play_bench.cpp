@@ -24,27 +24,29 @@ namespace {
 
 std::unique_ptr<Volderix> Juego(int n) { return JuegoEnPantalla(7, n); }
 
-std::size_t BytesCaja() { return static_cast<std::size_t>(G.AnchoPiezaTotal) * G.AltoPiezaTotal * 4; }
+std::size_t BytesCaja() {
+  return static_cast<std::size_t>(G.Tablero.AnchoPiezaTotal) * G.Tablero.AltoPiezaTotal * 4;
+}
 
 // The top piece lifted in the middle of the view, then moved back and forth by 9 pixels a step, each
 // step put on the screen. Argument: pieces per side.
 void BM_PasoDeArrastre(benchmark::State& state) {
   auto v = Juego(static_cast<int>(state.range(0)));
-  DatosPieza& p = G.Pieza[G.Orden[1]];
+  DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[1]];
   p.X = 300;
   p.Y = 200;
-  const int x = 300 + G.AnchoPieza / 2, y = 200 + G.AltoPieza / 2;
+  const int x = 300 + G.Tablero.AnchoPieza / 2, y = 200 + G.Tablero.AltoPieza / 2;
   LevantaPieza(*v, x, y);
   vx::FlushDrawing();
   int paso = 0;
   for (auto _ : state) {
     const int d = (paso++ % 8 < 4) ? 9 : -9;
-    MuevePieza(*v, static_cast<Single>(G.RatonX + d), static_cast<Single>(G.RatonY + d));
+    MuevePieza(*v, static_cast<Single>(G.Arrastre.RatonX + d), static_cast<Single>(G.Arrastre.RatonY + d));
     vx::FlushDrawing();
   }
   // Painting the new box costs four box copies, the old box's uncovered part at most one more, and
   // the flush puts both boxes on the screen.
-  state.counters["box_px"] = static_cast<double>(G.AnchoPiezaTotal * G.AltoPiezaTotal);
+  state.counters["box_px"] = static_cast<double>(G.Tablero.AnchoPiezaTotal * G.Tablero.AltoPiezaTotal);
   state.counters["memcpy_box_us"] = MemcpyMicros(BytesCaja());
   state.counters["memcpy_box_x5_us"] = MemcpyMicros(5 * BytesCaja());
   vx::FixRandomSeedForTesting(false);
@@ -55,11 +57,11 @@ BENCHMARK(BM_PasoDeArrastre)->Arg(3)->Arg(20)->ArgName("n")->Unit(benchmark::kMi
 // box passes the box test, so every mask is built, and no piece is found.
 void BM_PiezaBajoPuntero50Cajas(benchmark::State& state) {
   auto v = Juego(20);
-  for (int k = 1; k <= G.NroPiezas; ++k) {
-    G.Pieza[G.Orden[k]].X = k <= 50 ? 400 : 900;
-    G.Pieza[G.Orden[k]].Y = k <= 50 ? 300 : 650;
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+    G.Tablero.Pieza[G.Tablero.Orden[k]].X = k <= 50 ? 400 : 900;
+    G.Tablero.Pieza[G.Tablero.Orden[k]].Y = k <= 50 ? 300 : 650;
   }
-  const Long x = 400 - G.MargenX, y = 300 - G.MargenY;
+  const Long x = 400 - G.Tablero.MargenX, y = 300 - G.Tablero.MargenY;
   Integer hallada = 0;
   for (auto _ : state) {
     hallada = PiezaBajoPuntero(*v, x, y);

@@ -28,12 +28,12 @@ using Reloj = std::chrono::steady_clock;
 
 std::unique_ptr<Volderix> Juego(benchmark::State& state) {
   auto v = JuegoEnPantalla(11, static_cast<int>(state.range(0)), [](Volderix& w) {
-    G.TipoPieza = kCirculos;
-    G.Dobles = 1;
+    G.Ajustes.TipoPieza = kCirculos;
+    G.Tablero.Dobles = 1;
     CortaPuzzle(w);
   });
-  G.Velocidad = static_cast<Integer>(state.range(1));
-  state.counters["pieces"] = G.NroPiezas;
+  G.Ajustes.Velocidad = static_cast<Integer>(state.range(1));
+  state.counters["pieces"] = G.Ajustes.NroPiezas;
   return v;
 }
 
@@ -45,9 +45,9 @@ void BM_Reparto(benchmark::State& state) {
 void BM_RestauraSesion(benchmark::State& state) {
   auto v = Juego(state);
   for (auto _ : state) {
-    G.RecuperandoSesion = true;
+    G.Tablero.RecuperandoSesion = true;
     Barajar(*v);
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
   }
 }
 
@@ -56,25 +56,26 @@ void BM_RestauraSesion(benchmark::State& state) {
 // end of the solve.
 void BM_RespuestaAlPulsar(benchmark::State& state) {
   auto v = Juego(state);
-  G.BotonSiempre.fill(true);
+  G.Ajustes.BotonSiempre.fill(true);
   DibujaBotonesSiempre(*v);
   const vx::PictureBox& boton = *v->Pic_BotonSiempre[9];
   const QPoint en = boton.mapTo(v.get(), boton.rect().center());
   for (auto _ : state) {
     state.PauseTiming();
-    for (int k = 1; k <= G.NroPiezas; ++k) {
-      G.Pieza[k].X = G.Pieza[k].XOrigen;
-      G.Pieza[k].Y = G.Pieza[k].YOrigen;
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+      G.Tablero.Pieza[k].X = G.Tablero.Pieza[k].XOrigen;
+      G.Tablero.Pieza[k].Y = G.Tablero.Pieza[k].YOrigen;
     }
-    DatosPieza& lejos = G.Pieza[G.Orden[1]];
-    lejos.X = v->Pic_Trabajo->canvas().width() - G.AnchoPieza - 1;
-    lejos.Y = v->Pic_Trabajo->canvas().height() - G.AltoPieza - 1;
-    G.RecuperandoSesion = true;
+    DatosPieza& lejos = G.Tablero.Pieza[G.Tablero.Orden[1]];
+    lejos.X = v->Pic_Trabajo->canvas().width() - G.Tablero.AnchoPieza - 1;
+    lejos.Y = v->Pic_Trabajo->canvas().height() - G.Tablero.AltoPieza - 1;
+    G.Tablero.RecuperandoSesion = true;
     Barajar(*v);
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
     // What the whole travel would take without the press.
     const double frames = std::max(lejos.X - lejos.XOrigen, lejos.Y - lejos.YOrigen) / 14.0;
-    state.counters["travel_ms"] = frames * 18 * ((100.0 - G.Velocidad) / 50.0) * SegundosPorUnidad() * 1000;
+    state.counters["travel_ms"] =
+        frames * 18 * ((100.0 - G.Ajustes.Velocidad) / 50.0) * SegundosPorUnidad() * 1000;
     Reloj::time_point pulsado{};
     QTimer::singleShot(50, v.get(), [&] {
       pulsado = Reloj::now();

@@ -47,21 +47,21 @@ struct Carpeta {
 // The game in use with the picture of the folder: quiet, at full speed.
 std::unique_ptr<Volderix> Juego(const Carpeta& c, const std::string& imagen) {
   ReiniciaEstado();
-  G.SaltoLinea = kSaltoLinea;
+  G.Tablas.SaltoLinea = kSaltoLinea;
   LlenaTablasConstantes();
-  G.DirTrabajo = c.ruta;
+  G.Entorno.DirTrabajo = c.ruta;
   AplicaValoresDefecto();
-  G.Sonido = 2;
-  G.Velocidad = 100;
-  G.AnchoPantalla = 1024;
-  G.AltoPantalla = 768;
-  G.FicheroImagen = c / imagen;
-  G.NombreImagen = imagen;
-  G.ImagenValida = true;
+  G.Ajustes.Sonido = 2;
+  G.Ajustes.Velocidad = 100;
+  G.Entorno.AnchoPantalla = 1024;
+  G.Entorno.AltoPantalla = 768;
+  G.Ajustes.FicheroImagen = c / imagen;
+  G.Ajustes.NombreImagen = imagen;
+  G.Tablero.ImagenValida = true;
   auto v = std::make_unique<Volderix>();
   ConectaVentana(*v);
   vx::Surface s;
-  vx::LoadPicture(G.FicheroImagen, s);
+  vx::LoadPicture(G.Ajustes.FicheroImagen, s);
   v->Pic_Origin = vx::Canvas(s.width(), s.height());
   v->Pic_Origin.bitBlt(0, 0, s.width(), s.height(), s, 0, 0);
   v->Pic_Origin.keepAsPicture();

@@ -117,7 +117,8 @@ void ApartaDeVentanas(const Volderix& v, Long& X, Long& Y, int W, int H) {
   for (const PictureBox* p : {v.Pic_BotonesSiempre, v.Pic_Cronome})
     if (!p->isHidden()) encima.push_back(Caja(*p));
   const Long hv = v.BarraHor->value(), vv = v.BarraVer->value();
-  const vx::Rect vista{0, 0, G.AnchoPantalla - v.BarraVer->width(), G.AltoPantalla - v.BarraHor->height()};
+  const vx::Rect vista{0, 0, G.Entorno.AnchoPantalla - v.BarraVer->width(),
+                       G.Entorno.AltoPantalla - v.BarraHor->height()};
   auto libre = [&](Long x, Long y) {
     const vx::Rect r{static_cast<int>(x - hv), static_cast<int>(y - vv), static_cast<int>(x - hv + W),
                      static_cast<int>(y - vv + H)};
@@ -205,7 +206,7 @@ void CreaBotones(Volderix& v) {
 
 void DibuBot(Volderix& v, int c, PictureBox& B) {
   if (c < 1 || c > kNroComandos) return;
-  const bool pulsado = G.BotonPulsado[c];
+  const bool pulsado = G.Tablero.BotonPulsado[c];
   const int desplazamiento = pulsado ? 5 : 3;
   vx::Canvas& lienzo = B.canvas();
   lienzo.cls();
@@ -218,18 +219,18 @@ void DibuBot(Volderix& v, int c, PictureBox& B) {
 void DibujaBotonesSiempre(Volderix& v) {
   PictureBox& barra = *v.Pic_BotonesSiempre;
   int n = 0;
-  for (int i = 1; i <= kNroComandos; ++i) n += G.BotonSiempre[i];
+  for (int i = 1; i <= kNroComandos; ++i) n += G.Ajustes.BotonSiempre[i];
   const int altoInfo = v.Pic_BSInfo->height();
   int columnas = 1;
   int H = n * kPaso + 6 + altoInfo;
-  if (G.AltoPantalla - v.BarraHor->height() < H) {
+  if (G.Entorno.AltoPantalla - v.BarraHor->height() < H) {
     columnas = 2;
     H = (n + 1) / 2 * kPaso + 6 + altoInfo;
   }
   const int W = columnas * kPaso + 4;
-  const int L = G.AnchoPantalla - v.BarraVer->width() - W;
+  const int L = G.Entorno.AnchoPantalla - v.BarraVer->width() - W;
 
-  ColocaBotones(v, v.Pic_BotonSiempre, G.BotonSiempre, [H](int cy) { return cy + kLadoBoton >= H; });
+  ColocaBotones(v, v.Pic_BotonSiempre, G.Ajustes.BotonSiempre, [H](int cy) { return cy + kLadoBoton >= H; });
   v.Pic_BSInfo->moveTo(3, H - 3 - altoInfo);
   v.Pic_BSInfo->setSize(columnas == 1 ? 56 : 114, altoInfo);
 
@@ -246,10 +247,10 @@ void DibujaBotonesSiempre(Volderix& v) {
 
 void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
   int n = 0;
-  for (int i = 1; i <= kNroComandos; ++i) n += G.BotonDerecho[i];
+  for (int i = 1; i <= kNroComandos; ++i) n += G.Ajustes.BotonDerecho[i];
   if (n < 1) return;
-  const int altoVisible = G.AltoPantalla - v.BarraHor->height();
-  const int anchoVisible = G.AnchoPantalla - v.BarraVer->width();
+  const int altoVisible = G.Entorno.AltoPantalla - v.BarraHor->height();
+  const int anchoVisible = G.Entorno.AnchoPantalla - v.BarraVer->width();
   int columnas = 1;
   int H = n * kPaso + 3;
   if (altoVisible < H) {
@@ -265,7 +266,7 @@ void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
   ApartaDeVentanas(v, X, Y, W, H);
 
   PictureBox& barra = *v.Pic_BotonesDerecho;
-  ColocaBotones(v, v.Pic_BotonDerecho, G.BotonDerecho, [H](int cy) { return cy >= H; });
+  ColocaBotones(v, v.Pic_BotonDerecho, G.Ajustes.BotonDerecho, [H](int cy) { return cy >= H; });
   barra.moveTo(X, Y);
   barra.setSize(W, H);
   barra.canvas().cls();
@@ -275,7 +276,7 @@ void DibujaBotonesDerecho(Volderix& v, Long& X, Long& Y) {
 }
 
 void ActualizaBSInfo(Volderix& v) {
-  G.PiezasColocadas = CuentaColocadas();
+  G.Tablero.PiezasColocadas = CuentaColocadas();
   MuestraBSInfo(v);
 }
 
@@ -283,8 +284,8 @@ void MuestraBSInfo(Volderix& v) {
   PictureBox& info = *v.Pic_BSInfo;
   vx::Canvas& c = info.canvas();
   c.cls();
-  const std::string texto =
-      vx::FormatNumber(G.PiezasColocadas, "##0") + " / " + vx::FormatNumber(G.NroPiezas, "##0");
+  const std::string texto = vx::FormatNumber(G.Tablero.PiezasColocadas, "##0") + " / " +
+                            vx::FormatNumber(G.Ajustes.NroPiezas, "##0");
   c.currentY = 3;
   c.currentX = (info.width() - 4 - c.textWidth(texto)) / 2;
   c.print(texto);
@@ -292,7 +293,7 @@ void MuestraBSInfo(Volderix& v) {
 
 void ActualizaToolTips(Volderix& v) {
   for (int i = 1; i <= kNroComandos; ++i) {
-    const std::string tip = G.Pistas == 1 ? SinBlancos(G.TextoBoton[i]) : std::string();
+    const std::string tip = G.Ajustes.Pistas == 1 ? SinBlancos(G.Tablas.TextoBoton[i]) : std::string();
     v.Pic_BotonSiempre[i]->setToolTipText(tip);
     v.Pic_BotonDerecho[i]->setToolTipText(tip);
   }
@@ -312,7 +313,7 @@ void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
 }
 
 void Pic_Boton_MouseMove(PictureBox& boton, int c) {
-  const bool noDisponible = AyudaConPiezas(c) && G.ImagenRestaurada;
+  const bool noDisponible = AyudaConPiezas(c) && G.Tablero.ImagenRestaurada;
   if (noDisponible) {
     if (boton.pointer() != vx::kPointerNoDrop) boton.setPointer(vx::kPointerNoDrop);
   } else if (boton.pointer() == vx::kPointerNoDrop) {

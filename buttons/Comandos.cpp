@@ -34,7 +34,7 @@ using vx::SetScreenPointer;
 namespace {
 
 void Pulsa(Volderix& v, int c, bool pulsado) {
-  G.BotonPulsado[c] = pulsado;
+  G.Tablero.BotonPulsado[c] = pulsado;
   DibuBot(v, c, *v.Pic_BotonSiempre[c]);
 }
 
@@ -54,7 +54,7 @@ void Personalizar(Volderix& v) {
   Pulsa(v, kComandoPersonalizar, true);
   ParaCrono(v);
   MuestraAbrirFic(v);
-  if (G.RehacerPuzzle) CortaPuzzle(v);
+  if (G.Tablero.RehacerPuzzle) CortaPuzzle(v);
   DibujaBotonesSiempre(v);
   ArrancaCrono(v);
   Pulsa(v, kComandoPersonalizar, false);
@@ -65,14 +65,14 @@ void Modelo(Volderix& v) {
   Ocupado();
   Pulsa(v, kComandoModelo, true);
   Espera(5);
-  G.MostrarModelo = !G.MostrarModelo;
+  G.Ajustes.MostrarModelo = !G.Ajustes.MostrarModelo;
   vx::PictureBox& muestra = *v.Pic_Muestra;
   // The window lies on the work area: centred on the view as it is scrolled, both ways.
-  if (G.MostrarModelo)
-    muestra.moveTo(Redondea((G.AnchoPantalla - muestra.width()) / 2.0) + v.BarraHor->value(),
+  if (G.Ajustes.MostrarModelo)
+    muestra.moveTo(Redondea((G.Entorno.AnchoPantalla - muestra.width()) / 2.0) + v.BarraHor->value(),
                    v.BarraHor->top() - muestra.height() + v.BarraVer->value());
-  muestra.setVisible(G.MostrarModelo);
-  G.BotonPulsado[kComandoModelo] = false;
+  muestra.setVisible(G.Ajustes.MostrarModelo);
+  G.Tablero.BotonPulsado[kComandoModelo] = false;
   Espera(5);
   DibuBot(v, kComandoModelo, *v.Pic_BotonSiempre[kComandoModelo]);
   Libre();
@@ -92,15 +92,15 @@ void MuestraOcultas(Volderix& v) {
   Pulsa(v, kComandoOcultas, true);
   Ocupado();
   if (HayPiezas()) {
-    Integer k = G.NroPiezas;
-    for (int vez = 0; vez < G.NroPiezas; ++vez) {
+    Integer k = G.Ajustes.NroPiezas;
+    for (int vez = 0; vez < G.Ajustes.NroPiezas; ++vez) {
       // A depth that holds no piece is passed over like a piece at home.
       const DatosPieza* p = PiezaEn(k);
       if (!p || EnCasa(*p)) {
         --k;
       } else {
         PiezaPrioritaria(k);
-        if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
+        if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
         MuestraPieza(v, v.Pic_Imagen, 1);
       }
       if (const DatosPieza* q = PiezaEn(1)) {
@@ -118,16 +118,16 @@ void MuestraOcultas(Volderix& v) {
 void MuestraColocadas(Volderix& v) {
   Pulsa(v, kComandoColocadas, true);
   Ocupado();
-  G.MostrarColocadas = !G.MostrarColocadas;
+  G.Tablero.MostrarColocadas = !G.Tablero.MostrarColocadas;
   MostrarPiezasBienoMal(v);
   Libre();
   Pulsa(v, kComandoColocadas, false);
 }
 
 void Ordena(Volderix& v) {
-  Pulsa(v, kComandoOrdenar, !G.BotonPulsado[kComandoOrdenar]);
-  G.ModoOrdenar = !G.ModoOrdenar;
-  if (G.ModoOrdenar) OrdenarPiezas(v);
+  Pulsa(v, kComandoOrdenar, !G.Tablero.BotonPulsado[kComandoOrdenar]);
+  G.Tablero.ModoOrdenar = !G.Tablero.ModoOrdenar;
+  if (G.Tablero.ModoOrdenar) OrdenarPiezas(v);
 }
 
 // Flashes the top piece's place and its home place four times.
@@ -139,8 +139,9 @@ void Tutor(Volderix& v) {
     vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
     trabajo.drawMode = vx::DrawMode::Invert;
     for (int vez = 0; vez < 8; ++vez) {
-      trabajo.boxFilled(p.X, p.Y, p.X + G.AnchoPieza, p.Y + G.AltoPieza, vx::kBlack);
-      trabajo.boxFilled(p.XOrigen, p.YOrigen, p.XOrigen + G.AnchoPieza, p.YOrigen + G.AltoPieza, vx::kBlack);
+      trabajo.boxFilled(p.X, p.Y, p.X + G.Tablero.AnchoPieza, p.Y + G.Tablero.AltoPieza, vx::kBlack);
+      trabajo.boxFilled(p.XOrigen, p.YOrigen, p.XOrigen + G.Tablero.AnchoPieza,
+                        p.YOrigen + G.Tablero.AltoPieza, vx::kBlack);
       Espera(22);
     }
     trabajo.drawMode = vx::DrawMode::Copy;
@@ -150,9 +151,9 @@ void Tutor(Volderix& v) {
 }
 
 void Resuelve(Volderix& v) {
-  Pulsa(v, kComandoResolver, !G.BotonPulsado[kComandoResolver]);
-  G.ModoResolver = !G.ModoResolver;
-  if (G.ModoResolver) ResuelvePuzzle(v);
+  Pulsa(v, kComandoResolver, !G.Tablero.BotonPulsado[kComandoResolver]);
+  G.Tablero.ModoResolver = !G.Tablero.ModoResolver;
+  if (G.Tablero.ModoResolver) ResuelvePuzzle(v);
 }
 
 void Historico(Volderix& v) {
@@ -174,7 +175,8 @@ void Salir(Volderix& v) {
   // A close request in the middle of a drag: the button came up over the question, so the piece
   // is dropped where it is before anything else, whatever the answer.
   const bool respuesta = RespuestaMensaje;
-  if (G.Arrastrando) Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, G.RatonX, G.RatonY);
+  if (G.Arrastre.Arrastrando)
+    Pic_Trabajo_MouseUp(v, vx::kLeftButton, 0, G.Arrastre.RatonX, G.Arrastre.RatonY);
   if (!respuesta) {
     ArrancaCrono(v);
     Pulsa(v, kComandoSalir, false);
@@ -190,23 +192,23 @@ void Salir(Volderix& v) {
 void PulsaBoton(Volderix& v, Integer c) {
   // A command takes the work area over: a piece still in its own window comes back to the canvas.
   AlcanzaPieza(v);
-  if (c != kComandoColocadas && G.MostrarColocadas) {
+  if (c != kComandoColocadas && G.Tablero.MostrarColocadas) {
     Ocupado();
-    G.MostrarColocadas = false;
+    G.Tablero.MostrarColocadas = false;
     MostrarPiezasBienoMal(v);
     Libre();
   }
-  if (c != kComandoResolver && G.ModoResolver) {
-    G.ModoResolver = false;
+  if (c != kComandoResolver && G.Tablero.ModoResolver) {
+    G.Tablero.ModoResolver = false;
     Pulsa(v, kComandoResolver, false);
   }
-  if (c != kComandoOrdenar && G.ModoOrdenar) {
-    G.ModoOrdenar = false;
+  if (c != kComandoOrdenar && G.Tablero.ModoOrdenar) {
+    G.Tablero.ModoOrdenar = false;
     Pulsa(v, kComandoOrdenar, false);
   }
 
   // While the finished picture is shown whole there are no pieces to help with.
-  const bool rehusado = AyudaConPiezas(c) && G.ImagenRestaurada != 0;
+  const bool rehusado = AyudaConPiezas(c) && G.Tablero.ImagenRestaurada != 0;
   if (rehusado) return;
   switch (c) {
     case kComandoAyuda:

@@ -42,19 +42,19 @@ std::string LineasLimites(const std::string& fin) {
                     : std::to_string(n / 1000) + "." + std::to_string(n % 1000 + 1000).substr(1);
   };
   return "               Entre " + miles(kAnchoMinimo) + " y " + miles(kAnchoMaximo) + " pixels de anchura" +
-         fin + G.SaltoLinea + "               Entre " + miles(kAltoMinimo) + " y " + miles(kAltoMaximo) +
-         " pixels de altura" + fin;
+         fin + G.Tablas.SaltoLinea + "               Entre " + miles(kAltoMinimo) + " y " +
+         miles(kAltoMaximo) + " pixels de altura" + fin;
 }
 
 std::string TextoImagenNoValida(int ancho, int alto) {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "El  tamaño  de  la  imagen  que  está  intentando  cargar" + s + "( " + std::to_string(ancho) +
          " x " + std::to_string(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s +
          LineasLimites("");
 }
 
 std::string TextoImagenNoEncontrada(const std::string& fichero) {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "No  se  encuentra  la  imagen  utilizada  en  la  última  sesión:" + s + s + fichero + s + s +
          "Cargue  desde  el  disco  una  imagen  que  sirva  de  fondo" + s + "para  el  puzzle.";
 }
@@ -71,17 +71,18 @@ ResultadoImagen CargaImagenSesion(Volderix& v) {
   v.Pic_W.clearPicture();
 
   bool encontrada = false;
-  if (!EnBlanco(G.FicheroImagen)) encontrada = vx::LoadPicture(RutaImagen(G.FicheroImagen), v.Pic_W) == 0;
+  if (!EnBlanco(G.Ajustes.FicheroImagen))
+    encontrada = vx::LoadPicture(RutaImagen(G.Ajustes.FicheroImagen), v.Pic_W) == 0;
 
   if (!encontrada) {
     v.Pic_W.resize(0, 0);
-    AvisaJugador("Cargar Imagen", TextoImagenNoEncontrada(G.FicheroImagen));
+    AvisaJugador("Cargar Imagen", TextoImagenNoEncontrada(G.Ajustes.FicheroImagen));
     PonImagenEnBlanco(v);
     return ResultadoImagen::NoEncontrada;
   }
 
-  const int ancho = LadoConZoom(v.Pic_W.width(), G.Zoom);
-  const int alto = LadoConZoom(v.Pic_W.height(), G.Zoom);
+  const int ancho = LadoConZoom(v.Pic_W.width(), G.Ajustes.Zoom);
+  const int alto = LadoConZoom(v.Pic_W.height(), G.Ajustes.Zoom);
   // The zoomed picture is only built when it can be admitted: an absurd zoom must not exhaust memory.
   const bool admitida = TamanoAdmitido(ancho, alto);
   if (admitida) {
@@ -95,7 +96,7 @@ ResultadoImagen CargaImagenSesion(Volderix& v) {
 
   AvisaJugador("Imagen no válida", TextoImagenNoValida(ancho, alto));
   PonImagenEnBlanco(v);
-  G.Zoom = 100;
-  G.ImagenValida = false;
+  G.Ajustes.Zoom = 100;
+  G.Tablero.ImagenValida = false;
   return ResultadoImagen::Rechazada;
 }

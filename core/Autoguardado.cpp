@@ -61,7 +61,7 @@ namespace {
 // Inside a handler that lets events run (a sound, an animation step) the game is mid-way: not a
 // moment to save. So only the event loop's own dispatch, with no window open over the game, is quiet.
 bool JuegoOcupado() {
-  return G.Arrastrando || G.Soltando || G.ModoOrdenar || G.ModoResolver ||
+  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver ||
          QApplication::activeModalWidget() || vx::EventDepth() > 1;
 }
 }  // namespace

@@ -57,14 +57,14 @@ std::string ObtieneDirWindows() {
 }
 
 void CompruebaSiCD() {
-  vx::ChangeFolder(G.DirTrabajo);
+  vx::ChangeFolder(G.Entorno.DirTrabajo);
   if (CarpetaEscribible()) return;
 
-  std::string origen = G.DirTrabajo;
+  std::string origen = G.Entorno.DirTrabajo;
   if (origen.empty() || origen.back() != '/') origen += '/';
-  G.DirTrabajo = ObtieneDirWindows() + "Temp/Vqz/";
-  CreaCarpetas(G.DirTrabajo);
-  vx::ChangeFolder(G.DirTrabajo);
+  G.Entorno.DirTrabajo = ObtieneDirWindows() + "Temp/Vqz/";
+  CreaCarpetas(G.Entorno.DirTrabajo);
+  vx::ChangeFolder(G.Entorno.DirTrabajo);
 
   // Only the first run from this medium copies; later runs keep the player's own session and history.
   vx::RecordReader sesion;
@@ -76,13 +76,13 @@ bool TomaCarpetaTrabajo() {
   if (gCerrojo >= 0) ::close(gCerrojo);
   // A folder where no lock can be made is one where the game cannot save either: it plays on.
   if (vx::HoldLock(EnDirTrabajo(kCerrojo), gCerrojo) == vx::LockResult::Busy) {
-    MuestraMensaje("VOLDERIX", TextoCarpetaEnUso(G.DirTrabajo), 4, 1);
+    MuestraMensaje("VOLDERIX", TextoCarpetaEnUso(G.Entorno.DirTrabajo), 4, 1);
     return false;
   }
   // Only now is no other game writing here: what a killed game left half-written goes.
   std::vector<std::string> nombres(std::begin(kFicherosCopiados), std::end(kFicherosCopiados));
   nombres.insert(nombres.end(), std::begin(kFicherosReemplazados), std::end(kFicherosReemplazados));
-  vx::RemoveLeftoverReplacements(G.DirTrabajo, nombres);
+  vx::RemoveLeftoverReplacements(G.Entorno.DirTrabajo, nombres);
   return true;
 }
 

@@ -40,29 +40,29 @@ bool Entre(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 void LlenaTablasConstantes() {
-  for (int i = 1; i <= kNroComandos; ++i) G.TextoBoton[i] = vx::FixedText(kToolTips[i], 30);
+  for (int i = 1; i <= kNroComandos; ++i) G.Tablas.TextoBoton[i] = vx::FixedText(kToolTips[i], 30);
   for (int n = 3; n <= 20; ++n) {
-    G.TextoNroPiezas[n] = EntradaNroPiezas(n, false);
-    G.TextoNroPiezas[20 + n] = EntradaNroPiezas(n, true);
+    G.Tablas.TextoNroPiezas[n] = EntradaNroPiezas(n, false);
+    G.Tablas.TextoNroPiezas[20 + n] = EntradaNroPiezas(n, true);
   }
-  G.Colores[0] = 0xFFFFFF;  // white
-  G.Colores[1] = 0x00FFFF;  // yellow
-  G.Colores[2] = 0x008000;  // dark green
-  G.Colores[3] = 0x000080;  // maroon
-  G.Colores[4] = 0xFF0000;  // blue
-  G.Colores[5] = 0x000000;  // black
-  for (int i = 1; i <= kNroComandos; ++i) G.BotonPulsado[i] = false;
+  G.Tablas.Colores[0] = 0xFFFFFF;  // white
+  G.Tablas.Colores[1] = 0x00FFFF;  // yellow
+  G.Tablas.Colores[2] = 0x008000;  // dark green
+  G.Tablas.Colores[3] = 0x000080;  // maroon
+  G.Tablas.Colores[4] = 0xFF0000;  // blue
+  G.Tablas.Colores[5] = 0x000000;  // black
+  for (int i = 1; i <= kNroComandos; ++i) G.Tablero.BotonPulsado[i] = false;
 }
 
 DatosSesion SesionDelJuego() {
-  return {static_cast<const AjustesJuego&>(G), G.ImagenRestaurada, G.PartidaValida, G.TiempoJuego};
+  return {G.Ajustes, G.Tablero.ImagenRestaurada, G.Tablero.PartidaValida, G.Crono.TiempoJuego};
 }
 
 void PonSesionEnJuego(const DatosSesion& s) {
-  static_cast<AjustesJuego&>(G) = s.Ajustes;
-  G.ImagenRestaurada = s.ImagenRestaurada;
-  G.PartidaValida = s.PartidaValida;
-  G.TiempoJuego = s.TiempoJuego;
+  G.Ajustes = s.Ajustes;
+  G.Tablero.ImagenRestaurada = s.ImagenRestaurada;
+  G.Tablero.PartidaValida = s.PartidaValida;
+  G.Crono.TiempoJuego = s.TiempoJuego;
 }
 
 void AplicaValoresDefecto(DatosSesion& s) {
@@ -79,8 +79,8 @@ void AplicaValoresDefecto(DatosSesion& s) {
   s.PartidaValida = 0;
   s.TiempoJuego = 0;
   a.Zoom = 100;
-  a.UnidadImagen = vx::DriveOf(G.DirTrabajo);
-  a.DirectorioImagen = G.DirTrabajo;
+  a.UnidadImagen = vx::DriveOf(G.Entorno.DirTrabajo);
+  a.DirectorioImagen = G.Entorno.DirTrabajo;
   for (int i = 1; i <= kNroComandos; ++i) a.BotonSiempre[i] = true;
 }
 
@@ -88,7 +88,7 @@ void AplicaValoresDefecto() {
   DatosSesion s = SesionDelJuego();
   AplicaValoresDefecto(s);
   PonSesionEnJuego(s);
-  G.Dobles = 0;
+  G.Tablero.Dobles = 0;
 }
 
 void CorrigeValoresFuera(DatosSesion& s) {
@@ -108,8 +108,8 @@ void CorrigeValoresFuera(DatosSesion& s) {
   if (s.TiempoJuego < 0) s.TiempoJuego = 0;
   a.NombreJugador = vx::FixedText(a.NombreJugador, 9);
   // A file without a folder for the image browser starts it in the working folder.
-  if (a.DirectorioImagen.empty()) a.DirectorioImagen = G.DirTrabajo;
-  if (a.UnidadImagen.empty()) a.UnidadImagen = vx::DriveOf(G.DirTrabajo);
+  if (a.DirectorioImagen.empty()) a.DirectorioImagen = G.Entorno.DirTrabajo;
+  if (a.UnidadImagen.empty()) a.UnidadImagen = vx::DriveOf(G.Entorno.DirTrabajo);
 }
 
 void CorrigeValoresFuera() {

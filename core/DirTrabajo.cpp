@@ -4,7 +4,7 @@
 #include "core/PuzzGbl.h"
 
 std::string EnDirTrabajo(const std::string& nombre) {
-  std::string dir = G.DirTrabajo;
+  std::string dir = G.Entorno.DirTrabajo;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   return dir + nombre;
 }

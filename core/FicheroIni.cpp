@@ -33,57 +33,60 @@ constexpr const char* kFicheroDanado = "VOLDRIX.INI.bad";
 constexpr std::size_t kMaxElemento = PATH_MAX - 1;
 
 void EscribeFichero(vx::RecordWriter& w) {
-  w.writeString(NombreParaSesion(G.FicheroImagen));
-  w.writeInt(G.FactorPegado);
-  w.writeInt(G.ColorFondo);
-  w.writeInt(G.Cronometro);
-  w.writeBool(G.MostrarModelo);
-  w.writeString(vx::FixedText(G.NombreJugador, 9));
-  w.writeInt(G.Velocidad);
-  w.writeInt(G.Sonido);
-  w.writeInt(G.Pistas);
+  w.writeString(NombreParaSesion(G.Ajustes.FicheroImagen));
+  w.writeInt(G.Ajustes.FactorPegado);
+  w.writeInt(G.Ajustes.ColorFondo);
+  w.writeInt(G.Ajustes.Cronometro);
+  w.writeBool(G.Ajustes.MostrarModelo);
+  w.writeString(vx::FixedText(G.Ajustes.NombreJugador, 9));
+  w.writeInt(G.Ajustes.Velocidad);
+  w.writeInt(G.Ajustes.Sonido);
+  w.writeInt(G.Ajustes.Pistas);
   w.endLine();
   for (int i = 1; i <= kNroComandos; ++i) {
-    w.writeBool(G.BotonSiempre[i]);
-    w.writeBool(G.BotonDerecho[i]);
+    w.writeBool(G.Ajustes.BotonSiempre[i]);
+    w.writeBool(G.Ajustes.BotonDerecho[i]);
     w.endLine();
   }
-  w.writeString(NombreParaSesion(G.NombreImagen));
-  w.writeInt(G.NroPiezas);
-  w.writeInt(G.PiezasLado);
-  w.writeInt(G.ImagenRestaurada);
-  w.writeInt(G.TipoPieza);
-  w.writeInt(G.PartidaValida);
-  w.writeInt(G.TiempoJuego);
-  w.writeInt(G.Zoom);
-  w.writeString(NombreParaSesion(G.UnidadImagen));
-  w.writeString(NombreParaSesion(G.DirectorioImagen));
+  w.writeString(NombreParaSesion(G.Ajustes.NombreImagen));
+  w.writeInt(G.Ajustes.NroPiezas);
+  w.writeInt(G.Ajustes.PiezasLado);
+  w.writeInt(G.Tablero.ImagenRestaurada);
+  w.writeInt(G.Ajustes.TipoPieza);
+  w.writeInt(G.Tablero.PartidaValida);
+  w.writeInt(G.Crono.TiempoJuego);
+  w.writeInt(G.Ajustes.Zoom);
+  w.writeString(NombreParaSesion(G.Ajustes.UnidadImagen));
+  w.writeString(NombreParaSesion(G.Ajustes.DirectorioImagen));
   w.endLine();
-  for (int i = 1; i <= G.NroPiezas; ++i) {
-    const bool hay = i < static_cast<int>(G.Pieza.size()) && i < static_cast<int>(G.Orden.size());
-    const DatosPieza p = hay ? G.Pieza[i] : DatosPieza{};
+  for (int i = 1; i <= G.Ajustes.NroPiezas; ++i) {
+    const bool hay =
+        i < static_cast<int>(G.Tablero.Pieza.size()) && i < static_cast<int>(G.Tablero.Orden.size());
+    const DatosPieza p = hay ? G.Tablero.Pieza[i] : DatosPieza{};
     w.writeInt(p.X);
     w.writeInt(p.Y);
     w.writeInt(p.XOrigen);
     w.writeInt(p.YOrigen);
-    w.writeInt(hay ? G.Orden[i] : 0);
+    w.writeInt(hay ? G.Tablero.Orden[i] : 0);
     w.endLine();
   }
 }
 
 // A box that crosses the right or the bottom border line of the puzzle area.
 bool CruzaBorde(std::int64_t x, std::int64_t y) {
-  const std::int64_t izq = x - G.MargenX, der = x + G.AnchoPieza + G.MargenX;
-  const std::int64_t arr = y - G.MargenY, aba = y + G.AltoPieza + G.MargenY;
-  const bool cruzaDerecha = izq <= G.AnchoPuzzle && der >= G.AnchoPuzzle && arr <= G.AltoPuzzle && aba >= -1;
-  const bool cruzaAbajo = arr <= G.AltoPuzzle && aba >= G.AltoPuzzle && izq <= G.AnchoPuzzle && der >= -1;
+  const std::int64_t izq = x - G.Tablero.MargenX, der = x + G.Tablero.AnchoPieza + G.Tablero.MargenX;
+  const std::int64_t arr = y - G.Tablero.MargenY, aba = y + G.Tablero.AltoPieza + G.Tablero.MargenY;
+  const bool cruzaDerecha = izq <= G.Tablero.AnchoPuzzle && der >= G.Tablero.AnchoPuzzle &&
+                            arr <= G.Tablero.AltoPuzzle && aba >= -1;
+  const bool cruzaAbajo =
+      arr <= G.Tablero.AltoPuzzle && aba >= G.Tablero.AltoPuzzle && izq <= G.Tablero.AnchoPuzzle && der >= -1;
   return cruzaDerecha || cruzaAbajo;
 }
 
 // A place a drop can leave a piece at: half its cell may lie beyond the view's reach, rounded as the
 // drop rounds. Such a place comes back as it was saved.
 bool AlAlcance(const DatosPieza& p, int ancho, int alto) {
-  const double medioAncho = G.AnchoPieza / 2.0, medioAlto = G.AltoPieza / 2.0;
+  const double medioAncho = G.Tablero.AnchoPieza / 2.0, medioAlto = G.Tablero.AltoPieza / 2.0;
   return p.X >= Redondea(-medioAncho) && p.X <= Redondea(ancho - medioAncho) && p.Y >= Redondea(-medioAlto) &&
          p.Y <= Redondea(alto - medioAlto);
 }
@@ -92,8 +95,8 @@ bool AlAlcance(const DatosPieza& p, int ancho, int alto) {
 // core rectangle lies inside the work area (as the shuffle places it), clear of the border lines.
 // False when none fits.
 bool TraeDentro(DatosPieza& p, int ancho, int alto) {
-  const std::int64_t minX = 0, maxX = std::int64_t{ancho} - G.AnchoPieza;
-  const std::int64_t minY = 0, maxY = std::int64_t{alto} - G.AltoPieza;
+  const std::int64_t minX = 0, maxX = std::int64_t{ancho} - G.Tablero.AnchoPieza;
+  const std::int64_t minY = 0, maxY = std::int64_t{alto} - G.Tablero.AltoPieza;
   if (maxX < minX || maxY < minY) return false;
   if (AlAlcance(p, ancho, alto)) return true;
   const std::int64_t x = std::clamp<std::int64_t>(p.X, minX, maxX);
@@ -101,10 +104,11 @@ bool TraeDentro(DatosPieza& p, int ancho, int alto) {
   std::int64_t mejorX = x, mejorY = y;
   if (CruzaBorde(x, y)) {
     // Moved on along one axis only, to whichever side of a line is nearest.
-    const std::int64_t sitios[][2] = {{G.AnchoPuzzle - G.AnchoPieza - G.MargenX - 1, y},
-                                      {G.AnchoPuzzle + G.MargenX + 1, y},
-                                      {x, G.AltoPuzzle - G.AltoPieza - G.MargenY - 1},
-                                      {x, G.AltoPuzzle + G.MargenY + 1}};
+    const std::int64_t sitios[][2] = {
+        {G.Tablero.AnchoPuzzle - G.Tablero.AnchoPieza - G.Tablero.MargenX - 1, y},
+        {G.Tablero.AnchoPuzzle + G.Tablero.MargenX + 1, y},
+        {x, G.Tablero.AltoPuzzle - G.Tablero.AltoPieza - G.Tablero.MargenY - 1},
+        {x, G.Tablero.AltoPuzzle + G.Tablero.MargenY + 1}};
     std::int64_t mejor = -1;
     for (const auto& s : sitios) {
       if (s[0] < minX || s[0] > maxX || s[1] < minY || s[1] > maxY || CruzaBorde(s[0], s[1])) continue;
@@ -180,15 +184,15 @@ PiezasSesion LeePiezasSesion(vx::RecordReader& r, int n) {
 // False when a line is missing or unreadable, when a piece has not the home of its cell, or when
 // the stacking order is not a permutation: damage that no repair can undo.
 bool CompruebaPiezasSesion(PiezasSesion& p, int ancho, int alto) {
-  const int n = G.NroPiezas;
+  const int n = G.Ajustes.NroPiezas;
   if (!p.Legibles || n < 1 || static_cast<int>(p.Pieza.size()) != n + 1 ||
-      static_cast<int>(p.Orden.size()) != n + 1 || static_cast<int>(G.Pieza.size()) <= n)
+      static_cast<int>(p.Orden.size()) != n + 1 || static_cast<int>(G.Tablero.Pieza.size()) <= n)
     return false;
   std::vector<bool> usado(n + 1, false);
   bool valido = true;
   for (int i = 1; i <= n; ++i) {
     DatosPieza& leida = p.Pieza[i];
-    const DatosPieza& casa = G.Pieza[i];
+    const DatosPieza& casa = G.Tablero.Pieza[i];
     if (leida.XOrigen != casa.XOrigen || leida.YOrigen != casa.YOrigen || !TraeDentro(leida, ancho, alto))
       valido = false;
     const Integer orden = p.Orden[i];
@@ -235,7 +239,7 @@ vx::BackgroundWriter& EscritorIni() {
 
 // Where the file goes, fixed now: the background writer must not depend on a later current folder.
 std::string RutaFicheroIni() {
-  vx::ChangeFolder(G.DirTrabajo);
+  vx::ChangeFolder(G.Entorno.DirTrabajo);
   std::string ruta = EnDirTrabajo(kFichero);
   if (ruta.empty() || ruta[0] != '/') ruta = vx::CurrentFolder() + "/" + ruta;
   return ruta;
@@ -285,7 +289,7 @@ void GrabaFicheroIni() {
 
 SesionLeida CargaFicheroIni() {
   EsperaFicheroIni();
-  vx::ChangeFolder(G.DirTrabajo);
+  vx::ChangeFolder(G.Entorno.DirTrabajo);
   SesionLeida leida;
   // What the file leaves unread keeps the value the game has.
   leida.Datos = SesionDelJuego();
@@ -305,9 +309,9 @@ SesionLeida CargaFicheroIni() {
   leida.SinPartida = ajustesCompletos && r.eof();
 
   // From a read-only medium the image browser starts in the working folder, whatever the file says.
-  if (!MismaCarpeta(vx::ProgramFolder(), G.DirTrabajo)) {
-    leida.Datos.Ajustes.UnidadImagen = vx::DriveOf(G.DirTrabajo);
-    leida.Datos.Ajustes.DirectorioImagen = G.DirTrabajo;
+  if (!MismaCarpeta(vx::ProgramFolder(), G.Entorno.DirTrabajo)) {
+    leida.Datos.Ajustes.UnidadImagen = vx::DriveOf(G.Entorno.DirTrabajo);
+    leida.Datos.Ajustes.DirectorioImagen = G.Entorno.DirTrabajo;
   }
 
   // As many lines as the cut of these settings will have pieces.

@@ -1,6 +1,6 @@
 // The game state (module PuzzGbl): every setting, derived measure, piece, flag and constant table.
-// One object, G, that every procedure reads and writes; ReiniciaEstado (core/Reinicio.h) resets it
-// with the little state that lives beside it.
+// One object, G, in groups by owner (G.Ajustes.PiezasLado, G.Tablero.Pieza, G.Arrastre.Arrastrando
+// ...); ReiniciaEstado (core/Reinicio.h) resets it with the little state that lives beside it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -31,8 +31,8 @@ struct DatosHistorico {
   std::string Nombre;  // 9 characters
 };
 
-// The state is grouped by its owner; each group is also a value of its own, so that a reader can
-// load one whole and hand it over in one assignment once every check has passed.
+// Each group is a value of its own, so that a reader can load one whole and hand it over in one
+// assignment once every check has passed.
 
 // The settings kept in the session file; the settings dialog and the session reader own them.
 struct AjustesJuego {
@@ -142,18 +142,22 @@ struct EntornoJuego {
   Integer AnchoPantalla = 0, AltoPantalla = 0;
 };
 
-struct EstadoJuego : AjustesJuego,
-                     TableroJuego,
-                     ArrastreJuego,
-                     DibujoJuego,
-                     CronoJuego,
-                     HistoricoJuego,
-                     TablasJuego,
-                     EntornoJuego {};
+struct EstadoJuego {
+  AjustesJuego Ajustes;
+  TableroJuego Tablero;
+  ArrastreJuego Arrastre;
+  DibujoJuego Dibujo;
+  CronoJuego Crono;
+  HistoricoJuego Historia;
+  TablasJuego Tablas;
+  EntornoJuego Entorno;
+};
 
 inline EstadoJuego G;
 
 // The folders below the state read the settings they obey from G. Every program that has G runs
 // the registration, so no start-up can leave them on the defaults.
-inline Preferencias PreferenciasDeG() { return {G.Sonido == 1, G.Velocidad, G.Pistas == 1, G.NroPiezas}; }
+inline Preferencias PreferenciasDeG() {
+  return {G.Ajustes.Sonido == 1, G.Ajustes.Velocidad, G.Ajustes.Pistas == 1, G.Ajustes.NroPiezas};
+}
 inline const bool kGRespondePreferencias = (RespondePreferencias(&PreferenciasDeG), true);

@@ -10,23 +10,25 @@
 
 // n is a depth of the stacking order that Orden holds.
 inline bool EsProfundidad(int n) {
-  return n >= 1 && n <= G.NroPiezas && n < static_cast<int>(G.Orden.size());
+  return n >= 1 && n <= G.Ajustes.NroPiezas && n < static_cast<int>(G.Tablero.Orden.size());
 }
 
 // k is a piece number that Pieza holds.
-inline bool EsPieza(int k) { return k >= 1 && k <= G.NroPiezas && k < static_cast<int>(G.Pieza.size()); }
+inline bool EsPieza(int k) {
+  return k >= 1 && k <= G.Ajustes.NroPiezas && k < static_cast<int>(G.Tablero.Pieza.size());
+}
 
 // The piece table and the stacking order both hold all NroPiezas pieces (entry 0 unused).
 inline bool HayPiezas() {
-  return G.NroPiezas >= 1 && static_cast<int>(G.Orden.size()) > G.NroPiezas &&
-         static_cast<int>(G.Pieza.size()) > G.NroPiezas;
+  return G.Ajustes.NroPiezas >= 1 && static_cast<int>(G.Tablero.Orden.size()) > G.Ajustes.NroPiezas &&
+         static_cast<int>(G.Tablero.Pieza.size()) > G.Ajustes.NroPiezas;
 }
 
 // The piece at depth n of the stack, or nullptr when the rule above finds none there.
 inline DatosPieza* PiezaEn(int n) {
   if (!EsProfundidad(n)) return nullptr;
-  const int k = G.Orden[n];
-  return EsPieza(k) ? &G.Pieza[k] : nullptr;
+  const int k = G.Tablero.Orden[n];
+  return EsPieza(k) ? &G.Tablero.Pieza[k] : nullptr;
 }
 
 // There is no placed flag: a piece is home exactly when it lies on its place in the cut picture.
@@ -35,8 +37,8 @@ inline bool EnCasa(const DatosPieza& p) { return p.X == p.XOrigen && p.Y == p.YO
 // The bounding box of a piece whose core rectangle starts at (x, y): the core widened by the margins
 // that the knobs of "Irregulares" need, AnchoPiezaTotal × AltoPiezaTotal.
 inline vx::Rect CajaEn(Long x, Long y) {
-  const int izquierda = x - G.MargenX, arriba = y - G.MargenY;
-  return {izquierda, arriba, izquierda + G.AnchoPiezaTotal, arriba + G.AltoPiezaTotal};
+  const int izquierda = x - G.Tablero.MargenX, arriba = y - G.Tablero.MargenY;
+  return {izquierda, arriba, izquierda + G.Tablero.AnchoPiezaTotal, arriba + G.Tablero.AltoPiezaTotal};
 }
 
 // The box of a piece where it lies on the work area.

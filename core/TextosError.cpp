@@ -13,7 +13,7 @@ std::string TextoErrorFichero(const std::string& prefijo, int error, const std::
     case vx::kErrFileNotFound:
       return noEncontrado;
     case vx::kErrDeviceUnavailable:
-      return prefijo + " ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada";
+      return prefijo + " ERROR 68: Unidad " + vx::DriveOf(G.Entorno.DirTrabajo) + ": no preparada";
     case vx::kErrPathNotFound:
       return prefijo + " ERROR 76: No existe el fichero " + fichero;
     default:

@@ -21,5 +21,5 @@ std::string LimpiaNombre(const std::string& texto) {
 }
 
 void GuardaNombreJugador(const std::string& texto) {
-  G.NombreJugador = vx::FixedText(LimpiaNombre(texto), 9);
+  G.Ajustes.NombreJugador = vx::FixedText(LimpiaNombre(texto), 9);
 }

@@ -177,7 +177,7 @@ void Historic::MuestraPuzzleActual() {
   for (const FilaPagina& f : FilasPuzzleActual()) Imprime(kXActual, f.y, kDerechaDerecha, f.texto);
   Tex_Nombre->moveTo(419, 293);
   Tex_Nombre->show();
-  Tex_Nombre->setText(SinRelleno(G.NombreJugador));
+  Tex_Nombre->setText(SinRelleno(G.Ajustes.NombreJugador));
   ColocaPestanas();
   // The keys go to the name, unless the player is going through the notebook with them.
   if (isVisible() && !qobject_cast<vx::HotSpot*>(focusWidget())) Tex_Nombre->edit()->setFocus();
@@ -205,16 +205,17 @@ void Historic::EntraEnSeccion(Integer seccion) {
 
 void Historic::LlenaOrden(Integer seccion) {
   vx::ListBox* lista = seccion == 2 ? Lis_Orden2 : seccion == 3 ? Lis_Orden3 : Lis_Orden4;
-  const int cuenta = std::min<int>(G.NroHistoricos, static_cast<int>(G.Historico.size()) - 1);
+  const int cuenta =
+      std::min<int>(G.Historia.NroHistoricos, static_cast<int>(G.Historia.Historico.size()) - 1);
   std::vector<std::string> claves;
   claves.reserve(std::max(cuenta, 0));
-  for (int i = 1; i <= cuenta; ++i) claves.push_back(ClaveOrden(seccion, G.Historico[i], i));
+  for (int i = 1; i <= cuenta; ++i) claves.push_back(ClaveOrden(seccion, G.Historia.Historico[i], i));
   lista->addItems(claves);
   OrdenHecho[seccion - 2] = true;
 }
 
 Integer Historic::FichaEnPosicion(Integer seccion, Long n) {
-  if (seccion == 1) return static_cast<Integer>(G.NroHistoricos - n + 1);
+  if (seccion == 1) return static_cast<Integer>(G.Historia.NroHistoricos - n + 1);
   const vx::ListBox* lista = seccion == 2 ? Lis_Orden2 : seccion == 3 ? Lis_Orden3 : Lis_Orden4;
   return static_cast<Integer>(IndiceDeClave(lista->list(static_cast<int>(n - 1))));
 }
@@ -229,7 +230,7 @@ void Historic::MuestraDoblePagina(Integer seccion) {
   Pic_Parche2->show();
   for (Integer columna : {Integer{0}, Integer{251}}) {
     ++ContadorHistorico;
-    if (ContadorHistorico > G.NroHistoricos) continue;
+    if (ContadorHistorico > G.Historia.NroHistoricos) continue;
     ColumnaPagina = columna;
     FichaActual = FichaEnPosicion(seccion, ContadorHistorico);
     MuestraFicha();
@@ -260,11 +261,13 @@ void Historic::MuestraSeccion(Integer seccion) {
 
 void Historic::MuestraFicha() {
   // A list that does not name a record of the history prints nothing.
-  if (FichaActual < 1 || FichaActual > G.NroHistoricos || FichaActual >= static_cast<int>(G.Historico.size()))
+  if (FichaActual < 1 || FichaActual > G.Historia.NroHistoricos ||
+      FichaActual >= static_cast<int>(G.Historia.Historico.size()))
     return;
   const int x = ColumnaPagina + 170;
   const int derecha = ColumnaPagina == 0 ? kDerechaIzquierda : kDerechaDerecha;
-  for (const FilaPagina& f : FilasFicha(G.Historico[FichaActual], static_cast<Integer>(ContadorHistorico)))
+  for (const FilaPagina& f :
+       FilasFicha(G.Historia.Historico[FichaActual], static_cast<Integer>(ContadorHistorico)))
     Imprime(x, f.y, derecha, f.texto);
 }
 
@@ -277,7 +280,7 @@ void Historic::PaginaSiguiente() {
     case 1:
     case 2:
     case 3:
-      if (ContadorHistorico < G.NroHistoricos) {
+      if (ContadorHistorico < G.Historia.NroHistoricos) {
         MuestraSeccion(ModoHistorico);
       } else {
         ContadorHistorico = 0;
@@ -285,7 +288,7 @@ void Historic::PaginaSiguiente() {
       }
       break;
     case 4:
-      if (ContadorHistorico < G.NroHistoricos) MuestraPorDificultad();
+      if (ContadorHistorico < G.Historia.NroHistoricos) MuestraPorDificultad();
       break;
   }
 }
@@ -385,11 +388,11 @@ void Historic::Form_KeyDown(int tecla, int shift) {
 }
 
 void MuestraHistoric(Volderix&) {
-  const std::string antes = G.NombreJugador;
+  const std::string antes = G.Ajustes.NombreJugador;
   {
     Historic ventana;
     ventana.showModal();
   }
   // A new name is worth keeping even if the game never reaches its exit.
-  if (G.NombreJugador != antes) AnotaCambio();
+  if (G.Ajustes.NombreJugador != antes) AnotaCambio();
 }

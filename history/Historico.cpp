@@ -156,7 +156,7 @@ int LeeTextoHistorico(std::string_view bytes, HistoricoJuego& leido, int& error)
 HistoricoLeido LeeFicheroHistorico() {
   HistoricoLeido leido;
   int& errorFichero = leido.ErrorFichero;
-  errorFichero = vx::ChangeFolder(G.DirTrabajo);
+  errorFichero = vx::ChangeFolder(G.Entorno.DirTrabajo);
   AnotaErrorLectura(leido.Avisos, errorFichero);
   std::string bytes;
   if (errorFichero == 0) {
@@ -175,7 +175,7 @@ HistoricoLeido LeeFicheroHistorico() {
 int LeeHistorico() {
   gAvisadoLleno = false;
   HistoricoLeido leido = LeeFicheroHistorico();
-  static_cast<HistoricoJuego&>(G) = std::move(leido.Historico);
+  G.Historia = std::move(leido.Historico);
   MuestraAvisos(leido.Avisos);
   return leido.ErrorFichero;
 }
@@ -198,27 +198,27 @@ int AnadeHistorico() {
   h.Fecha = vx::FixedText(vx::DateText(), 10);
   h.Hora = vx::FixedText(vx::TimeText(), 8);
   // As the browser lists it: a name that is not UTF-8 is kept in the session byte for byte.
-  h.ArchivoImagen = vx::FixedText(vx::ShownText(G.NombreImagen), 12);
-  h.AnchoPuzzle = G.AnchoPuzzle;
-  h.AltoPuzzle = G.AltoPuzzle;
-  h.PiezasLado = G.PiezasLado;
-  h.TipoPieza = G.TipoPieza;
-  h.NroPiezas = G.NroPiezas;
-  h.AnchoPieza = G.AnchoPieza;
-  h.AltoPieza = G.AltoPieza;
-  h.Dificultad = G.Dificultad;
-  h.Tiempo = G.TiempoJuego;
-  h.FactorPegado = G.FactorPegado;
-  h.Nombre = vx::FixedText(G.NombreJugador, 9);
+  h.ArchivoImagen = vx::FixedText(vx::ShownText(G.Ajustes.NombreImagen), 12);
+  h.AnchoPuzzle = G.Tablero.AnchoPuzzle;
+  h.AltoPuzzle = G.Tablero.AltoPuzzle;
+  h.PiezasLado = G.Ajustes.PiezasLado;
+  h.TipoPieza = G.Ajustes.TipoPieza;
+  h.NroPiezas = G.Ajustes.NroPiezas;
+  h.AnchoPieza = G.Tablero.AnchoPieza;
+  h.AltoPieza = G.Tablero.AltoPieza;
+  h.Dificultad = G.Tablero.Dificultad;
+  h.Tiempo = G.Crono.TiempoJuego;
+  h.FactorPegado = G.Ajustes.FactorPegado;
+  h.Nombre = vx::FixedText(G.Ajustes.NombreJugador, 9);
 
   // A full history records nothing more, in memory or in the file.
-  if (G.NroHistoricos >= kMaxRegistros) return kHistoricoLleno;
-  ++G.NroHistoricos;
-  if (G.NroHistoricos >= static_cast<int>(G.Historico.size()))
-    G.Historico.resize(G.Historico.size() + kCrecimiento);
-  G.Historico[G.NroHistoricos] = h;
+  if (G.Historia.NroHistoricos >= kMaxRegistros) return kHistoricoLleno;
+  ++G.Historia.NroHistoricos;
+  if (G.Historia.NroHistoricos >= static_cast<int>(G.Historia.Historico.size()))
+    G.Historia.Historico.resize(G.Historia.Historico.size() + kCrecimiento);
+  G.Historia.Historico[G.Historia.NroHistoricos] = h;
 
-  vx::ChangeFolder(G.DirTrabajo);
+  vx::ChangeFolder(G.Entorno.DirTrabajo);
   return AnadeRegistroHistorico(EnDirTrabajo(kFichero), h);
 }
 

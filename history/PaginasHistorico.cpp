@@ -28,18 +28,18 @@ std::string NombreForma(Integer tipo) { return tipo >= 0 && tipo <= 5 ? kFormas[
 
 std::vector<FilaPagina> FilasPuzzleActual() {
   return {
-      {42, vx::ShownText(G.NombreImagen)},  // as the image browser lists it
-      {63, Tamano(G.AnchoPuzzle, G.AltoPuzzle)},
-      {84, Numero(G.PiezasLado, "#0")},
-      {106, ClasePiezas(G.TipoPieza)},
-      {127, NombreForma(G.TipoPieza)},
-      {148, Numero(G.NroPiezas, "##0")},
-      {169, Pixeles(G.AnchoPieza)},
-      {190, Pixeles(G.AltoPieza)},
-      {212, Numero(G.Dificultad, "##0.000")},
-      {233, TextoCrono(G.TiempoJuego)},
-      {254, SiNo(G.PartidaValida != 0)},
-      {275, SiNo(G.ImagenRestaurada != 0)},
+      {42, vx::ShownText(G.Ajustes.NombreImagen)},  // as the image browser lists it
+      {63, Tamano(G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle)},
+      {84, Numero(G.Ajustes.PiezasLado, "#0")},
+      {106, ClasePiezas(G.Ajustes.TipoPieza)},
+      {127, NombreForma(G.Ajustes.TipoPieza)},
+      {148, Numero(G.Ajustes.NroPiezas, "##0")},
+      {169, Pixeles(G.Tablero.AnchoPieza)},
+      {190, Pixeles(G.Tablero.AltoPieza)},
+      {212, Numero(G.Tablero.Dificultad, "##0.000")},
+      {233, TextoCrono(G.Crono.TiempoJuego)},
+      {254, SiNo(G.Tablero.PartidaValida != 0)},
+      {275, SiNo(G.Tablero.ImagenRestaurada != 0)},
   };
 }
 

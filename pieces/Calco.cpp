@@ -6,7 +6,7 @@
 #include "core/PuzzGbl.h"
 
 std::vector<vx::Rect> Calca(const std::function<void(vx::Surface&, double, double)>& dibuja) {
-  const int W = G.AnchoPieza, H = G.AltoPieza, ox = W + 2, oy = H + 2;
+  const int W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, ox = W + 2, oy = H + 2;
   vx::Surface s(3 * W + 4, 3 * H + 4, vx::kWhite);
   dibuja(s, ox, oy);
   std::vector<vx::Rect> tramos;

@@ -33,7 +33,8 @@ void CirculoInterior(vx::Surface& s, const Celda& c, bool relleno) {
 }
 
 void RectanguloInterior(vx::Surface& s, const Celda& c, bool relleno) {
-  const int w = G.AnchoPieza, h = G.AltoPieza, x = static_cast<int>(c.x0), y = static_cast<int>(c.y0);
+  const int w = G.Tablero.AnchoPieza, h = G.Tablero.AltoPieza, x = static_cast<int>(c.x0),
+            y = static_cast<int>(c.y0);
   const int mx = Redondea(0.2 * w), my = Redondea(0.2 * h);
   const int x1 = x + mx, y1 = y + my, x2 = x + w - mx - 1, y2 = y + h - my - 1;
   if (relleno) {
@@ -80,9 +81,9 @@ void EstrellaInterior(vx::Surface& s, const Celda& c, bool relleno) {
 
 // The inner shape of the cell whose corner is (x0, y0), in the family of the game.
 void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
-  const double W = G.AnchoPieza, H = G.AltoPieza;
+  const double W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza;
   const Celda c{x0, y0, W, H, x0 + W / 2, y0 + H / 2};
-  switch (G.TipoPieza) {
+  switch (G.Ajustes.TipoPieza) {
     case kCirculos:
       CirculoInterior(s, c, relleno);
       break;
@@ -103,19 +104,19 @@ void FiguraInterior(vx::Surface& s, double x0, double y0, bool relleno) {
 }  // namespace
 
 void DibujaContornos(vx::Surface& bitmap, vx::Surface& mascara, Color contraste) {
-  if (G.TipoPieza == kIrregulares) {
+  if (G.Ajustes.TipoPieza == kIrregulares) {
     DibujaCortesIrregulares(bitmap, contraste);
     return;
   }
-  const int n = G.PiezasLado, W = G.AnchoPieza, H = G.AltoPieza;
+  const int n = G.Ajustes.PiezasLado, W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza;
   // Every cell is the same figure moved by whole pixels: it is rasterised once and stamped.
   const auto caja = Calca([&](vx::Surface& s, double x0, double y0) {
     s.box(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + W - 1,
           static_cast<int>(y0) + H - 1, kBlack);
-    if (DosPiezasPorCelda(G.TipoPieza)) FiguraInterior(s, x0, y0, false);
+    if (DosPiezasPorCelda(G.Ajustes.TipoPieza)) FiguraInterior(s, x0, y0, false);
   });
   std::vector<vx::Rect> figura;
-  if (DosPiezasPorCelda(G.TipoPieza))
+  if (DosPiezasPorCelda(G.Ajustes.TipoPieza))
     figura = Calca([&](vx::Surface& s, double x0, double y0) { FiguraInterior(s, x0, y0, true); });
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {

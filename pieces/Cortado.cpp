@@ -13,7 +13,7 @@
 namespace {
 
 void LimpiaAlFondo(vx::Canvas& c, int w, int h) {
-  const vx::Color fondo = static_cast<vx::Color>(G.Colores[G.ColorFondo]) & 0xFFFFFF;
+  const vx::Color fondo = static_cast<vx::Color>(G.Tablas.Colores[G.Ajustes.ColorFondo]) & 0xFFFFFF;
   c.resize(w, h, fondo);
   c.backColor = fondo;
   c.cls();
@@ -22,11 +22,11 @@ void LimpiaAlFondo(vx::Canvas& c, int w, int h) {
 }  // namespace
 
 bool MidePuzzle(const vx::Surface& origen) {
-  if (G.PiezasLado <= 0 || !EsFamilia(G.TipoPieza) || G.ColorFondo < 0 ||
-      G.ColorFondo >= static_cast<int>(G.Colores.size()))
+  if (G.Ajustes.PiezasLado <= 0 || !EsFamilia(G.Ajustes.TipoPieza) || G.Ajustes.ColorFondo < 0 ||
+      G.Ajustes.ColorFondo >= static_cast<int>(G.Tablas.Colores.size()))
     return false;
   // Kept in step with the family here, so that the piece table always has room for both halves.
-  G.Dobles = DoblesDe(G.TipoPieza);
+  G.Tablero.Dobles = DoblesDe(G.Ajustes.TipoPieza);
   CalculaMedidasPiezas(origen);
   return true;
 }
@@ -34,12 +34,12 @@ bool MidePuzzle(const vx::Surface& origen) {
 void PreparaBitmap(Volderix& v) {
   if (!MidePuzzle(v.Pic_Origin)) return;
 
-  v.Pic_Bitmap.resize(G.AnchoPuzzle, G.AltoPuzzle);
-  v.Pic_Bitmap.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Origin, 0, 0);
-  G.ColorContraste = G.ColorFondo >= 3 ? 0xFFFFFF : 0;
-  v.Pic_Bitmap.foreColor = static_cast<vx::Color>(G.ColorContraste);
+  v.Pic_Bitmap.resize(G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle);
+  v.Pic_Bitmap.bitBlt(0, 0, G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle, v.Pic_Origin, 0, 0);
+  G.Tablero.ColorContraste = G.Ajustes.ColorFondo >= 3 ? 0xFFFFFF : 0;
+  v.Pic_Bitmap.foreColor = static_cast<vx::Color>(G.Tablero.ColorContraste);
 
-  v.Pic_Mascara.resize(G.AnchoPuzzle, G.AltoPuzzle);
+  v.Pic_Mascara.resize(G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle);
   v.Pic_Mascara.fill(vx::kWhite);
 
   // The view laid out for this puzzle has given the work area its size; the back buffer takes the same.
@@ -49,33 +49,34 @@ void PreparaBitmap(Volderix& v) {
   LimpiaAlFondo(v.Pic_Imagen, ancho, alto);
 
   CalculaMargenes();
-  if (G.TipoPieza == kIrregulares) DibujaPlantillas(v.Pic_Temporal);
+  if (G.Ajustes.TipoPieza == kIrregulares) DibujaPlantillas(v.Pic_Temporal);
 
   for (vx::Canvas* c : {&v.Pic_PiezaImagen, &v.Pic_PiezaMascara, &v.Pic_PiezaFinal})
-    c->resize(G.AnchoPiezaTotal, G.AltoPiezaTotal);
+    c->resize(G.Tablero.AnchoPiezaTotal, G.Tablero.AltoPiezaTotal);
 
-  DibujaContornos(v.Pic_Bitmap, v.Pic_Mascara, static_cast<vx::Color>(G.ColorContraste));
+  DibujaContornos(v.Pic_Bitmap, v.Pic_Mascara, static_cast<vx::Color>(G.Tablero.ColorContraste));
 
-  G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
-  G.Orden.assign(G.NroPiezas + 1, 0);
+  G.Tablero.Pieza.assign(G.Ajustes.NroPiezas + 1, DatosPieza{});
+  G.Tablero.Orden.assign(G.Ajustes.NroPiezas + 1, 0);
 }
 
 void ColocaPiezasEnCasa() {
-  if (static_cast<int>(G.Pieza.size()) <= G.NroPiezas || static_cast<int>(G.Orden.size()) <= G.NroPiezas)
+  if (static_cast<int>(G.Tablero.Pieza.size()) <= G.Ajustes.NroPiezas ||
+      static_cast<int>(G.Tablero.Orden.size()) <= G.Ajustes.NroPiezas)
     return;
-  const int n = G.PiezasLado;
-  const int mitad = Redondea(G.NroPiezas / 2.0);
+  const int n = G.Ajustes.PiezasLado;
+  const int mitad = Redondea(G.Ajustes.NroPiezas / 2.0);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
       const int k = n * n - (n * r + c);
-      for (int b = 0; b <= DoblesDe(G.TipoPieza); ++b) {
+      for (int b = 0; b <= DoblesDe(G.Ajustes.TipoPieza); ++b) {
         const int i = mitad * b + k;
-        DatosPieza& p = G.Pieza[i];
-        p.XOrigen = G.AnchoPieza * c;
-        p.YOrigen = G.AltoPieza * r;
+        DatosPieza& p = G.Tablero.Pieza[i];
+        p.XOrigen = G.Tablero.AnchoPieza * c;
+        p.YOrigen = G.Tablero.AltoPieza * r;
         p.X = p.XOrigen;
         p.Y = p.YOrigen;
-        G.Orden[i] = static_cast<Integer>(i);
+        G.Tablero.Orden[i] = static_cast<Integer>(i);
       }
     }
   }

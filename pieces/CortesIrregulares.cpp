@@ -7,9 +7,9 @@
 #include "pieces/Formas.h"
 
 void DibujaCortesIrregulares(vx::Surface& bitmap, vx::Color contraste) {
-  const int n = G.PiezasLado;
-  const double W = G.AnchoPieza, H = G.AltoPieza;
-  bitmap.box(0, 0, G.AnchoPuzzle - 1, G.AltoPuzzle - 1, contraste);
+  const int n = G.Ajustes.PiezasLado;
+  const double W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza;
+  bitmap.box(0, 0, G.Tablero.AnchoPuzzle - 1, G.Tablero.AltoPuzzle - 1, contraste);
 
   // Each arc twice, the second one pixel up (resp. left), so the cut line is two pixels wide. The
   // boundaries alternate between two shapes, each rasterised once and stamped along the lines.
@@ -22,7 +22,7 @@ void DibujaCortesIrregulares(vx::Surface& bitmap, vx::Color contraste) {
         TrazaArco(b, {x0 + 0.22 * W, y0 - d, 0.22 * W, ini, fin, 0.35}, vx::kBlack);
         TrazaArco(b, {x0 + 0.5 * W, y0 - 0.09 * W * s - d, 0.115 * W, 90.0 * s + 210, 95.0 * s + 150, 1},
                   vx::kBlack);
-        TrazaArco(b, {x0 + 0.78 * W - G.CorreccionX, y0 - d, 0.22 * W, ini, fin, 0.35}, vx::kBlack);
+        TrazaArco(b, {x0 + 0.78 * W - G.Tablero.CorreccionX, y0 - d, 0.22 * W, ini, fin, 0.35}, vx::kBlack);
       }
     });
     vertical[k] = Calca([&](vx::Surface& b, double x0, double y0) {
@@ -31,11 +31,11 @@ void DibujaCortesIrregulares(vx::Surface& bitmap, vx::Color contraste) {
         TrazaArco(b, {x0 - d, y0 + 0.22 * H, 0.22 * H, ini, fin, 2.85}, vx::kBlack);
         TrazaArco(b, {x0 + 0.09 * H * s - d, y0 + 0.5 * H, 0.115 * H, 90.0 * s + 130, 240.0 - 90 * s, 1},
                   vx::kBlack);
-        TrazaArco(b, {x0 - d, y0 + 0.78 * H - G.CorreccionY, 0.22 * H, ini, fin, 2.85}, vx::kBlack);
+        TrazaArco(b, {x0 - d, y0 + 0.78 * H - G.Tablero.CorreccionY, 0.22 * H, ini, fin, 2.85}, vx::kBlack);
       }
     });
   }
-  const int w = G.AnchoPieza, h = G.AltoPieza;
+  const int w = G.Tablero.AnchoPieza, h = G.Tablero.AltoPieza;
   for (int j = 1; j < n; ++j)
     for (int c = 0; c < n; ++c) Estampa(bitmap, horizontal[(j + c) % 2], w * c, h * j, contraste);
   for (int i = 1; i < n; ++i)

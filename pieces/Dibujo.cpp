@@ -17,12 +17,15 @@ using vx::Rop;
 
 namespace {
 
-const vx::Surface& Fuente(Volderix& v) { return G.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap; }
+const vx::Surface& Fuente(Volderix& v) {
+  return G.Tablero.MostrarColocadas ? v.Pic_PiezaColor : v.Pic_Bitmap;
+}
 
 // A template side on the border of the puzzle becomes straight: the line closes it, and the fills
 // take in the hole or the hollow shoulders that the neighbouring piece would have filled.
 void EnderezaBordes(vx::Surface& m, bool izq, bool der, bool arr, bool aba) {
-  const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
+  const double W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, mx = G.Tablero.MargenX,
+               my = G.Tablero.MargenY;
   if (izq) {
     m.line(mx, my, mx, H + my, kBlack);
     RellenaHueco(m, mx + 1, 0.22 * H + my);
@@ -53,8 +56,9 @@ void EnderezaBordes(vx::Surface& m, bool izq, bool der, bool arr, bool aba) {
 // border side; everything white that is neither outside the piece nor in one of its holes is inside.
 void TapaBolsas(vx::Surface& m, bool plantillaB, bool izq, bool der, bool arr, bool aba) {
   constexpr vx::Color kMarca = 0x808080;
-  const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
-  const int AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  const double W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, mx = G.Tablero.MargenX,
+               my = G.Tablero.MargenY;
+  const int AT = G.Tablero.AnchoPiezaTotal, HT = G.Tablero.AltoPiezaTotal;
   for (auto [x, y] : {std::pair{0, 0}, {AT - 1, 0}, {0, HT - 1}, {AT - 1, HT - 1}})
     if (m.pixel(x, y) == vx::kWhite) m.floodFillSurface(x, y, vx::kWhite, kMarca);
   auto agujero = [&](bool borde, double x, double y) {
@@ -63,10 +67,10 @@ void TapaBolsas(vx::Surface& m, bool plantillaB, bool izq, bool der, bool arr, b
   };
   if (plantillaB) {
     agujero(arr, mx + 0.5 * W, my + 0.09 * W);
-    agujero(aba, mx + 0.5 * W, my + H - 0.09 * W - G.CorreccionY);
+    agujero(aba, mx + 0.5 * W, my + H - 0.09 * W - G.Tablero.CorreccionY);
   } else {
     agujero(izq, mx + 0.09 * H, my + 0.5 * H);
-    agujero(der, mx + W - 0.09 * H - G.CorreccionX, my + 0.5 * H);
+    agujero(der, mx + W - 0.09 * H - G.Tablero.CorreccionX, my + 0.5 * H);
   }
   for (int y = 0; y < HT; ++y) {
     std::uint32_t* fila = m.row(y);
@@ -81,14 +85,15 @@ void TapaBolsas(vx::Surface& m, bool plantillaB, bool izq, bool der, bool arr, b
 }
 
 void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
-  const Long W = G.AnchoPieza, H = G.AltoPieza, AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  const Long W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, AT = G.Tablero.AnchoPiezaTotal,
+             HT = G.Tablero.AltoPiezaTotal;
   const Long pr = Redondea(static_cast<double>(p.YOrigen) / H) % 2;
   const Long pc = Redondea(static_cast<double>(p.XOrigen) / W) % 2;
   const Long t = pc != pr ? AT : 0;
-  const Long a = p.XOrigen == 0 ? G.MargenX : 0;
-  const Long e = p.XOrigen + W == G.AnchoPuzzle ? G.MargenX : 0;
-  const Long b = p.YOrigen == 0 ? G.MargenY : 0;
-  const Long d = p.YOrigen + H == G.AltoPuzzle ? G.MargenY : 0;
+  const Long a = p.XOrigen == 0 ? G.Tablero.MargenX : 0;
+  const Long e = p.XOrigen + W == G.Tablero.AnchoPuzzle ? G.Tablero.MargenX : 0;
+  const Long b = p.YOrigen == 0 ? G.Tablero.MargenY : 0;
+  const Long d = p.YOrigen + H == G.Tablero.AltoPuzzle ? G.Tablero.MargenY : 0;
 
   vx::Surface& m = v.Pic_PiezaMascara;
   if (!(a || b || d || e)) {
@@ -96,7 +101,7 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
   } else {
     // A border piece's mask depends only on its template and its border sides: made once per cut.
     vx::Surface& guardada =
-        G.MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
+        G.Dibujo.MascarasBorde[(t != 0) * 16 + (a != 0) * 8 + (e != 0) * 4 + (b != 0) * 2 + (d != 0)];
     if (guardada.width() != AT || guardada.height() != HT) {
       guardada = vx::Surface(AT, HT, vx::kWhite);
       // Knobs that would stick out of the puzzle stay in the white margins and so are cut off.
@@ -116,15 +121,15 @@ void EnmascaraIrregular(Volderix& v, const DatosPieza& p) {
 
 void EnmascaraPieza(Volderix& v, Integer n) {
   const DatosPieza* p = PiezaEn(n);
-  if (!p || G.AnchoPieza <= 0 || G.AltoPieza <= 0) return;
-  if (G.TipoPieza == kIrregulares) {
+  if (!p || G.Tablero.AnchoPieza <= 0 || G.Tablero.AltoPieza <= 0) return;
+  if (G.Ajustes.TipoPieza == kIrregulares) {
     EnmascaraIrregular(v, *p);
     return;
   }
-  if (!DosPiezasPorCelda(G.TipoPieza)) return;
-  const int W = G.AnchoPieza, H = G.AltoPieza;
+  if (!DosPiezasPorCelda(G.Ajustes.TipoPieza)) return;
+  const int W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza;
   // Pic_Mascara is white with the inner shapes black: a frame's mask is its inverse.
-  const bool interior = G.Orden[n] > G.NroPiezas / 2;
+  const bool interior = G.Tablero.Orden[n] > G.Ajustes.NroPiezas / 2;
   v.Pic_PiezaMascara.bitBlt(0, 0, W, H, v.Pic_Mascara, p->XOrigen, p->YOrigen,
                             interior ? Rop::Copy : Rop::NotCopy);
   v.Pic_PiezaImagen.bitBlt(0, 0, W, H, Fuente(v), p->XOrigen, p->YOrigen);
@@ -136,8 +141,8 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
   if (!p) return;
   const vx::Rect caja = CajaPieza(*p);
   const int x = caja.left, y = caja.top;
-  if (G.TipoPieza == kRectangulos) {
-    destino.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, Fuente(v), p->XOrigen, p->YOrigen);
+  if (G.Ajustes.TipoPieza == kRectangulos) {
+    destino.bitBlt(x, y, G.Tablero.AnchoPieza, G.Tablero.AltoPieza, Fuente(v), p->XOrigen, p->YOrigen);
     return;
   }
   const int AT = caja.width(), HT = caja.height();
@@ -152,14 +157,14 @@ void MuestraPieza(Volderix& v, vx::Surface& destino, Integer n) {
 
 void PiezaPrioritaria(Integer n) {
   if (!EsProfundidad(n)) return;
-  const Integer t = G.Orden[n];
-  for (int i = n; i >= 2; --i) G.Orden[i] = G.Orden[i - 1];
-  G.Orden[1] = t;
+  const Integer t = G.Tablero.Orden[n];
+  for (int i = n; i >= 2; --i) G.Tablero.Orden[i] = G.Tablero.Orden[i - 1];
+  G.Tablero.Orden[1] = t;
 }
 
 void RestauraBitmap(Volderix& v) {
-  G.ImagenRestaurada = kTrue;
-  v.Pic_Imagen.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Origin, 0, 0);
+  G.Tablero.ImagenRestaurada = kTrue;
+  v.Pic_Imagen.bitBlt(0, 0, G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle, v.Pic_Origin, 0, 0);
   vx::Canvas& trabajo = v.Pic_Trabajo->canvas();
   trabajo.bitBlt(0, 0, v.Pic_Imagen.width(), v.Pic_Imagen.height(), v.Pic_Imagen, 0, 0);
 }

@@ -9,7 +9,7 @@
 using vx::kBlack;
 
 std::array<Arco, 12> ArcosPlantilla(bool plantillaB, double ox, double oy) {
-  const double W = G.AnchoPieza, H = G.AltoPieza, n = G.PiezasLado;
+  const double W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, n = G.Ajustes.PiezasLado;
   if (!plantillaB) {
     return {{
         {ox + 0.22 * W, oy, 0.22 * W, 180, 15, 0.35},
@@ -51,9 +51,9 @@ void RellenaHueco(vx::Surface& s, double x, double y) {
 namespace {
 
 void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
-  const Long W = G.AnchoPieza, H = G.AltoPieza;
-  const Long ox = G.MargenX + (plantillaB ? G.AnchoPiezaTotal : 0);
-  const Long oy = G.MargenY;
+  const Long W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza;
+  const Long ox = G.Tablero.MargenX + (plantillaB ? G.Tablero.AnchoPiezaTotal : 0);
+  const Long oy = G.Tablero.MargenY;
   t.setPixel(ox, oy, kBlack);
   t.setPixel(ox + W, oy, kBlack);
   t.setPixel(ox, oy + H, kBlack);
@@ -88,10 +88,10 @@ void DibujaPlantilla(vx::Surface& t, bool plantillaB) {
 
 }  // namespace
 
-void OlvidaMascarasBorde() { G.MascarasBorde.fill(vx::Surface()); }
+void OlvidaMascarasBorde() { G.Dibujo.MascarasBorde.fill(vx::Surface()); }
 
 void DibujaPlantillas(vx::Surface& t) {
-  const Long AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
+  const Long AT = G.Tablero.AnchoPiezaTotal, HT = G.Tablero.AltoPiezaTotal;
   t.resize(Redondea(2.1 * AT), Redondea(1.1 * HT), vx::kWhite);
   t.fill(vx::kWhite);
   DibujaPlantilla(t, false);
@@ -99,12 +99,12 @@ void DibujaPlantillas(vx::Surface& t) {
   // The border pieces' masks kept so far were made from the templates just replaced.
   OlvidaMascarasBorde();
 
-  G.CorreccionX = 0;
-  G.CorreccionY = 0;
+  G.Tablero.CorreccionX = 0;
+  G.Tablero.CorreccionY = 0;
   // Template A's bottom knob may reach one row past its box: pull the lower half up by one row.
   if (t.pixel(AT / 2, HT) == kBlack) {
     t.bitBlt(0, HT / 2, t.width(), HT / 2 + 2, t, 0, HT / 2 + 1);
-    G.CorreccionY = 1;
+    G.Tablero.CorreccionY = 1;
   }
   // Template B's right knob may reach one column past its box: pull both right halves left by one.
   if (t.pixel(2 * AT, HT / 2) == kBlack) {
@@ -112,6 +112,6 @@ void DibujaPlantillas(vx::Surface& t) {
     t.bitBlt(b, 0, AT / 2 + 2, t.height(), t, b + 1, 0);
     const int a = static_cast<int>(std::floor(0.5 * AT));
     t.bitBlt(a, 0, AT / 2 - 1, t.height(), t, a + 1, 0);
-    G.CorreccionX = 1;
+    G.Tablero.CorreccionX = 1;
   }
 }

@@ -22,9 +22,9 @@ namespace {
 // The border lines of the puzzle area as the shuffle draws them, wherever they pass under the box.
 // Both lines are drawn up to and with the corner they share.
 void RestauraBordes(Volderix& v, const Rect& caja) {
-  const Rect vertical{G.AnchoPuzzle, -1, G.AnchoPuzzle + 1, G.AltoPuzzle + 1};
-  const Rect horizontal{-1, G.AltoPuzzle, G.AnchoPuzzle + 1, G.AltoPuzzle + 1};
-  const Color contraste = static_cast<Color>(G.ColorContraste);
+  const Rect vertical{G.Tablero.AnchoPuzzle, -1, G.Tablero.AnchoPuzzle + 1, G.Tablero.AltoPuzzle + 1};
+  const Rect horizontal{-1, G.Tablero.AltoPuzzle, G.Tablero.AnchoPuzzle + 1, G.Tablero.AltoPuzzle + 1};
+  const Color contraste = static_cast<Color>(G.Tablero.ColorContraste);
   for (const Rect& linea : {vertical, horizontal}) {
     const Rect tramo = linea.intersected(caja);
     if (!tramo.empty()) v.Pic_Imagen.fillRect(tramo, contraste);
@@ -51,11 +51,11 @@ void DesplazaVista(Volderix& v, Single X, Single Y) {
   const PictureBox& trabajo = *v.Pic_Trabajo;
   if (Y == ver.value() && Y > 0)
     Retrocede(ver);
-  else if (G.AltoPantalla - hor.height() + ver.value() < Y && Y < trabajo.height())
+  else if (G.Entorno.AltoPantalla - hor.height() + ver.value() < Y && Y < trabajo.height())
     Avanza(ver);
   else if (X == hor.value() && X > 0)
     Retrocede(hor);
-  else if (G.AnchoPantalla - ver.width() + hor.value() < X && X < trabajo.width())
+  else if (G.Entorno.AnchoPantalla - ver.width() + hor.value() < X && X < trabajo.width())
     Avanza(hor);
 }
 
@@ -78,33 +78,34 @@ void PonCursorTrabajo(Volderix& v) {
 }  // namespace
 
 Rect RectanguloAtraccion(Long p, Long q) {
-  const double margen = (100 - G.FactorPegado) / 2.0;
-  const Long m = static_cast<Long>(std::floor(margen * (G.AnchoPieza / 100.0)));
-  const Long n = static_cast<Long>(std::floor(margen * (G.AltoPieza / 100.0)));
-  G.RectIzquierda = p + m;
-  G.RectSuperior = q + n;
-  G.RectDerecha = p + G.AnchoPieza - m;
-  G.RectInferior = q + G.AltoPieza - n;
-  const Rect r{G.RectIzquierda, G.RectSuperior, G.RectDerecha, G.RectInferior};
+  const double margen = (100 - G.Ajustes.FactorPegado) / 2.0;
+  const Long m = static_cast<Long>(std::floor(margen * (G.Tablero.AnchoPieza / 100.0)));
+  const Long n = static_cast<Long>(std::floor(margen * (G.Tablero.AltoPieza / 100.0)));
+  G.Arrastre.RectIzquierda = p + m;
+  G.Arrastre.RectSuperior = q + n;
+  G.Arrastre.RectDerecha = p + G.Tablero.AnchoPieza - m;
+  G.Arrastre.RectInferior = q + G.Tablero.AltoPieza - n;
+  const Rect r{G.Arrastre.RectIzquierda, G.Arrastre.RectSuperior, G.Arrastre.RectDerecha,
+               G.Arrastre.RectInferior};
   return r.empty() ? Rect{} : r;
 }
 
 Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
   if (!HayPiezas()) return 0;
-  const Long interiores = static_cast<Long>(G.PiezasLado) * G.PiezasLado;
-  for (Integer k = 1; k <= G.NroPiezas; ++k) {
+  const Long interiores = static_cast<Long>(G.Ajustes.PiezasLado) * G.Ajustes.PiezasLado;
+  for (Integer k = 1; k <= G.Ajustes.NroPiezas; ++k) {
     const DatosPieza* p = PiezaEn(k);
     if (!p) continue;
-    G.PiezaAux = *p;
+    G.Arrastre.PiezaAux = *p;
     const Rect caja = CajaPieza(*p);
     if (!caja.contains(X, Y)) continue;
-    if (G.TipoPieza == kIrregulares) {
+    if (G.Ajustes.TipoPieza == kIrregulares) {
       // The knobs reach into the box's margins: only the piece's own mask tells.
       EnmascaraPieza(v, k);
       if (v.Pic_PiezaMascara.pixel(X - caja.left, Y - caja.top) == kBlack) return k;
     } else {
       // The point carried to the piece's home: frames are white in Pic_Mascara, inner shapes black.
-      const Color esperado = interiores >= G.Orden[k] ? kWhite : kBlack;
+      const Color esperado = interiores >= G.Tablero.Orden[k] ? kWhite : kBlack;
       if (v.Pic_Mascara.pixel(X - p->X + p->XOrigen, Y - p->Y + p->YOrigen) == esperado) return k;
     }
   }
@@ -114,23 +115,23 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
 void LevantaPieza(Volderix& v, Long X, Long Y) {
   const DatosPieza* arriba = PiezaEn(1);
   if (!arriba) return;
-  G.PiezaAux = *arriba;
-  if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
+  G.Arrastre.PiezaAux = *arriba;
+  if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
 
   // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
   Canvas& imagen = v.Pic_Imagen;
-  const Rect caja = CajaPieza(G.PiezaAux);
+  const Rect caja = CajaPieza(G.Arrastre.PiezaAux);
   const Region levantada(caja);
   imagen.selectClip(&levantada);
   imagen.fillRect(caja, imagen.backColor);
   RestauraBordes(v, caja);
-  for (Integer k = G.NroPiezas; k >= 2; --k) {
+  for (Integer k = G.Ajustes.NroPiezas; k >= 2; --k) {
     const DatosPieza* p = PiezaEn(k);
     if (!p) continue;
     const Rect otra = CajaPieza(*p);
     if (otra.intersected(caja).empty()) continue;
-    if (G.TipoPieza == kRectangulos) {
+    if (G.Ajustes.TipoPieza == kRectangulos) {
       MuestraPieza(v, imagen, k);
       continue;
     }
@@ -140,12 +141,12 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
   }
   imagen.selectClip(nullptr);
   // The pieces redrawn above used the one-piece buffers.
-  if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
+  if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
 
-  G.Region4.set(RectanguloAtraccion(G.PiezaAux.XOrigen, G.PiezaAux.YOrigen));
-  G.RatonX = CInt(X);
-  G.RatonY = CInt(Y);
-  G.Arrastrando = true;
+  G.Arrastre.Region4.set(RectanguloAtraccion(G.Arrastre.PiezaAux.XOrigen, G.Arrastre.PiezaAux.YOrigen));
+  G.Arrastre.RatonX = CInt(X);
+  G.Arrastre.RatonY = CInt(Y);
+  G.Arrastre.Arrastrando = true;
 }
 
 namespace {
@@ -168,25 +169,26 @@ void MuevePieza(Volderix& v, Single X, Single Y) {
   DatosPieza* p = PiezaEn(1);
   if (!p) return;
   const Rect viejo = CajaPieza(*p);
-  G.AuxiliarX = viejo.left;
-  G.AuxiliarY = viejo.top;
-  p->X = CLng(static_cast<double>(X - G.RatonX) + p->X);
-  p->Y = CLng(static_cast<double>(Y - G.RatonY) + p->Y);
+  G.Arrastre.AuxiliarX = viejo.left;
+  G.Arrastre.AuxiliarY = viejo.top;
+  p->X = CLng(static_cast<double>(X - G.Arrastre.RatonX) + p->X);
+  p->Y = CLng(static_cast<double>(Y - G.Arrastre.RatonY) + p->Y);
   // A piece the player drags in its own window is shown by that window: the canvas is drawn once,
   // when it comes down. The commands' moves draw every step.
-  if (v.Pic_Trabajo->floating() && G.Arrastrando && !G.ModoOrdenar && !G.ModoResolver) {
-    if (!G.CajaEnLienzo) G.CajaEnLienzo = viejo;
+  if (v.Pic_Trabajo->floating() && G.Arrastre.Arrastrando && !G.Tablero.ModoOrdenar &&
+      !G.Tablero.ModoResolver) {
+    if (!G.Arrastre.CajaEnLienzo) G.Arrastre.CajaEnLienzo = viejo;
   } else {
     DibujaPaso(v, viejo, *p);
   }
-  G.RatonX = CInt(X);
-  G.RatonY = CInt(Y);
+  G.Arrastre.RatonX = CInt(X);
+  G.Arrastre.RatonY = CInt(Y);
 }
 
 void AlcanzaPieza(Volderix& v) {
-  if (G.CajaEnLienzo) {
-    const Rect viejo = *G.CajaEnLienzo;
-    G.CajaEnLienzo.reset();
+  if (G.Arrastre.CajaEnLienzo) {
+    const Rect viejo = *G.Arrastre.CajaEnLienzo;
+    G.Arrastre.CajaEnLienzo.reset();
     if (const DatosPieza* p = PiezaEn(1)) DibujaPaso(v, viejo, *p);
   }
   v.Pic_Trabajo->endFloat();
@@ -201,7 +203,7 @@ void FlotaPieza(Volderix& v) {
   if (!p) return;
   const Rect caja = CajaPieza(*p);
   const Canvas& trabajo = v.Pic_Trabajo->canvas();
-  if (G.TipoPieza == kRectangulos)
+  if (G.Ajustes.TipoPieza == kRectangulos)
     v.Pic_Trabajo->beginFloat(v.Pic_Imagen, caja, trabajo, caja.left, caja.top, nullptr);
   else
     v.Pic_Trabajo->beginFloat(v.Pic_Imagen, caja, v.Pic_PiezaImagen, 0, 0, &v.Pic_PiezaMascara);
@@ -209,16 +211,16 @@ void FlotaPieza(Volderix& v) {
 }  // namespace
 
 void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
-  if (button != kLeftButton || G.ModoResolver || G.ModoOrdenar) {
+  if (button != kLeftButton || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar) {
     if (button == kRightButton) DaAviso(v, {QueAviso::BarraDerecha, 0, CLng(X), CLng(Y)});
     return;
   }
   // With the placed pieces shown, pressing button 6 again ends that display first.
-  if (G.MostrarColocadas) DaAviso(v, {QueAviso::FinColocadas});
-  if (G.ImagenRestaurada) {
+  if (G.Tablero.MostrarColocadas) DaAviso(v, {QueAviso::FinColocadas});
+  if (G.Tablero.ImagenRestaurada) {
     // The whole picture was on show after a completion: the pieces come back.
-    G.ImagenRestaurada = kFalse;
-    v.Pic_Imagen.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v.Pic_Bitmap, 0, 0);
+    G.Tablero.ImagenRestaurada = kFalse;
+    v.Pic_Imagen.bitBlt(0, 0, G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle, v.Pic_Bitmap, 0, 0);
     Pic_Trabajo_Paint(v);
   }
   const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y));
@@ -234,7 +236,7 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     v.Pic_BotonesDerecho->hide();
     if (k > 0) v.Pic_Trabajo->refresh();
   }
-  if (k > 0 && G.Arrastrando) FlotaPieza(v);
+  if (k > 0 && G.Arrastre.Arrastrando) FlotaPieza(v);
 }
 
 namespace {
@@ -245,21 +247,23 @@ void MueveFlotante(Volderix& v) {
 }  // namespace
 
 void SiguePuntero(Volderix& v, Long dx, Long dy) {
-  if (!G.Arrastrando || G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
-  MuevePieza(v, static_cast<Single>(G.RatonX + dx), static_cast<Single>(G.RatonY + dy));
+  if (!G.Arrastre.Arrastrando || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar || G.Arrastre.Soltando)
+    return;
+  MuevePieza(v, static_cast<Single>(G.Arrastre.RatonX + dx), static_cast<Single>(G.Arrastre.RatonY + dy));
   MueveFlotante(v);
 }
 
 void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
-  if (G.Arrastrando) {
-    if (G.ModoResolver || G.ModoOrdenar || G.Soltando) return;
+  if (G.Arrastre.Arrastrando) {
+    if (G.Tablero.ModoResolver || G.Tablero.ModoOrdenar || G.Arrastre.Soltando) return;
     MuevePieza(v, X, Y);
     DesplazaVista(v, X, Y);
     MueveFlotante(v);
     return;
   }
   AlcanzaPieza(v);
-  if (G.ModoResolver || G.ModoOrdenar || G.MostrarColocadas || G.Soltando) return;
+  if (G.Tablero.ModoResolver || G.Tablero.ModoOrdenar || G.Tablero.MostrarColocadas || G.Arrastre.Soltando)
+    return;
   v.CursorNuevo = kCursorFlecha;
   v.CursorCrono = kCursorNinguno;  // the chronometer puts its pointer back when the pointer returns to it
   if (const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y)); k > 0) {

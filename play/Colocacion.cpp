@@ -23,9 +23,9 @@ namespace {
 // correction sees the ones before it.
 void RecuperaEnVista(Volderix& v, DatosPieza& p) {
   const double hv = v.BarraHor->value(), vv = v.BarraVer->value();
-  const double medioAncho = G.AnchoPieza / 2.0, medioAlto = G.AltoPieza / 2.0;
+  const double medioAncho = G.Tablero.AnchoPieza / 2.0, medioAlto = G.Tablero.AltoPieza / 2.0;
   const PictureBox& barra = *v.Pic_BotonesSiempre;
-  if (barra.left() + hv - medioAncho < p.X && barra.height() + vv - G.AltoPieza > p.Y)
+  if (barra.left() + hv - medioAncho < p.X && barra.height() + vv - G.Tablero.AltoPieza > p.Y)
     p.X = Redondea(barra.left() + hv - medioAncho);
   if (vv - medioAlto > p.Y) p.Y = Redondea(vv - medioAlto);
   if (v.BarraHor->top() + vv - medioAlto < p.Y) p.Y = Redondea(v.BarraHor->top() + vv - medioAlto);
@@ -39,9 +39,9 @@ void Completa(Volderix& v) {
   // One completed game is one record: moving a piece out and back does not record it again. The
   // flag is kept in the session file, and the next shuffle or cut sets it again. The record is due
   // from now on, so that an ending while the message is open still writes it.
-  if (G.PartidaValida != kFalse) {
-    G.PartidaPendiente = true;
-    G.PartidaValida = kFalse;
+  if (G.Tablero.PartidaValida != kFalse) {
+    G.Tablero.PartidaPendiente = true;
+    G.Tablero.PartidaValida = kFalse;
   }
   MuestraMensaje("VOLDERIX", "Ha conseguido resolver el puzzle", 1, 1);
   DaAviso(v, {QueAviso::Resuelto});
@@ -54,7 +54,7 @@ void Suelta(Volderix& v) {
   Canvas& trabajo = v.Pic_Trabajo->canvas();
 
   Region comun;
-  comun.combine(G.Region4, Region(RectanguloAtraccion(p.X, p.Y)), Region::Op::And);
+  comun.combine(G.Arrastre.Region4, Region(RectanguloAtraccion(p.X, p.Y)), Region::Op::And);
   if (!comun.empty()) {
     const Rect caja = CajaPieza(p);
     trabajo.bitBlt(caja.left, caja.top, caja.width(), caja.height(), v.Pic_Imagen, caja.left, caja.top);
@@ -74,41 +74,41 @@ void Suelta(Volderix& v) {
   }
 
   // Events run inside the sounds may have drawn other pieces with the one-piece buffers.
-  if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
+  if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
   MuestraPieza(v, trabajo, 1);
   MuestraPieza(v, v.Pic_Imagen, 1);
   RecuentaColocadas(v);
-  if (G.PiezasColocadas == G.NroPiezas) Completa(v);
+  if (G.Tablero.PiezasColocadas == G.Ajustes.NroPiezas) Completa(v);
 }
 
 }  // namespace
 
 void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
   AlcanzaPieza(v);
-  if (G.Arrastrando && !G.ModoResolver) {
-    G.Soltando = true;
+  if (G.Arrastre.Arrastrando && !G.Tablero.ModoResolver) {
+    G.Arrastre.Soltando = true;
     Suelta(v);
     AnotaCambio();  // the session file no longer matches the board
   }
-  G.Arrastrando = false;
-  G.Soltando = false;
+  G.Arrastre.Arrastrando = false;
+  G.Arrastre.Soltando = false;
   Pic_Trabajo_MouseMove(v, 0, 0, X, Y);
 }
 
 Integer CuentaColocadas() {
   Integer colocadas = 0;
   for (int k = 1; EsPieza(k); ++k)
-    if (EnCasa(G.Pieza[k])) ++colocadas;
+    if (EnCasa(G.Tablero.Pieza[k])) ++colocadas;
   return colocadas;
 }
 
 void RecuentaColocadas(Volderix& v) {
-  G.PiezasColocadas = CuentaColocadas();
+  G.Tablero.PiezasColocadas = CuentaColocadas();
   DaAviso(v, {QueAviso::Colocadas});
 }
 
 bool TomaPartidaPendiente() {
-  const bool pendiente = G.PartidaPendiente;
-  G.PartidaPendiente = false;
+  const bool pendiente = G.Tablero.PartidaPendiente;
+  G.Tablero.PartidaPendiente = false;
   return pendiente;
 }

@@ -12,7 +12,7 @@ void CortaPuzzle(Volderix& v) {
   if (!MidePuzzle(v.Pic_Origin)) return;
   DisponeVista(v);
   PreparaBitmap(v);
-  if (G.RecuperandoSesion) return;
+  if (G.Tablero.RecuperandoSesion) return;
   ColocaPiezasEnCasa();
   Barajar(v);
 }

@@ -49,7 +49,7 @@ Rect Tapado(const Volderix& v) {
 // The count goes on from TiempoJuego as it stands, from this moment.
 void CuentaDesdeAhora(Volderix& v) {
   v.InicioSegundo = MonotonicSeconds();
-  v.TiempoContado = G.TiempoJuego;
+  v.TiempoContado = G.Crono.TiempoJuego;
   // The ticks come on the count's own seconds (after this reading), so each shows the next number.
   if (v.Timer1->enabled()) v.Timer1->setEnabled(true);
 }
@@ -57,18 +57,18 @@ void CuentaDesdeAhora(Volderix& v) {
 // While it runs, TiempoJuego is the whole seconds elapsed on the clock, so that ticks a blocking
 // pause delays are not lost; true when it grew.
 bool SigueAlReloj(Volderix& v) {
-  if (G.TiempoJuego != v.TiempoContado) {
+  if (G.Crono.TiempoJuego != v.TiempoContado) {
     CuentaDesdeAhora(v);
     return false;
   }
   const double transcurrido = std::floor(MonotonicSeconds() - v.InicioSegundo);
   if (!(transcurrido >= 1)) return false;
   constexpr Long kMaximo = std::numeric_limits<Long>::max();
-  const Long segundos =
-      transcurrido < kMaximo - G.TiempoJuego ? static_cast<Long>(transcurrido) : kMaximo - G.TiempoJuego;
-  G.TiempoJuego += segundos;
+  const Long segundos = transcurrido < kMaximo - G.Crono.TiempoJuego ? static_cast<Long>(transcurrido)
+                                                                     : kMaximo - G.Crono.TiempoJuego;
+  G.Crono.TiempoJuego += segundos;
   v.InicioSegundo += transcurrido;
-  v.TiempoContado = G.TiempoJuego;
+  v.TiempoContado = G.Crono.TiempoJuego;
   return segundos > 0;
 }
 
@@ -97,29 +97,29 @@ void PreparaCrono(Volderix& v) {
 void ColocaCrono(Volderix& v) {
   PictureBox& crono = *v.Pic_Cronome;
   crono.moveTo(v.Pic_BotonesSiempre->left() - crono.width(), crono.top());
-  crono.setVisible(G.Cronometro != 2);
+  crono.setVisible(G.Ajustes.Cronometro != 2);
 }
 
 void ArrancaCrono(Volderix& v) {
-  if (!G.CronoEnMarcha) CuentaDesdeAhora(v);
-  G.CronoEnMarcha = true;
+  if (!G.Crono.CronoEnMarcha) CuentaDesdeAhora(v);
+  G.Crono.CronoEnMarcha = true;
   DibujaSegmentos(v, true);
 }
 
 void ParaCrono(Volderix& v) {
   // The seconds since the last tick count too, and are shown.
-  if (G.CronoEnMarcha && SigueAlReloj(v)) MuestraTiempo(v);
-  G.CronoEnMarcha = false;
+  if (G.Crono.CronoEnMarcha && SigueAlReloj(v)) MuestraTiempo(v);
+  G.Crono.CronoEnMarcha = false;
   DibujaSegmentos(v, false);
 }
 
 void ReiniciaCrono(Volderix& v) {
-  G.TiempoJuego = 0;
+  G.Crono.TiempoJuego = 0;
   CuentaDesdeAhora(v);
 }
 
 void Timer1_Timer(Volderix& v) {
-  if (!G.CronoEnMarcha) return;
+  if (!G.Crono.CronoEnMarcha) return;
   SigueAlReloj(v);
   MuestraTiempo(v);
 }
@@ -127,7 +127,7 @@ void Timer1_Timer(Volderix& v) {
 void MuestraTiempo(Volderix& v) {
   Canvas& c = v.Pic_Cronome->canvas();
   c.fillRect(kCampoHora, vx::kFaceGrey);
-  const std::string texto = TextoCrono(G.TiempoJuego);
+  const std::string texto = TextoCrono(G.Crono.TiempoJuego);
   const Font* const propia = c.font;
   if (c.textWidth(texto) + kXHora > kCampoHora.right - 1) {
     // Past a day the text grows: centred, in the largest size of the font that leaves a pixel free
@@ -161,35 +161,35 @@ void Pic_Cronome_MouseDown(Volderix& v, int /*button*/, int /*shift*/, Single X,
     ParaCrono(v);
     return;
   }
-  G.AuxiliarX = CLng(X);
-  G.AuxiliarY = CLng(Y);
-  G.MarcoX = CInt(v.BarraHor->value() + v.Pic_Cronome->left());
-  G.MarcoY = CInt(v.BarraVer->value() + v.Pic_Cronome->top());
+  G.Arrastre.AuxiliarX = CLng(X);
+  G.Arrastre.AuxiliarY = CLng(Y);
+  G.Arrastre.MarcoX = CInt(v.BarraHor->value() + v.Pic_Cronome->left());
+  G.Arrastre.MarcoY = CInt(v.BarraVer->value() + v.Pic_Cronome->top());
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Invert;
   v.Pic_Cronome->setPointer(kPointerMove);
-  G.MoviendoCrono = true;
+  G.Arrastre.MoviendoCrono = true;
 }
 
 void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
   PictureBox& crono = *v.Pic_Cronome;
-  if (button == kLeftButton && G.MoviendoCrono) {
+  if (button == kLeftButton && G.Arrastre.MoviendoCrono) {
     const int ancho = crono.width(), alto = crono.height();
     const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
-    Integer nx = CInt(hv + crono.left() + X - G.AuxiliarX);
-    Integer ny = CInt(vv + crono.top() + Y - G.AuxiliarY);
+    Integer nx = CInt(hv + crono.left() + X - G.Arrastre.AuxiliarX);
+    Integer ny = CInt(vv + crono.top() + Y - G.Arrastre.AuxiliarY);
     // The outline stays inside the visible part of the work area.
-    if (nx < hv || v.BarraVer->left() - ancho + hv < nx) nx = G.MarcoX;
-    if (ny < vv || v.BarraHor->top() - alto + vv < ny) ny = G.MarcoY;
+    if (nx < hv || v.BarraVer->left() - ancho + hv < nx) nx = G.Arrastre.MarcoX;
+    if (ny < vv || v.BarraHor->top() - alto + vv < ny) ny = G.Arrastre.MarcoY;
     const Rect tapado = Tapado(v);
-    DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, tapado);
+    DibujaMarco(v, G.Arrastre.MarcoX, G.Arrastre.MarcoY, ancho, alto, tapado);
     DibujaMarco(v, nx, ny, ancho, alto, tapado);
-    G.MarcoX = nx;
-    G.MarcoY = ny;
+    G.Arrastre.MarcoX = nx;
+    G.Arrastre.MarcoY = ny;
     return;
   }
   v.ZonaCrono = kZonaArrastre;
-  if (SobreArranque(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? kZonaInactiva : kZonaActiva;
-  if (SobreParada(X, Y)) v.ZonaCrono = G.CronoEnMarcha ? kZonaActiva : kZonaInactiva;
+  if (SobreArranque(X, Y)) v.ZonaCrono = G.Crono.CronoEnMarcha ? kZonaInactiva : kZonaActiva;
+  if (SobreParada(X, Y)) v.ZonaCrono = G.Crono.CronoEnMarcha ? kZonaActiva : kZonaInactiva;
   if (v.ZonaCrono == v.CursorCrono) return;
   switch (v.ZonaCrono) {
     case kZonaInactiva:
@@ -206,16 +206,16 @@ void Pic_Cronome_MouseMove(Volderix& v, int button, int /*shift*/, Single X, Sin
 }
 
 void Pic_Cronome_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single /*X*/, Single /*Y*/) {
-  if (!G.MoviendoCrono) return;
+  if (!G.Arrastre.MoviendoCrono) return;
   PictureBox& crono = *v.Pic_Cronome;
   const int ancho = crono.width(), alto = crono.height();
-  DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, Tapado(v));
+  DibujaMarco(v, G.Arrastre.MarcoX, G.Arrastre.MarcoY, ancho, alto, Tapado(v));
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
 
   const int hv = v.BarraHor->value(), vv = v.BarraVer->value();
-  const Integer limiteX = CalculaLimiteX(v, ancho, G.MarcoY);
-  if (G.MarcoX > limiteX) G.MarcoX = limiteX;
-  crono.moveTo(G.MarcoX - hv, G.MarcoY - vv);
+  const Integer limiteX = CalculaLimiteX(v, ancho, G.Arrastre.MarcoY);
+  if (G.Arrastre.MarcoX > limiteX) G.Arrastre.MarcoX = limiteX;
+  crono.moveTo(G.Arrastre.MarcoX - hv, G.Arrastre.MarcoY - vv);
   v.CursorCrono = kCursorNinguno;
-  G.MoviendoCrono = false;
+  G.Arrastre.MoviendoCrono = false;
 }

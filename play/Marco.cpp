@@ -15,7 +15,7 @@ void DibujaMarco(Volderix& v, int x, int y, int ancho, int alto, const Rect& tap
   Region visible;
   visible.combine(Region(lienzo.bounds()), Region(tapado), Region::Op::Diff);
   lienzo.selectClip(&visible);
-  lienzo.box(x, y, x + ancho - 1, y + alto - 1, static_cast<Color>(G.ColorContraste));
+  lienzo.box(x, y, x + ancho - 1, y + alto - 1, static_cast<Color>(G.Tablero.ColorContraste));
   lienzo.selectClip(nullptr);
 }
 

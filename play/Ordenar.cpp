@@ -21,21 +21,22 @@ void OrdenarPiezas(Volderix& v) {
   const Single W = static_cast<Single>(v.Pic_Trabajo->canvas().width());
   const Single H = static_cast<Single>(v.Pic_Trabajo->canvas().height());
   const Single B = static_cast<Single>(v.Pic_BotonesSiempre->width());
-  const bool hayPiezas = HayPiezas() && G.AnchoPiezaTotal > 0 && G.AltoPiezaTotal > 0;
+  const bool hayPiezas = HayPiezas() && G.Tablero.AnchoPiezaTotal > 0 && G.Tablero.AltoPiezaTotal > 0;
   if (hayPiezas) {
-    Integer tx = vx::CInt(W - B - G.AnchoPiezaTotal), ty = 0, x0 = tx;
-    Integer yMax = vx::CInt(H - G.AltoPiezaTotal);
-    const int n = G.NroPiezas - G.PiezasColocadas;
+    Integer tx = vx::CInt(W - B - G.Tablero.AnchoPiezaTotal), ty = 0, x0 = tx;
+    Integer yMax = vx::CInt(H - G.Tablero.AltoPiezaTotal);
+    const int n = G.Ajustes.NroPiezas - G.Tablero.PiezasColocadas;
     const int c = vx::CInt(std::sqrt(static_cast<Single>(n)) + 1);
-    Single f = ((W - B) / c) / G.AnchoPiezaTotal;
-    if (static_cast<Single>(G.AnchoPiezaTotal) / G.AltoPiezaTotal > 3) f = (H / c) / G.AltoPiezaTotal;
+    Single f = ((W - B) / c) / G.Tablero.AnchoPiezaTotal;
+    if (static_cast<Single>(G.Tablero.AnchoPiezaTotal) / G.Tablero.AltoPiezaTotal > 3)
+      f = (H / c) / G.Tablero.AltoPiezaTotal;
     if (f > 1.1f) f = 1.1f;  // neighbouring places at most 1.1 boxes apart; closer when many must fit
-    const Integer pasoY = static_cast<Integer>(std::floor(f * G.AltoPiezaTotal));
-    const Integer pasoX = static_cast<Integer>(std::floor(f * G.AnchoPiezaTotal));
+    const Integer pasoY = static_cast<Integer>(std::floor(f * G.Tablero.AltoPiezaTotal));
+    const Integer pasoX = static_cast<Integer>(std::floor(f * G.Tablero.AnchoPiezaTotal));
     bool bajando = true;
 
-    Integer p = G.NroPiezas;
-    for (int vez = 0; vez < G.NroPiezas; ++vez) {
+    Integer p = G.Ajustes.NroPiezas;
+    for (int vez = 0; vez < G.Ajustes.NroPiezas; ++vez) {
       // A depth that holds no piece is passed over like a piece at home.
       const DatosPieza* q = PiezaEn(p);
       if (!q || EnCasa(*q)) {
@@ -68,12 +69,12 @@ void OrdenarPiezas(Volderix& v) {
       }
       // A second press of the button, or any other command, is handled here.
       vx::DoEvents();
-      if (!G.ModoOrdenar) break;
+      if (!G.Tablero.ModoOrdenar) break;
     }
   }
   // Each carry ended with its piece; a drag the player began between two pieces is the player's.
-  G.ModoOrdenar = false;
-  G.BotonPulsado[kComandoOrdenar] = false;
+  G.Tablero.ModoOrdenar = false;
+  G.Tablero.BotonPulsado[kComandoOrdenar] = false;
   DaAviso(v, {QueAviso::FinComando, kComandoOrdenar});
   v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

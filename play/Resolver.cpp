@@ -40,13 +40,13 @@ void MostrarPiezasBienoMal(Volderix& v) {
     color.resize(v.Pic_Bitmap.width(), v.Pic_Bitmap.height(), color.backColor);
     color.cls();
   }
-  for (Integer k = G.NroPiezas; k >= 1; --k) {
+  for (Integer k = G.Ajustes.NroPiezas; k >= 1; --k) {
     const DatosPieza* pieza = PiezaEn(k);
     if (!pieza) continue;
     const DatosPieza& p = *pieza;
     if (!EnCasa(p) && color.backColor == kVerde) PintaColor(color, kRojo);
     if (EnCasa(p) && color.backColor == kRojo) PintaColor(color, kVerde);
-    if (G.TipoPieza != kRectangulos) EnmascaraPieza(v, k);
+    if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, k);
     MuestraPieza(v, v.Pic_Imagen, k);
     CopiaCaja(v, p);
   }
@@ -57,26 +57,26 @@ void ResuelvePuzzle(Volderix& v) {
   v.CursorTrabajo = kCursorNinguno;
   const bool hayPiezas = HayPiezas();
   // Each piece is on top once: the first top piece, then the rest from the bottom of the stack up.
-  for (int vez = 0; hayPiezas && vez < G.NroPiezas; ++vez) {
+  for (int vez = 0; hayPiezas && vez < G.Ajustes.NroPiezas; ++vez) {
     const DatosPieza* P = PiezaEn(1);
     if (P && !EnCasa(*P)) {
       LlevaPieza(v, P->XOrigen, P->YOrigen);
       AsientaPieza(v);
       RecuentaColocadas(v);
-      G.PartidaValida = kFalse;
+      G.Tablero.PartidaValida = kFalse;
       // Last: a shuffle handled inside the sound starts a game that counts.
       TocaSonido(kSonidoEnCasa);
     }
     // A press of button 9 or of any other button is handled here.
     vx::DoEvents();
-    if (!G.ModoResolver) break;
-    PiezaPrioritaria(G.NroPiezas);
+    if (!G.Tablero.ModoResolver) break;
+    PiezaPrioritaria(G.Ajustes.NroPiezas);
   }
   // Each carry ended with its piece; a drag or a drop the player began between two pieces is the
   // player's.
-  if (G.ModoResolver) RestauraBitmap(v);
-  G.ModoResolver = false;
-  G.BotonPulsado[kComandoResolver] = false;
+  if (G.Tablero.ModoResolver) RestauraBitmap(v);
+  G.Tablero.ModoResolver = false;
+  G.Tablero.BotonPulsado[kComandoResolver] = false;
   DaAviso(v, {QueAviso::FinComando, kComandoResolver});
   v.Pic_Trabajo->setPointer(vx::kPointerDefault);
 }

@@ -31,7 +31,7 @@ void LlevaPieza(Volderix& v, Long tx, Long ty) {
     const Long antesX = P.X, antesY = P.Y;
     MuevePieza(v, contadorI, contadorJ);
     // The frame's pause of 18 units in three parts, with a look for input after each.
-    for (int parte = 0; parte < 3 && !prisa && G.Velocidad < 100; ++parte) {
+    for (int parte = 0; parte < 3 && !prisa && G.Ajustes.Velocidad < 100; ++parte) {
       RetardoVelocidad(6);
       prisa = vx::InputWaiting();
     }
@@ -41,5 +41,5 @@ void LlevaPieza(Volderix& v, Long tx, Long ty) {
 
 void AsientaPieza(Volderix& v) {
   MuestraPieza(v, v.Pic_Imagen, 1);
-  G.Arrastrando = false;
+  G.Arrastre.Arrastrando = false;
 }

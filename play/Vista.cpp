@@ -44,18 +44,18 @@ void DisponeVista(Volderix& v) {
   ScrollBar& hor = *v.BarraHor;
   ScrollBar& ver = *v.BarraVer;
 
-  hor.moveTo(0, G.AltoPantalla - hor.height());
-  hor.setSize(G.AnchoPantalla - ver.width(), hor.height());
-  ver.moveTo(G.AnchoPantalla - ver.width(), 0);
-  ver.setSize(ver.width(), G.AltoPantalla - hor.height());
+  hor.moveTo(0, G.Entorno.AltoPantalla - hor.height());
+  hor.setSize(G.Entorno.AnchoPantalla - ver.width(), hor.height());
+  ver.moveTo(G.Entorno.AnchoPantalla - ver.width(), 0);
+  ver.setSize(ver.width(), G.Entorno.AltoPantalla - hor.height());
   v.Pic_Cuadrito->moveTo(ver.left(), hor.top());
 
   const int anchoVisible = ver.left();
   const int altoVisible = hor.top();
   v.Vista_Trabajo->moveTo(0, 0);
   v.Vista_Trabajo->setSize(anchoVisible, altoVisible);
-  const int necesarioX = G.AnchoPuzzle + kHolgura;
-  const int necesarioY = G.AltoPuzzle + kHolgura;
+  const int necesarioX = G.Tablero.AnchoPuzzle + kHolgura;
+  const int necesarioY = G.Tablero.AltoPuzzle + kHolgura;
   AjustaRecorrido(hor, necesarioX, anchoVisible);
   AjustaRecorrido(ver, necesarioY, altoVisible);
 
@@ -63,13 +63,14 @@ void DisponeVista(Volderix& v) {
   // outline is drawn on it.
   PictureBox& muestra = *v.Pic_Muestra;
   muestra.canvas().setPicture(v.Pic_Origin);
-  const int anchoMuestra = Redondea(G.AnchoPuzzle / 2.0);
-  const int altoMuestra = Redondea(G.AltoPuzzle / 2.0);
+  const int anchoMuestra = Redondea(G.Tablero.AnchoPuzzle / 2.0);
+  const int altoMuestra = Redondea(G.Tablero.AltoPuzzle / 2.0);
   muestra.setSize(anchoMuestra, altoMuestra);
-  muestra.canvas().stretchBlt(0, 0, anchoMuestra, altoMuestra, v.Pic_Origin, 0, 0, G.AnchoPuzzle,
-                              G.AltoPuzzle);
-  muestra.moveTo(Redondea((G.AnchoPantalla - anchoMuestra) / 2.0), hor.top() - altoMuestra + ver.value());
-  muestra.setVisible(G.MostrarModelo);
+  muestra.canvas().stretchBlt(0, 0, anchoMuestra, altoMuestra, v.Pic_Origin, 0, 0, G.Tablero.AnchoPuzzle,
+                              G.Tablero.AltoPuzzle);
+  muestra.moveTo(Redondea((G.Entorno.AnchoPantalla - anchoMuestra) / 2.0),
+                 hor.top() - altoMuestra + ver.value());
+  muestra.setVisible(G.Ajustes.MostrarModelo);
 
   v.Pic_Trabajo->setSize(std::max(necesarioX, anchoVisible), std::max(necesarioY, altoVisible));
   v.Pic_Trabajo->moveTo(0, 0);
@@ -138,13 +139,13 @@ void Vista_KeyDown(Volderix& v, int keyCode, int shift) {
 
 void Pic_Muestra_MouseDown(Volderix& v, int button, int /*shift*/, int x, int y) {
   if (button != kLeftButton) return;
-  G.AuxiliarX = x;
-  G.AuxiliarY = y;
-  G.MarcoX = static_cast<Integer>(v.Pic_Muestra->left());
-  G.MarcoY = static_cast<Integer>(v.Pic_Muestra->top());
+  G.Arrastre.AuxiliarX = x;
+  G.Arrastre.AuxiliarY = y;
+  G.Arrastre.MarcoX = static_cast<Integer>(v.Pic_Muestra->left());
+  G.Arrastre.MarcoY = static_cast<Integer>(v.Pic_Muestra->top());
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Invert;
   v.Pic_Muestra->setPointer(kPointerMove);
-  G.MoviendoMuestra = true;
+  G.Arrastre.MoviendoMuestra = true;
 }
 
 void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y) {
@@ -154,37 +155,37 @@ void Pic_Muestra_MouseMove(Volderix& v, int button, int /*shift*/, int x, int y)
     return;
   }
   // A move with the button held but no press of ours (the press went elsewhere) draws nothing.
-  if (button != kLeftButton || !G.MoviendoMuestra) return;
+  if (button != kLeftButton || !G.Arrastre.MoviendoMuestra) return;
 
   const int ancho = muestra.width();
   const int alto = muestra.height();
   const int hv = v.BarraHor->value();
   const int vv = v.BarraVer->value();
-  int nx = muestra.left() + x - static_cast<int>(G.AuxiliarX);
-  int ny = muestra.top() + y - static_cast<int>(G.AuxiliarY);
-  if (v.BarraVer->left() - ancho + hv < nx || nx < hv) nx = G.MarcoX;
-  if (v.BarraHor->top() - alto + vv < ny || ny < vv) ny = G.MarcoY;
+  int nx = muestra.left() + x - static_cast<int>(G.Arrastre.AuxiliarX);
+  int ny = muestra.top() + y - static_cast<int>(G.Arrastre.AuxiliarY);
+  if (v.BarraVer->left() - ancho + hv < nx || nx < hv) nx = G.Arrastre.MarcoX;
+  if (v.BarraHor->top() - alto + vv < ny || ny < vv) ny = G.Arrastre.MarcoY;
 
   const Rect tapado = RectMuestra(v);
-  DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, tapado);
+  DibujaMarco(v, G.Arrastre.MarcoX, G.Arrastre.MarcoY, ancho, alto, tapado);
   DibujaMarco(v, nx, ny, ancho, alto, tapado);
-  G.MarcoX = static_cast<Integer>(nx);
-  G.MarcoY = static_cast<Integer>(ny);
+  G.Arrastre.MarcoX = static_cast<Integer>(nx);
+  G.Arrastre.MarcoY = static_cast<Integer>(ny);
 }
 
 void Pic_Muestra_MouseUp(Volderix& v, int button, int /*shift*/, int /*x*/, int /*y*/) {
-  if (button != kLeftButton || !G.MoviendoMuestra) return;
-  G.MoviendoMuestra = false;
+  if (button != kLeftButton || !G.Arrastre.MoviendoMuestra) return;
+  G.Arrastre.MoviendoMuestra = false;
   PictureBox& muestra = *v.Pic_Muestra;
   const int ancho = muestra.width();
   const int alto = muestra.height();
 
-  DibujaMarco(v, G.MarcoX, G.MarcoY, ancho, alto, RectMuestra(v));
+  DibujaMarco(v, G.Arrastre.MarcoX, G.Arrastre.MarcoY, ancho, alto, RectMuestra(v));
   v.Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
 
-  const Integer limiteX = CalculaLimiteX(v, ancho, G.MarcoY);
-  if (G.MarcoX > limiteX) G.MarcoX = limiteX;
+  const Integer limiteX = CalculaLimiteX(v, ancho, G.Arrastre.MarcoY);
+  if (G.Arrastre.MarcoX > limiteX) G.Arrastre.MarcoX = limiteX;
 
-  muestra.moveTo(G.MarcoX, G.MarcoY);
+  muestra.moveTo(G.Arrastre.MarcoX, G.Arrastre.MarcoY);
   muestra.setPointer(kPointerDefault);
 }

@@ -5,7 +5,7 @@
 class Volderix;
 class AbrirFic;
 
-// Shows the dialog modally; returns when it has closed. G.RehacerPuzzle then says whether the
+// Shows the dialog modally; returns when it has closed. G.Tablero.RehacerPuzzle then says whether the
 // puzzle must be cut again.
 void MuestraAbrirFic(Volderix& v);
 // While the dialog is open the game holds its unaccepted changes (a new grid, another picture) over

@@ -35,13 +35,13 @@ void AbrirFic::CreaContadores() {
 
   ContadorFactor.panel = Pic_FactorPegado;
   ContadorFactor.valor = Pic_PorcFactorPegado;
-  ContadorFactor.ajuste = &G.FactorPegado;
+  ContadorFactor.ajuste = &G.Ajustes.FactorPegado;
   ContadorVelocidad.panel = Pic_Velocidad;
   ContadorVelocidad.valor = Pic_PorcVelocidad;
-  ContadorVelocidad.ajuste = &G.Velocidad;
+  ContadorVelocidad.ajuste = &G.Ajustes.Velocidad;
   ContadorZoom.panel = Pic_Zoom;
   ContadorZoom.valor = Pic_PorcZoom;
-  ContadorZoom.ajuste = &G.Zoom;
+  ContadorZoom.ajuste = &G.Ajustes.Zoom;
   ContadorZoom.minimo = 5;
   ContadorZoom.maximo = 995;
   ContadorZoom.esZoom = true;
@@ -101,7 +101,7 @@ bool AbrirFic::PasoContador(Contador& c, bool arriba) {
   if (arriba ? valor >= c.maximo : valor <= c.minimo) return true;
   // Without an admitted picture there is no size to keep in bounds: the zoom does not move.
   const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
-  if (c.esZoom && !(G.ImagenValida && W > 0 && H > 0)) return true;
+  if (c.esZoom && !(G.Tablero.ImagenValida && W > 0 && H > 0)) return true;
   CopiaFlecha(c, arriba, true);
   TocaSonido(kSonidoFlecha);
   Espera(22);

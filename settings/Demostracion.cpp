@@ -19,7 +19,7 @@ void AbrirFic::DibujaCuadriculaPrueba() {
 void AbrirFic::Bot_Prueba_Click() {
   vx::PictureBox& pieza = *Pic_PruebaPeq;
   pieza.moveTo(56, 45);
-  const int d = DistanciaAtraccion(G.FactorPegado);
+  const int d = DistanciaAtraccion(G.Ajustes.FactorPegado);
   for (int i = 1; i <= d + 15; ++i) {
     Pic_Prueba->refresh();
     pieza.moveTo(56 + i, 45 - i);

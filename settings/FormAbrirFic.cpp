@@ -110,8 +110,8 @@ std::string AbrirFic::CarpetaNavegador() const { return Dir1->path(); }
 
 void AbrirFic::Form_Load() {
   vx::SetScreenPointer(vx::kPointerHourglass);
-  moveTo((G.AnchoPantalla - kAncho) / 2, (G.AltoPantalla - kAlto) / 2);
-  if (G.AnchoPantalla <= 0 || G.AltoPantalla <= 0) centreOnScreen();
+  moveTo((G.Entorno.AnchoPantalla - kAncho) / 2, (G.Entorno.AltoPantalla - kAlto) / 2);
+  if (G.Entorno.AnchoPantalla <= 0 || G.Entorno.AltoPantalla <= 0) centreOnScreen();
   DibujaMarco();
   Cargando = kTrue;
   GuardaCopia();
@@ -125,39 +125,40 @@ void AbrirFic::Form_Load() {
 // What the cancel button puts back.
 void AbrirFic::GuardaCopia() {
   Pic_OriginMem = v.Pic_Origin;
-  Copia.NombreImagen = G.NombreImagen;
-  Copia.FicheroImagen = G.FicheroImagen;
-  Copia.PiezasLado = G.PiezasLado;
-  Copia.TipoPieza = G.TipoPieza;
-  Copia.BotonSiempre = G.BotonSiempre;
-  Copia.BotonDerecho = G.BotonDerecho;
-  Copia.Sonido = G.Sonido;
-  Copia.Cronometro = G.Cronometro;
-  Copia.Pistas = G.Pistas;
-  Copia.ColorFondo = G.ColorFondo;
-  Copia.FactorPegado = G.FactorPegado;
-  Copia.Velocidad = G.Velocidad;
-  Copia.Zoom = G.Zoom;
-  Copia.ImagenValida = G.ImagenValida;
+  Copia.NombreImagen = G.Ajustes.NombreImagen;
+  Copia.FicheroImagen = G.Ajustes.FicheroImagen;
+  Copia.PiezasLado = G.Ajustes.PiezasLado;
+  Copia.TipoPieza = G.Ajustes.TipoPieza;
+  Copia.BotonSiempre = G.Ajustes.BotonSiempre;
+  Copia.BotonDerecho = G.Ajustes.BotonDerecho;
+  Copia.Sonido = G.Ajustes.Sonido;
+  Copia.Cronometro = G.Ajustes.Cronometro;
+  Copia.Pistas = G.Ajustes.Pistas;
+  Copia.ColorFondo = G.Ajustes.ColorFondo;
+  Copia.FactorPegado = G.Ajustes.FactorPegado;
+  Copia.Velocidad = G.Ajustes.Velocidad;
+  Copia.Zoom = G.Ajustes.Zoom;
+  Copia.ImagenValida = G.Tablero.ImagenValida;
 }
 
 // The browser and the picture in use, chosen in it where it is listed.
 void AbrirFic::AbreNavegador() {
   // The browser opens where it was left; a folder that has gone opens the working folder instead.
-  Drive1->setDrive(G.UnidadImagen.empty() ? G.DirTrabajo : G.UnidadImagen);
-  if (Dir1->setPath(G.DirectorioImagen) == vx::kErrPathNotFound) {
-    Drive1->setDrive(G.DirTrabajo);
-    Dir1->setPath(G.DirTrabajo);
+  Drive1->setDrive(G.Ajustes.UnidadImagen.empty() ? G.Entorno.DirTrabajo : G.Ajustes.UnidadImagen);
+  if (Dir1->setPath(G.Ajustes.DirectorioImagen) == vx::kErrPathNotFound) {
+    Drive1->setDrive(G.Entorno.DirTrabajo);
+    Dir1->setPath(G.Entorno.DirTrabajo);
   }
   if (File1->path() != Dir1->path()) Dir1_Change();
 
   // The picture in use, for the zoom spinner also when the browser does not list it.
   std::string enUso;
-  if (G.ImagenValida) {
+  if (G.Tablero.ImagenValida) {
     vx::Surface imagen;
     // A name without a folder (the shipped session's) is a picture of the working folder.
-    const std::string ruta =
-        G.FicheroImagen.rfind('/', 0) == 0 ? G.FicheroImagen : EnDirTrabajo(G.FicheroImagen);
+    const std::string ruta = G.Ajustes.FicheroImagen.rfind('/', 0) == 0
+                                 ? G.Ajustes.FicheroImagen
+                                 : EnDirTrabajo(G.Ajustes.FicheroImagen);
     if (vx::LoadPicture(ruta, imagen) == 0) {
       PonEnComprobar(imagen);
       enUso = ruta;
@@ -167,12 +168,12 @@ void AbrirFic::AbreNavegador() {
   // browser has gone to since is another picture.
   int encontrado = -1;
   for (int i = 0; i < File1->listCount() && encontrado < 0; ++i)
-    if (File1->fileNameAt(i) == G.NombreImagen &&
-        (!G.ImagenValida || MismoFichero(RutaEnNavegador(G.NombreImagen), enUso)))
+    if (File1->fileNameAt(i) == G.Ajustes.NombreImagen &&
+        (!G.Tablero.ImagenValida || MismoFichero(RutaEnNavegador(G.Ajustes.NombreImagen), enUso)))
       encontrado = i;
   if (encontrado >= 0) {
     SeleccionaFichero(encontrado);
-  } else if (G.ImagenValida) {
+  } else if (G.Tablero.ImagenValida) {
     // The picture in use stays, shown with no entry chosen: only a choice of the player changes it.
     if (!enUso.empty()) {
       MuestraEleccion(Pic_Comprobar.width(), Pic_Comprobar.height());
@@ -194,9 +195,9 @@ void AbrirFic::DibujaOpciones() {
   CargaLisNroPiezas();
   ImprimeTexto3D(*Pic_TiposPuz, 28, 7, "Forma de las piezas");
   for (int i = 0; i < 6; ++i) DibujaForma(*Pic_TipPuz[i], Pic_BmpVario, i);
-  Pic_TipPuz_Click(EsFamilia(G.TipoPieza) ? G.TipoPieza : kRectangulos);
+  Pic_TipPuz_Click(EsFamilia(G.Ajustes.TipoPieza) ? G.Ajustes.TipoPieza : kRectangulos);
   ImprimeTexto3D(*Pic_Colorfon, 38, 7, "Color del fondo");
-  Pic_ColFon_Click(G.ColorFondo >= 0 && G.ColorFondo <= 5 ? G.ColorFondo : 0);
+  Pic_ColFon_Click(G.Ajustes.ColorFondo >= 0 && G.Ajustes.ColorFondo <= 5 ? G.Ajustes.ColorFondo : 0);
 
   ConstruyeContador(ContadorFactor, "Factor de atracción");
   DibujaCuadriculaPrueba();
@@ -210,9 +211,9 @@ void AbrirFic::DibujaOpciones() {
   EtiquetaSelector[2][2] = "Desactivado";
   EtiquetaSelector[3][1] = "Activada";
   EtiquetaSelector[3][2] = "Desactivada";
-  DibujaSelector("Cronómetro", 1, G.Cronometro, *Pic_Cronometro);
-  DibujaSelector("Sonido", 2, G.Sonido, *Pic_Sonido);
-  DibujaSelector("Información Botones", 3, G.Pistas, *Pic_Pistas);
+  DibujaSelector("Cronómetro", 1, G.Ajustes.Cronometro, *Pic_Cronometro);
+  DibujaSelector("Sonido", 2, G.Ajustes.Sonido, *Pic_Sonido);
+  DibujaSelector("Información Botones", 3, G.Ajustes.Pistas, *Pic_Pistas);
 
   for (auto [boton, x] : {std::pair{Pic_No, kIconoNo}, std::pair{Pic_Si, kIconoSi}}) {
     boton->canvas().cls();
@@ -230,7 +231,7 @@ void AbrirFic::SeleccionaFichero(int index) {
 }
 
 bool AbrirFic::IntentaPrimerFichero() {
-  if (G.ImagenValida) return false;
+  if (G.Tablero.ImagenValida) return false;
   if (File1->listCount() > 0 && File1->listIndex() < 0) {
     File1->setListIndex(0);  // runs the file choice
     return true;
@@ -244,12 +245,13 @@ void AbrirFic::Pic_Si_MouseDown() {
   vx::SetScreenPointer(vx::kPointerHourglass);
   TocaSonido(kSonidoSalida);
 
-  const bool nuevoPuzzle = G.FicheroImagen != Copia.FicheroImagen || G.PiezasLado != Copia.PiezasLado ||
-                           G.TipoPieza != Copia.TipoPieza || G.Zoom != Copia.Zoom;
+  const bool nuevoPuzzle = G.Ajustes.FicheroImagen != Copia.FicheroImagen ||
+                           G.Ajustes.PiezasLado != Copia.PiezasLado ||
+                           G.Ajustes.TipoPieza != Copia.TipoPieza || G.Ajustes.Zoom != Copia.Zoom;
   // The clipboard's picture becomes a file of the working folder; a puzzle is never begun from a
   // file that could not be written.
-  if (nuevoPuzzle && G.NombreImagen == kFicheroPortapapeles) {
-    if (vx::SavePicture(Pic_Comprobar, G.FicheroImagen) != 0) {
+  if (nuevoPuzzle && G.Ajustes.NombreImagen == kFicheroPortapapeles) {
+    if (vx::SavePicture(Pic_Comprobar, G.Ajustes.FicheroImagen) != 0) {
       vx::SetScreenPointer(vx::kPointerDefault);
       TocaSonido(kSonidoAviso);
       MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(CarpetaNavegador()), 8, 1);
@@ -257,21 +259,21 @@ void AbrirFic::Pic_Si_MouseDown() {
     }
   }
 
-  G.RehacerPuzzle = G.ColorFondo != Copia.ColorFondo;
+  G.Tablero.RehacerPuzzle = G.Ajustes.ColorFondo != Copia.ColorFondo;
   if (nuevoPuzzle) {
-    G.RehacerPuzzle = true;
+    G.Tablero.RehacerPuzzle = true;
     v.BarraHor->setValue(0);
     v.BarraVer->setValue(0);
-    G.PartidaValida = kTrue;
-    G.TiempoJuego = 0;
+    G.Tablero.PartidaValida = kTrue;
+    G.Crono.TiempoJuego = 0;
     v.Pic_Cronome->canvas().cls();
     v.Pic_Cronome->refresh();
   }
-  if (G.FactorPegado != Copia.FactorPegado) {
+  if (G.Ajustes.FactorPegado != Copia.FactorPegado) {
     CalculaDificultad();
-    G.PartidaValida = kFalse;
+    G.Tablero.PartidaValida = kFalse;
   }
-  v.Pic_Cronome->setVisible(G.Cronometro != 2);
+  v.Pic_Cronome->setVisible(G.Ajustes.Cronometro != 2);
   AnotaCambio();  // the settings now differ from the session file
   Cierra();
 }
@@ -288,23 +290,23 @@ void AbrirFic::Pic_No_MouseDown() {
 
 void AbrirFic::DevuelveCopia() {
   v.Pic_Origin = Pic_OriginMem;
-  G.FicheroImagen = Copia.FicheroImagen;
-  G.NombreImagen = Copia.NombreImagen;
-  G.PiezasLado = Copia.PiezasLado;
-  G.TipoPieza = Copia.TipoPieza;
-  G.Dobles = DoblesDe(G.TipoPieza);
+  G.Ajustes.FicheroImagen = Copia.FicheroImagen;
+  G.Ajustes.NombreImagen = Copia.NombreImagen;
+  G.Ajustes.PiezasLado = Copia.PiezasLado;
+  G.Ajustes.TipoPieza = Copia.TipoPieza;
+  G.Tablero.Dobles = DoblesDe(G.Ajustes.TipoPieza);
   CalculaMedidasPiezas(v.Pic_Origin);
-  G.BotonSiempre = Copia.BotonSiempre;
-  G.BotonDerecho = Copia.BotonDerecho;
-  G.Sonido = Copia.Sonido;
-  G.Cronometro = Copia.Cronometro;
-  G.Pistas = Copia.Pistas;
+  G.Ajustes.BotonSiempre = Copia.BotonSiempre;
+  G.Ajustes.BotonDerecho = Copia.BotonDerecho;
+  G.Ajustes.Sonido = Copia.Sonido;
+  G.Ajustes.Cronometro = Copia.Cronometro;
+  G.Ajustes.Pistas = Copia.Pistas;
   DaAviso(v, {QueAviso::Pistas});
-  G.ColorFondo = Copia.ColorFondo;
-  G.FactorPegado = Copia.FactorPegado;
-  G.Velocidad = Copia.Velocidad;
-  G.Zoom = Copia.Zoom;
-  G.RehacerPuzzle = false;
+  G.Ajustes.ColorFondo = Copia.ColorFondo;
+  G.Ajustes.FactorPegado = Copia.FactorPegado;
+  G.Ajustes.Velocidad = Copia.Velocidad;
+  G.Ajustes.Zoom = Copia.Zoom;
+  G.Tablero.RehacerPuzzle = false;
 }
 
 // Closed by the window system: a reject where reject may close it, otherwise the dialog stays, so
@@ -324,7 +326,7 @@ void AbrirFic::Cierra() {
 }
 
 void AbrirFic::CompruebaPistasAbrirfic() {
-  const bool pistas = G.Pistas == 1;
+  const bool pistas = G.Ajustes.Pistas == 1;
   Pic_Si->setToolTipText(pistas ? "Aceptar los cambios y salir de Personalizar" : "");
   Pic_No->setToolTipText(pistas ? "Rechazar los cambios y salir de Personalizar" : "");
   Pic_SalirPicBotones->setToolTipText(pistas ? "Salir de Personalizar Botones" : "");

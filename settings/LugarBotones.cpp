@@ -69,15 +69,15 @@ void AbrirFic::CreaLugarBotones() {
 
 void AbrirFic::Bot_Botones_Click() {
   for (int i = 1; i <= kNroComandos; ++i) {
-    Lab_Botones[i]->setCaption(SinBlancos(G.TextoBoton[i]));
+    Lab_Botones[i]->setCaption(SinBlancos(G.Tablas.TextoBoton[i]));
     vx::Canvas& icono = Pic_BotLugBot[i]->canvas();
     icono.cls();
     icono.bitBlt(3, 3, 48, 48, v.Pic_BmpBoton, (i - 1) * 49 + 1, 1);
     Pic_BotLugBot[i]->refresh();
     Opt_Siempre[i]->setValue(false);
     Opt_Derecho[i]->setValue(false);
-    if (G.BotonSiempre[i]) Opt_Siempre[i]->setValue(true);
-    if (G.BotonDerecho[i]) Opt_Derecho[i]->setValue(true);
+    if (G.Ajustes.BotonSiempre[i]) Opt_Siempre[i]->setValue(true);
+    if (G.Ajustes.BotonDerecho[i]) Opt_Derecho[i]->setValue(true);
   }
   vx::Canvas& salir = Pic_SalirPicBotones->canvas();
   salir.cls();
@@ -100,8 +100,8 @@ void AbrirFic::Pic_SalirPicBotones_Click() {
   vx::SetScreenPointer(vx::kPointerHourglass);
   TocaSonido(kSonidoSalida);
   for (int i = 1; i <= kNroComandos; ++i) {
-    G.BotonSiempre[i] = Opt_Siempre[i]->value();
-    G.BotonDerecho[i] = Opt_Derecho[i]->value();
+    G.Ajustes.BotonSiempre[i] = Opt_Siempre[i]->value();
+    G.Ajustes.BotonDerecho[i] = Opt_Derecho[i]->value();
   }
   const bool teclas = Pic_LugarBotones->isAncestorOf(focusWidget());
   Pic_LugarBotones->hide();

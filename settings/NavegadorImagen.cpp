@@ -125,12 +125,12 @@ void AbrirFic::Bot_Portapapeles_Click() {
     // Saved in the working folder, the one folder the game knows it may write.
     if (vx::SavePicture(imagen, EnDirTrabajo(kFicheroPortapapeles)) != 0) {
       TocaSonido(kSonidoAviso);
-      MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(G.DirTrabajo), 8, 1);
+      MuestraMensaje("Imagen del Portapapeles", TextoPortapapelesNoGuardado(G.Entorno.DirTrabajo), 8, 1);
       return;
     }
   }
-  Drive1->setDrive(G.DirTrabajo);
-  Dir1->setPath(G.DirTrabajo);
+  Drive1->setDrive(G.Entorno.DirTrabajo);
+  Dir1->setPath(G.Entorno.DirTrabajo);
   File1->refresh();
   for (int i = 0; i < File1->listCount(); ++i)
     if (File1->fileNameAt(i) == kFicheroPortapapeles) SeleccionaFichero(i);
@@ -141,7 +141,7 @@ void AbrirFic::File1_Click() {
   const std::string nombre = File1->fileName();
   if (nombre.empty()) return;
   const std::string ruta = RutaEnNavegador(nombre);
-  const bool enUso = Cargando && G.ImagenValida;  // the dialog opens on the picture in use
+  const bool enUso = Cargando && G.Tablero.ImagenValida;  // the dialog opens on the picture in use
 
   int W = 0, H = 0;
   vx::Surface leida;
@@ -165,12 +165,12 @@ void AbrirFic::File1_Click() {
   MuestraEleccion(W, H);
 
   if (!enUso) {
-    G.FicheroImagen = ruta;
-    G.NombreImagen = nombre;
-    G.UnidadImagen = Drive1->drive();
-    G.DirectorioImagen = Dir1->path();
+    G.Ajustes.FicheroImagen = ruta;
+    G.Ajustes.NombreImagen = nombre;
+    G.Ajustes.UnidadImagen = Drive1->drive();
+    G.Ajustes.DirectorioImagen = Dir1->path();
 
-    G.Zoom = 100;
+    G.Ajustes.Zoom = 100;
     ImprimeZoom();
     const int zoom = ZoomPropuesto(W, H);
     if (!ZoomUtilizable(zoom, W, H)) {
@@ -179,16 +179,16 @@ void AbrirFic::File1_Click() {
       vx::SetScreenPointer(vx::kPointerDefault);
       TocaSonido(kSonidoAviso);
       MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
-      G.ImagenValida = false;
+      G.Tablero.ImagenValida = false;
       return;
     }
     if (zoom != 100) {
-      G.Zoom = static_cast<Integer>(zoom);
+      G.Ajustes.Zoom = static_cast<Integer>(zoom);
       ImprimeZoom();
       vx::SetScreenPointer(vx::kPointerDefault);
       MuestraMensaje("Imagen fuera de límites", TextoImagenAdaptada(W, H), 8, 1);
     }
-    G.ImagenValida = true;
+    G.Tablero.ImagenValida = true;
   }
   UsaComprobar();
 }
@@ -211,7 +211,7 @@ void AbrirFic::MuestraEleccion(int W, int H) {
   for (auto [forma, permitida] : {std::pair{1, PermiteIrregulares(r)}, std::pair{5, PermiteEstrellas(r)}}) {
     Pic_TipPuz[forma]->setEnabled(true);
     if (!permitida) {
-      if (G.TipoPieza == forma) Pic_TipPuz_Click(0);
+      if (G.Ajustes.TipoPieza == forma) Pic_TipPuz_Click(0);
       Pic_TipPuz[forma]->setEnabled(false);
     }
     DibujaForma(*Pic_TipPuz[forma], Pic_BmpVario, forma);
@@ -234,7 +234,7 @@ void AbrirFic::PonEnComprobar(const vx::Surface& imagen) {
 
 void AbrirFic::CargaEnPicOrigin() {
   const int W = Pic_Comprobar.width(), H = Pic_Comprobar.height();
-  const int ancho = LadoConZoom(W, G.Zoom), alto = LadoConZoom(H, G.Zoom);
+  const int ancho = LadoConZoom(W, G.Ajustes.Zoom), alto = LadoConZoom(H, G.Ajustes.Zoom);
   // Only an admitted size is built: a zoom read from a damaged session must not exhaust memory.
   if (W > 0 && H > 0 && TamanoAdmitido(ancho, alto)) {
     v.Pic_Origin.clearPicture();

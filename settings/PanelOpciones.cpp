@@ -45,10 +45,10 @@ void AbrirFic::CreaOpciones() {
     Pic_TipPuz[i]->MouseDown = [this, i](int, int, int, int) { Pic_TipPuz_Click(i); };
     Pic_ColFon[i]->MouseDown = [this, i](int, int, int, int) { Pic_ColFon_Click(i); };
     Pic_TipPuz[i]->MouseMove = [this, i](int, int, int, int) {
-      PonManitaSi(*Pic_TipPuz[i], Pic_TipPuz[i]->isEnabled() && i != G.TipoPieza);
+      PonManitaSi(*Pic_TipPuz[i], Pic_TipPuz[i]->isEnabled() && i != G.Ajustes.TipoPieza);
     };
     Pic_ColFon[i]->MouseMove = [this, i](int, int, int, int) {
-      PonManitaSi(*Pic_ColFon[i], i != G.ColorFondo);
+      PonManitaSi(*Pic_ColFon[i], i != G.Ajustes.ColorFondo);
     };
   }
 
@@ -88,27 +88,27 @@ void AbrirFic::ImprimeTexto3D(vx::PictureBox& objeto, int x, int y, const std::s
 
 void AbrirFic::CargaLisNroPiezas() {
   Lis_NroPiezas->clear();
-  const int d = G.Dobles == 1 ? 1 : 0;
+  const int d = G.Tablero.Dobles == 1 ? 1 : 0;
   int mejor = 99, indice = -1;
   for (int n : LadosPosibles(v.Pic_Origin.width(), v.Pic_Origin.height())) {
-    const int i = Lis_NroPiezas->addItem(G.TextoNroPiezas[20 * d + n].substr(0, 14 + 4 * d));
-    if (std::abs(n - G.PiezasLado) <= std::abs(mejor - G.PiezasLado)) {
+    const int i = Lis_NroPiezas->addItem(G.Tablas.TextoNroPiezas[20 * d + n].substr(0, 14 + 4 * d));
+    if (std::abs(n - G.Ajustes.PiezasLado) <= std::abs(mejor - G.Ajustes.PiezasLado)) {
       mejor = n;
       indice = i;
     }
   }
-  if (indice >= 0 && mejor != G.PiezasLado) {
-    G.PiezasLado = static_cast<Integer>(mejor);
+  if (indice >= 0 && mejor != G.Ajustes.PiezasLado) {
+    G.Ajustes.PiezasLado = static_cast<Integer>(mejor);
     CalculaMedidasPiezas(v.Pic_Origin);
   }
-  if (G.ImagenValida && indice >= 0) Lis_NroPiezas->setListIndex(indice);
+  if (G.Tablero.ImagenValida && indice >= 0) Lis_NroPiezas->setListIndex(indice);
 }
 
 void AbrirFic::Lis_NroPiezas_Click() {
   const std::string entrada = Lis_NroPiezas->text();
   if (entrada.empty()) return;
   if (!Cargando && !CargandoLista) TocaSonido(kSonidoLista);
-  G.PiezasLado = static_cast<Integer>(std::atoi(entrada.substr(0, 2).c_str()));
+  G.Ajustes.PiezasLado = static_cast<Integer>(std::atoi(entrada.substr(0, 2).c_str()));
   CalculaMedidasPiezas(v.Pic_Origin);
 }
 
@@ -122,17 +122,17 @@ void AbrirFic::MarcaEn(vx::PictureBox& panel, vx::PictureBox& elegido, vx::Pictu
 }
 
 void AbrirFic::Pic_TipPuz_Click(int index) {
-  if (index != G.TipoPieza && Pic_TipPuz[index]->isEnabled()) TocaSonido(kSonidoClic);
-  G.TipoPieza = static_cast<Integer>(index);
-  G.Dobles = static_cast<Integer>(DoblesDe(index));
+  if (index != G.Ajustes.TipoPieza && Pic_TipPuz[index]->isEnabled()) TocaSonido(kSonidoClic);
+  G.Ajustes.TipoPieza = static_cast<Integer>(index);
+  G.Tablero.Dobles = static_cast<Integer>(DoblesDe(index));
   MarcaEn(*Pic_TiposPuz, *Pic_TipPuz[index], marcadoTip_);
   Pic_TipPuz[index]->setPointer(vx::kPointerDefault);
   CargaLisNroPiezas();
 }
 
 void AbrirFic::Pic_ColFon_Click(int index) {
-  if (index != G.ColorFondo) TocaSonido(kSonidoClic);
-  G.ColorFondo = static_cast<Integer>(index);
+  if (index != G.Ajustes.ColorFondo) TocaSonido(kSonidoClic);
+  G.Ajustes.ColorFondo = static_cast<Integer>(index);
   MarcaEn(*Pic_Colorfon, *Pic_ColFon[index], marcadoCol_);
   Pic_ColFon[index]->setPointer(vx::kPointerDefault);
 }

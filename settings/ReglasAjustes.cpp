@@ -70,7 +70,7 @@ int PasoAbajo(int valor) { return (valor - 5) - (valor - 5) % 5; }
 int DistanciaAtraccion(int factor) { return (100 - factor) * 26 / 100; }
 
 std::string TextoImagenRechazada(int ancho, int alto) {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "La  imagen  que  acaba  de  seleccionar  (" + ConSigno(ancho) + " x" + ConSigno(alto) + " pixels)" +
          s +
          "no puede ser utilizada en Volderix.  Aunque se le aplique el máximo   valor   del   Zoom   no  "
@@ -80,34 +80,34 @@ std::string TextoImagenRechazada(int ancho, int alto) {
 }
 
 std::string TextoImagenAdaptada(int ancho, int alto) {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "El   tamaño   de   la   imagen   que   acaba  de   seleccionar" + s + "(" + ConSigno(ancho) + " x" +
          ConSigno(alto) + " pixels ) no está dentro de los límites permitidos:" + s + s + LineasLimites(".") +
          s + s + "Se ha modificado el Zoom para adaptar la imagen a dichos límites.";
 }
 
 std::string TextoZoomFueraDeLimites() {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "Si se aplica este zoom a la imagen que ha seleccionado" + s +
          "se superan los límites permitidos:" + s + s + LineasLimites("") + s;
 }
 
 std::string TextoImagenIlegible(const std::string& nombre) {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "No  se  puede  leer  la  imagen  que  acaba  de  seleccionar:" + s + s + nombre + s + s +
          "El fichero ya no existe, está dañado o no es una imagen que Volderix sepa leer." + s +
          "Se mantiene la imagen elegida antes.";
 }
 
 std::string TextoPortapapelesIlegible() {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "No  se  puede  leer  la  imagen  del  Portapapeles:" + s + s +
          "está dañada o no es una imagen que Volderix sepa leer." + s +
          "Se mantiene la imagen elegida antes.";
 }
 
 std::string TextoPortapapelesNoGuardado(const std::string& carpeta) {
-  const std::string& s = G.SaltoLinea;
+  const std::string& s = G.Tablas.SaltoLinea;
   return "No  se  ha  podido  guardar  la  imagen  del  Portapapeles  como" + s +
          "\"vxportap.bmp\" en la carpeta:" + s + s + carpeta + s + s +
          "Elija una carpeta en la que se pueda escribir, o bien otra imagen.";

@@ -73,13 +73,13 @@ void AbrirFic::Selector_MouseDown(int orden, int x, int y) {
   if (x < 4 || x >= 33 || y < 18 || y >= 37) return;
   switch (orden) {
     case 1:
-      HaPulsado(G.Cronometro, 1, *Pic_Cronometro);
+      HaPulsado(G.Ajustes.Cronometro, 1, *Pic_Cronometro);
       break;
     case 2:
-      HaPulsado(G.Sonido, 2, *Pic_Sonido);
+      HaPulsado(G.Ajustes.Sonido, 2, *Pic_Sonido);
       break;
     case 3:
-      HaPulsado(G.Pistas, 3, *Pic_Pistas);
+      HaPulsado(G.Ajustes.Pistas, 3, *Pic_Pistas);
       DaAviso(v, {QueAviso::Pistas});
       CompruebaPistasAbrirfic();
       break;

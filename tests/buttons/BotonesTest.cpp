@@ -47,7 +47,7 @@ class Botones : public Puzzle {
     Puzzle::SetUp();
     v->Pic_Cronome->setSize(62, 39);
     v->Pic_Cronome->moveTo(800, 0);
-    Asigna(G.BotonSiempre, Todos());
+    Asigna(G.Ajustes.BotonSiempre, Todos());
   }
   void Asigna(std::array<bool, 12>& barra, const std::vector<bool>& b) {
     for (int i = 0; i < 12; ++i) barra[i] = b[i];
@@ -68,8 +68,8 @@ class BarraSiempre : public Botones, public ::testing::WithParamInterface<CasoBa
 
 TEST_P(BarraSiempre, LaysOutColumnsStripAndFrame) {
   const CasoBarra& c = GetParam();
-  G.AltoPantalla = static_cast<Integer>(c.altoPantalla);
-  Asigna(G.BotonSiempre, c.botones);
+  G.Entorno.AltoPantalla = static_cast<Integer>(c.altoPantalla);
+  Asigna(G.Ajustes.BotonSiempre, c.botones);
   DibujaBotonesSiempre(*v);
   const PictureBox& barra = *v->Pic_BotonesSiempre;
   EXPECT_EQ(barra.width(), c.ancho);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, BarraSiempre,
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Botones, ChronometerIsNeverMovedBackRight) {
-  G.BotonSiempre = {};
+  G.Ajustes.BotonSiempre = {};
   v->Pic_Cronome->moveTo(100, 0);
   DibujaBotonesSiempre(*v);
   EXPECT_EQ(v->Pic_Cronome->left(), 100);
@@ -146,13 +146,13 @@ TEST_F(Botones, PopUpBarFitsTheVisibleWorkArea) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    G.AltoPantalla = static_cast<Integer>(c.altoPantalla);
+    G.Entorno.AltoPantalla = static_cast<Integer>(c.altoPantalla);
     v->BarraHor->setSize(1024 - 16, 16);
     v->BarraHor->setMax(400);
     v->BarraVer->setMax(400);
     v->BarraHor->setValue(c.scrollX);
     v->BarraVer->setValue(c.scrollY);
-    Asigna(G.BotonDerecho, c.botones);
+    Asigna(G.Ajustes.BotonDerecho, c.botones);
     Long x = c.x, y = c.y;
     DibujaBotonesDerecho(*v, x, y);
     EXPECT_EQ(x, c.xFinal);
@@ -173,7 +173,7 @@ TEST_F(Botones, PopUpBarFitsTheVisibleWorkArea) {
 // lie under either goes to the nearest place beside them where it is wholly in view.
 TEST_F(Botones, PopUpBarStaysClearOfTheAlwaysVisibleBarAndTheChronometer) {
   Corta(1024, 768, 8, 0);
-  Asigna(G.BotonDerecho, Solo({1, 4, 7}));  // 61 × 177
+  Asigna(G.Ajustes.BotonDerecho, Solo({1, 4, 7}));  // 61 × 177
   const struct {
     const char* nombre;
     std::vector<bool> siempre;
@@ -192,7 +192,7 @@ TEST_F(Botones, PopUpBarStaysClearOfTheAlwaysVisibleBarAndTheChronometer) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Asigna(G.BotonSiempre, c.siempre);
+    Asigna(G.Ajustes.BotonSiempre, c.siempre);
     v->Pic_Cronome->moveTo(c.cronoX, 0);
     v->Pic_Cronome->show();
     DibujaBotonesSiempre(*v);
@@ -213,7 +213,7 @@ TEST_F(Botones, PopUpBarStaysClearOfTheAlwaysVisibleBarAndTheChronometer) {
 }
 
 TEST_F(Botones, PopUpBarWithoutCommandsShowsNothing) {
-  G.BotonDerecho = {};
+  G.Ajustes.BotonDerecho = {};
   Long x = 30, y = 40;
   DibujaBotonesDerecho(*v, x, y);
   EXPECT_TRUE(v->Pic_BotonesDerecho->isHidden());
@@ -227,7 +227,7 @@ TEST_F(Botones, PressedButtonLosesItsShadowRaisedKeepsIt) {
   for (int c = 1; c <= kNroComandos; ++c) {
     SCOPED_TRACE(c);
     const int sx = (c - 1) * 49 + 1;
-    G.BotonPulsado[c] = true;
+    G.Tablero.BotonPulsado[c] = true;
     DibuBot(*v, c, b);
     EXPECT_EQ(Contar(b.canvas(), kMarino), 0);
     for (int y = 0; y < 48; ++y)
@@ -237,7 +237,7 @@ TEST_F(Botones, PressedButtonLosesItsShadowRaisedKeepsIt) {
         ASSERT_EQ(visto, icono == kMarino ? kGrisClaro : icono) << x << "," << y;
       }
     EXPECT_EQ(b.canvas().pixel(4, 4), kGrisClaro);
-    G.BotonPulsado[c] = false;
+    G.Tablero.BotonPulsado[c] = false;
     DibuBot(*v, c, b);
     EXPECT_GT(Contar(b.canvas(), kMarino), 20);
     for (int y = 0; y < 48; ++y)
@@ -260,41 +260,42 @@ TEST_F(Botones, InformationStripCountsPlacedPieces) {
     c.print(texto);
     return c;
   };
-  for (int k = 1; k <= G.NroPiezas; ++k) {
-    G.Pieza[k].X = G.Pieza[k].XOrigen + 1;
-    G.Pieza[k].Y = G.Pieza[k].YOrigen;
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+    G.Tablero.Pieza[k].X = G.Tablero.Pieza[k].XOrigen + 1;
+    G.Tablero.Pieza[k].Y = G.Tablero.Pieza[k].YOrigen;
   }
   ActualizaBSInfo(*v);
-  EXPECT_EQ(G.PiezasColocadas, 0);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, 0);
   EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("0 / 64", 56)));
   EXPECT_GT(Contar(v->Pic_BSInfo->canvas(), 0xFF0000), 10);
-  G.Pieza[5].X = G.Pieza[5].XOrigen;
-  G.Pieza[9].X = G.Pieza[9].XOrigen;
-  G.Pieza[9].Y = G.Pieza[9].YOrigen + 1;  // one coordinate home is not home
+  G.Tablero.Pieza[5].X = G.Tablero.Pieza[5].XOrigen;
+  G.Tablero.Pieza[9].X = G.Tablero.Pieza[9].XOrigen;
+  G.Tablero.Pieza[9].Y = G.Tablero.Pieza[9].YOrigen + 1;  // one coordinate home is not home
   ActualizaBSInfo(*v);
-  EXPECT_EQ(G.PiezasColocadas, 1);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, 1);
   TodasEnCasa();
   ActualizaBSInfo(*v);
-  EXPECT_EQ(G.PiezasColocadas, 64);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, 64);
   EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("64 / 64", 56)));
   // Two columns: the wider strip centres the same text further right.
-  G.AltoPantalla = 600;
+  G.Entorno.AltoPantalla = 600;
   DibujaBotonesSiempre(*v);
   EXPECT_TRUE(Iguales(v->Pic_BSInfo->canvas(), esperado("64 / 64", 114)));
 }
 
 TEST_F(Botones, ToolTipsFollowTheOptionWithoutPadding) {
-  G.Pistas = 1;
+  G.Ajustes.Pistas = 1;
   ActualizaToolTips(*v);
   for (int i = 1; i <= kNroComandos; ++i) {
-    const std::string sinRelleno = G.TextoBoton[i].substr(0, G.TextoBoton[i].find_last_not_of(' ') + 1);
+    const std::string sinRelleno =
+        G.Tablas.TextoBoton[i].substr(0, G.Tablas.TextoBoton[i].find_last_not_of(' ') + 1);
     EXPECT_EQ(v->Pic_BotonSiempre[i]->toolTip().toStdString(), sinRelleno);
     EXPECT_EQ(v->Pic_BotonDerecho[i]->toolTip(), v->Pic_BotonSiempre[i]->toolTip());
     EXPECT_NE(v->Pic_BotonSiempre[i]->toolTip().back(), ' ');
   }
   EXPECT_EQ(v->Pic_BotonSiempre[kComandoAyuda]->toolTip().toStdString(), "Ayuda de la aplicación");
   EXPECT_EQ(v->Pic_BotonDerecho[kComandoSalir]->toolTip().toStdString(), "Salir de la aplicación");
-  G.Pistas = 2;
+  G.Ajustes.Pistas = 2;
   ActualizaToolTips(*v);
   for (int i = 1; i <= kNroComandos; ++i) {
     EXPECT_TRUE(v->Pic_BotonSiempre[i]->toolTip().isEmpty()) << i;
@@ -308,16 +309,16 @@ TEST_F(Botones, HoverPointers) {
     SCOPED_TRACE(c);
     PictureBox& b = *v->Pic_BotonSiempre[c];
     EXPECT_EQ(b.pointer(), kPointerNoDrop);
-    G.ImagenRestaurada = kTrue;
+    G.Tablero.ImagenRestaurada = kTrue;
     v->Pic_BotonSiempre[c]->MouseMove(0, 0, 10, 10);
     const bool ayuda = c >= 5 && c <= 9;
     EXPECT_EQ(b.pointer(), ayuda ? kPointerNoDrop : kPointerCustom);
-    G.ImagenRestaurada = kFalse;
+    G.Tablero.ImagenRestaurada = kFalse;
     v->Pic_BotonDerecho[c]->MouseMove(0, 0, 10, 10);
     v->Pic_BotonSiempre[c]->MouseMove(0, 0, 10, 10);
     EXPECT_EQ(b.pointer(), kPointerCustom);
     EXPECT_EQ(v->Pic_BotonDerecho[c]->pointer(), kPointerCustom);
-    G.ImagenRestaurada = kTrue;
+    G.Tablero.ImagenRestaurada = kTrue;
     v->Pic_BotonDerecho[c]->MouseMove(0, 0, 10, 10);
     EXPECT_EQ(v->Pic_BotonDerecho[c]->pointer(), ayuda ? kPointerNoDrop : kPointerCustom);
   }
@@ -326,10 +327,10 @@ TEST_F(Botones, HoverPointers) {
 // A press hides the pop-up bar, plays sound 1 and runs the command (here the refused tutor).
 TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
   Corta(1024, 768, 8, 0);
-  G.Sonido = 1;
-  G.ImagenRestaurada = kTrue;
-  G.BotonDerecho = {};
-  G.BotonDerecho[8] = true;
+  G.Ajustes.Sonido = 1;
+  G.Tablero.ImagenRestaurada = kTrue;
+  G.Ajustes.BotonDerecho = {};
+  G.Ajustes.BotonDerecho[8] = true;
   for (bool derecho : {false, true}) {
     SCOPED_TRACE(derecho ? "pop-up bar" : "always-visible bar");
     Long x = 100, y = 100;
@@ -342,7 +343,7 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
     EXPECT_TRUE(v->Pic_BotonesDerecho->isHidden());
     EXPECT_EQ(SoundsStartedForTesting(), sonidos + 1);
     EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoBoton));
-    EXPECT_FALSE(G.BotonPulsado[kComandoTutor]);
+    EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoTutor]);
   }
 }
 
@@ -351,8 +352,8 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
 // button raised when its animation ends.
 TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
   Corta(1024, 768, 4, 0);
-  G.Velocidad = 100;
-  Asigna(G.BotonDerecho, Solo({4, 7}));
+  G.Ajustes.Velocidad = 100;
+  Asigna(G.Ajustes.BotonDerecho, Solo({4, 7}));
   DibujaBotonesSiempre(*v);
   // The strip shows what drawing it afresh now would show.
   auto alDia = [&] {
@@ -365,7 +366,7 @@ TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
   ActualizaBSInfo(*v);
   const Surface completa = v->Pic_BSInfo->canvas();
   Barajar(*v);
-  ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
+  ASSERT_LT(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas);
   EXPECT_FALSE(Iguales(v->Pic_BSInfo->canvas(), completa));
   EXPECT_TRUE(alDia());
 
@@ -379,15 +380,15 @@ TEST_F(Botones, TheBarsRedrawWhatPlayTellsThem) {
     int c;
     bool* modo;
     void (*corre)(Volderix&);
-  } animaciones[] = {{kComandoOrdenar, &G.ModoOrdenar, OrdenarPiezas},
-                     {kComandoResolver, &G.ModoResolver, ResuelvePuzzle}};
+  } animaciones[] = {{kComandoOrdenar, &G.Tablero.ModoOrdenar, OrdenarPiezas},
+                     {kComandoResolver, &G.Tablero.ModoResolver, ResuelvePuzzle}};
   for (const auto& [c, modo, corre] : animaciones) {
     SCOPED_TRACE(c);
     PictureBox& boton = *v->Pic_BotonSiempre[c];
-    G.BotonPulsado[c] = false;
+    G.Tablero.BotonPulsado[c] = false;
     DibuBot(*v, c, boton);
     const Surface arriba = boton.canvas();
-    G.BotonPulsado[c] = true;
+    G.Tablero.BotonPulsado[c] = true;
     DibuBot(*v, c, boton);
     ASSERT_FALSE(Iguales(boton.canvas(), arriba));
     *modo = true;

@@ -45,8 +45,8 @@ class Comandos : public Puzzle {
  protected:
   void SetUp() override {
     Puzzle::SetUp();
-    G.BotonSiempre.fill(true);
-    G.DirTrabajo = carpeta.path();
+    G.Ajustes.BotonSiempre.fill(true);
+    G.Entorno.DirTrabajo = carpeta.path();
     RespuestaMensaje = false;
   }
   void TearDown() override {
@@ -63,9 +63,9 @@ class Comandos : public Puzzle {
 
   // Redraws every piece where it is now, as the restore of a session does.
   void Redibuja() {
-    G.RecuperandoSesion = true;
+    G.Tablero.RecuperandoSesion = true;
     Barajar(*v);
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
   }
 
   // Answers the exit question with the dialog's own buttons.
@@ -92,13 +92,13 @@ TEST_F(Comandos, RefusedWhileTheFinishedPictureIsShown) {
   for (Integer c = kComandoOcultas; c <= kComandoResolver; ++c) {
     SCOPED_TRACE(c);
     PulsaBoton(*v, c);
-    EXPECT_EQ(G.Orden, antes.Orden);
-    EXPECT_EQ(G.BotonPulsado, antes.BotonPulsado);
-    EXPECT_FALSE(G.MostrarColocadas || G.ModoOrdenar || G.ModoResolver);
+    EXPECT_EQ(G.Tablero.Orden, antes.Tablero.Orden);
+    EXPECT_EQ(G.Tablero.BotonPulsado, antes.Tablero.BotonPulsado);
+    EXPECT_FALSE(G.Tablero.MostrarColocadas || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver);
     EXPECT_TRUE(Iguales(v->Pic_Trabajo->canvas(), pantalla));
     EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[c]));
   }
-  for (int k = 1; k <= G.NroPiezas; ++k) EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X);
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) EXPECT_EQ(G.Tablero.Pieza[k].X, antes.Tablero.Pieza[k].X);
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
 }
 
@@ -107,14 +107,14 @@ TEST_F(Comandos, PreambleEndsTheOtherModes) {
   Juego(4, 0);
   for (Integer c : {Integer{4}, Integer{8}, Integer{0}, Integer{12}}) {
     SCOPED_TRACE(c);
-    G.ModoResolver = G.ModoOrdenar = true;
-    G.BotonPulsado[kComandoOrdenar] = G.BotonPulsado[kComandoResolver] = true;
+    G.Tablero.ModoResolver = G.Tablero.ModoOrdenar = true;
+    G.Tablero.BotonPulsado[kComandoOrdenar] = G.Tablero.BotonPulsado[kComandoResolver] = true;
     DibuBot(*v, kComandoOrdenar, *v->Pic_BotonSiempre[kComandoOrdenar]);
     DibuBot(*v, kComandoResolver, *v->Pic_BotonSiempre[kComandoResolver]);
     PulsaBoton(*v, c);
-    EXPECT_FALSE(G.ModoResolver);
-    EXPECT_FALSE(G.ModoOrdenar);
-    EXPECT_FALSE(G.BotonPulsado[kComandoOrdenar] || G.BotonPulsado[kComandoResolver]);
+    EXPECT_FALSE(G.Tablero.ModoResolver);
+    EXPECT_FALSE(G.Tablero.ModoOrdenar);
+    EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoOrdenar] || G.Tablero.BotonPulsado[kComandoResolver]);
     EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[kComandoOrdenar]));
     EXPECT_FALSE(DibujadoPulsado(*v->Pic_BotonSiempre[kComandoResolver]));
   }
@@ -124,12 +124,12 @@ TEST_F(Comandos, ShuffleScattersAndRecounts) {
   Juego(4, 1);
   TodasEnCasa();
   ActualizaBSInfo(*v);
-  ASSERT_EQ(G.PiezasColocadas, 16);
-  const std::vector<Integer> orden = G.Orden;
+  ASSERT_EQ(G.Tablero.PiezasColocadas, 16);
+  const std::vector<Integer> orden = G.Tablero.Orden;
   PulsaBoton(*v, kComandoBarajar);
-  EXPECT_NE(G.Orden, orden);
-  EXPECT_LT(G.PiezasColocadas, 16);
-  EXPECT_FALSE(G.BotonPulsado[kComandoBarajar]);
+  EXPECT_NE(G.Tablero.Orden, orden);
+  EXPECT_LT(G.Tablero.PiezasColocadas, 16);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoBarajar]);
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
 }
 
@@ -139,41 +139,41 @@ TEST_F(Comandos, ShowHiddenPiecesLiftsTheMisplacedOnes) {
   TodasEnCasa();
   std::vector<Integer> fuera;
   for (int k : {3, 7, 8, 12}) {
-    G.Pieza[k].X = G.AnchoPuzzle + 20 + k;
-    G.Pieza[k].Y = 10 * k;
+    G.Tablero.Pieza[k].X = G.Tablero.AnchoPuzzle + 20 + k;
+    G.Tablero.Pieza[k].Y = 10 * k;
   }
   Redibuja();
   std::vector<Integer> esperado, enCasa;
-  for (int i = 1; i <= G.NroPiezas; ++i) {
-    const DatosPieza& p = G.Pieza[G.Orden[i]];
-    (p.X == p.XOrigen && p.Y == p.YOrigen ? enCasa : esperado).push_back(G.Orden[i]);
+  for (int i = 1; i <= G.Ajustes.NroPiezas; ++i) {
+    const DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[i]];
+    (p.X == p.XOrigen && p.Y == p.YOrigen ? enCasa : esperado).push_back(G.Tablero.Orden[i]);
   }
   esperado.insert(esperado.end(), enCasa.begin(), enCasa.end());
   esperado.insert(esperado.begin(), 0);
   PulsaBoton(*v, kComandoOcultas);
-  EXPECT_EQ(G.Orden, esperado);
+  EXPECT_EQ(G.Tablero.Orden, esperado);
   EXPECT_TRUE(Iguales(v->Pic_Trabajo->canvas(), v->Pic_Imagen));
-  EXPECT_FALSE(G.BotonPulsado[kComandoOcultas]);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoOcultas]);
 
   // Every piece at home: nothing changes order.
   TodasEnCasa();
   Redibuja();
-  const std::vector<Integer> orden = G.Orden;
+  const std::vector<Integer> orden = G.Tablero.Orden;
   PulsaBoton(*v, kComandoOcultas);
-  EXPECT_EQ(G.Orden, orden);
+  EXPECT_EQ(G.Tablero.Orden, orden);
 }
 
 // The tutor inverts the top piece's place and its home four times visibly and leaves no trace.
 TEST_F(Comandos, TutorFlashesPlaceAndHome) {
   Juego(4, 0);
-  G.Velocidad = 99;
-  const Integer top = G.Orden[1];
-  G.Pieza[top].X = G.AnchoPuzzle + 40;
-  G.Pieza[top].Y = 40;
+  G.Ajustes.Velocidad = 99;
+  const Integer top = G.Tablero.Orden[1];
+  G.Tablero.Pieza[top].X = G.Tablero.AnchoPuzzle + 40;
+  G.Tablero.Pieza[top].Y = 40;
   Redibuja();
-  const DatosPieza p = G.Pieza[top];
-  const int ax = p.X + G.AnchoPieza / 2, ay = p.Y + G.AltoPieza / 2;
-  const int bx = p.XOrigen + G.AnchoPieza / 2, by = p.YOrigen + G.AltoPieza / 2;
+  const DatosPieza p = G.Tablero.Pieza[top];
+  const int ax = p.X + G.Tablero.AnchoPieza / 2, ay = p.Y + G.Tablero.AltoPieza / 2;
+  const int bx = p.XOrigen + G.Tablero.AnchoPieza / 2, by = p.YOrigen + G.Tablero.AltoPieza / 2;
   const Canvas& t = v->Pic_Trabajo->canvas();
   const Color a0 = t.pixel(ax, ay), b0 = t.pixel(bx, by);
   std::vector<std::pair<bool, bool>> vistos;
@@ -190,7 +190,7 @@ TEST_F(Comandos, TutorFlashesPlaceAndHome) {
   EXPECT_EQ(vistos, alterna);
   EXPECT_TRUE(Iguales(t, antes));
   EXPECT_EQ(t.drawMode, DrawMode::Copy);
-  EXPECT_FALSE(G.BotonPulsado[kComandoTutor]);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoTutor]);
 
   // The top piece at home: no flash at all.
   TodasEnCasa();
@@ -205,19 +205,19 @@ TEST_F(Comandos, TutorFlashesPlaceAndHome) {
 // The model is centred on the view as it is scrolled, its bottom on the horizontal scroll bar.
 TEST_F(Comandos, ModelShownAtTheViewAndHidden) {
   Juego(8, 1);
-  G.MostrarModelo = false;
+  G.Ajustes.MostrarModelo = false;
   v->Pic_Muestra->hide();
   v->BarraHor->setValue(100);
   v->BarraVer->setValue(60);
   PulsaBoton(*v, kComandoModelo);
   const PictureBox& m = *v->Pic_Muestra;
-  EXPECT_TRUE(G.MostrarModelo);
+  EXPECT_TRUE(G.Ajustes.MostrarModelo);
   EXPECT_FALSE(m.isHidden());
   EXPECT_EQ(m.left(), Redondea((1024 - m.width()) / 2.0) + 100);
   EXPECT_EQ(m.top(), v->BarraHor->top() - m.height() + 60);
-  EXPECT_FALSE(G.BotonPulsado[kComandoModelo]);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoModelo]);
   PulsaBoton(*v, kComandoModelo);
-  EXPECT_FALSE(G.MostrarModelo);
+  EXPECT_FALSE(G.Ajustes.MostrarModelo);
   EXPECT_TRUE(m.isHidden());
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
 }
@@ -228,21 +228,21 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
     SCOPED_TRACE(tipo);
     Juego(8, tipo);
     TodasEnCasa();
-    const Integer suelta = G.Orden[1];
-    G.Pieza[suelta].X = G.AnchoPuzzle + 40;
-    G.Pieza[suelta].Y = 60;
+    const Integer suelta = G.Tablero.Orden[1];
+    G.Tablero.Pieza[suelta].X = G.Tablero.AnchoPuzzle + 40;
+    G.Tablero.Pieza[suelta].Y = 60;
     Redibuja();
     const Canvas normal = v->Pic_Imagen;
     const Color fondo = Fondo();
 
     PulsaBoton(*v, kComandoColocadas);
-    EXPECT_TRUE(G.MostrarColocadas);
-    EXPECT_FALSE(G.BotonPulsado[kComandoColocadas]);
-    const DatosPieza& p = G.Pieza[suelta];
+    EXPECT_TRUE(G.Tablero.MostrarColocadas);
+    EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoColocadas]);
+    const DatosPieza& p = G.Tablero.Pieza[suelta];
     const Canvas& img = v->Pic_Imagen;
     int rojos = 0, fondos = 0;
-    for (int y = p.Y - G.MargenY; y < p.Y - G.MargenY + G.AltoPiezaTotal; ++y)
-      for (int x = p.X - G.MargenX; x < p.X - G.MargenX + G.AnchoPiezaTotal; ++x) {
+    for (int y = p.Y - G.Tablero.MargenY; y < p.Y - G.Tablero.MargenY + G.Tablero.AltoPiezaTotal; ++y)
+      for (int x = p.X - G.Tablero.MargenX; x < p.X - G.Tablero.MargenX + G.Tablero.AnchoPiezaTotal; ++x) {
         const Color c = img.pixel(x, y);
         ASSERT_TRUE(c == kRojo || c == fondo) << x << "," << y;
         rojos += c == kRojo;
@@ -252,21 +252,22 @@ TEST_F(Comandos, ShowPlacedPaintsPiecesByPlace) {
       EXPECT_EQ(fondos, 0);
     else
       EXPECT_GT(fondos, 0);
-    EXPECT_GT(rojos, G.AnchoPieza * G.AltoPieza / 10);
+    EXPECT_GT(rojos, G.Tablero.AnchoPieza * G.Tablero.AltoPieza / 10);
     // The puzzle area, where every other piece lies at home, is green but for the loose piece's gap.
     int verdes = 0;
-    for (int y = 0; y < G.AltoPuzzle; ++y)
-      for (int x = 0; x < G.AnchoPuzzle; ++x) {
+    for (int y = 0; y < G.Tablero.AltoPuzzle; ++y)
+      for (int x = 0; x < G.Tablero.AnchoPuzzle; ++x) {
         const Color c = img.pixel(x, y);
         ASSERT_TRUE(c == kVerde || c == fondo) << x << "," << y;
         verdes += c == kVerde;
       }
-    EXPECT_GE(verdes, G.AnchoPuzzle * G.AltoPuzzle * (G.NroPiezas - 2) / G.NroPiezas);
+    EXPECT_GE(verdes,
+              G.Tablero.AnchoPuzzle * G.Tablero.AltoPuzzle * (G.Ajustes.NroPiezas - 2) / G.Ajustes.NroPiezas);
     EXPECT_TRUE(Iguales(v->Pic_Trabajo->canvas(), img));
 
     // Any other command first brings the pictures back.
     PulsaBoton(*v, kComandoTutor);
-    EXPECT_FALSE(G.MostrarColocadas);
+    EXPECT_FALSE(G.Tablero.MostrarColocadas);
     EXPECT_TRUE(Iguales(v->Pic_Imagen, normal));
   }
 }
@@ -275,12 +276,12 @@ TEST_F(Comandos, HelpOpensWithoutWaiting) {
   Juego(3, 0);
   ParaCrono(*v);
   PulsaBoton(*v, kComandoAyuda);
-  EXPECT_TRUE(G.CronoEnMarcha);
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);
   QWidget* ayuda = HelpViewerWindow();
   ASSERT_NE(ayuda, nullptr);
   EXPECT_TRUE(ayuda->isVisible());
   EXPECT_FALSE(ayuda->isModal());
-  EXPECT_FALSE(G.BotonPulsado[kComandoAyuda]);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoAyuda]);
   ayuda->close();
 }
 
@@ -299,8 +300,8 @@ TEST_F(Comandos, F1ShowsTheTopicOfTheFocusedPart) {
     SCOPED_TRACE(titulo);
     vxtest::Key(*parte, Qt::Key_F1);
     EXPECT_EQ(HelpViewerPage().rfind(titulo, 0), 0u) << HelpViewerPage().substr(0, 60);
-    EXPECT_TRUE(G.CronoEnMarcha);
-    EXPECT_FALSE(G.BotonPulsado[kComandoAyuda]);
+    EXPECT_TRUE(G.Crono.CronoEnMarcha);
+    EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoAyuda]);
   }
   HelpViewerWindow()->close();
   SetFoldersForTesting("", "");
@@ -318,25 +319,25 @@ TEST_F(Comandos, SettingsCutTheGameAgainWhenAsked) {
   } eleccion{5, true};
   SustitutoAbrirFic = [&](Volderix&) {
     ++abierto;
-    crono = G.CronoEnMarcha;
-    pulsado = G.BotonPulsado[kComandoPersonalizar];
-    G.PiezasLado = eleccion.lado;
-    G.RehacerPuzzle = eleccion.rehacer;
-    G.BotonSiempre.fill(false);
-    G.BotonSiempre[11] = true;
+    crono = G.Crono.CronoEnMarcha;
+    pulsado = G.Tablero.BotonPulsado[kComandoPersonalizar];
+    G.Ajustes.PiezasLado = eleccion.lado;
+    G.Tablero.RehacerPuzzle = eleccion.rehacer;
+    G.Ajustes.BotonSiempre.fill(false);
+    G.Ajustes.BotonSiempre[11] = true;
   };
   ArrancaCrono(*v);
   PulsaBoton(*v, kComandoPersonalizar);
   EXPECT_EQ(abierto, 1);
   EXPECT_FALSE(crono);  // stopped while the dialog is open
   EXPECT_TRUE(pulsado);
-  EXPECT_EQ(G.NroPiezas, 25);
-  EXPECT_TRUE(G.CronoEnMarcha);
+  EXPECT_EQ(G.Ajustes.NroPiezas, 25);
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);
   EXPECT_EQ(v->Pic_BotonesSiempre->height(), 58 + 6 + 23);  // one button left in the bar
   eleccion = {6, false};
   PulsaBoton(*v, kComandoPersonalizar);
-  EXPECT_EQ(G.NroPiezas, 25);
-  EXPECT_FALSE(G.BotonPulsado[kComandoPersonalizar]);
+  EXPECT_EQ(G.Ajustes.NroPiezas, 25);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoPersonalizar]);
   EXPECT_EQ(ScreenPointer(), kPointerDefault);
   SustitutoAbrirFic = nullptr;
 }
@@ -348,9 +349,9 @@ TEST_F(Comandos, ExitDeclinedChangesNothingOnDisk) {
   ParaCrono(*v);
   PulsaBoton(*v, kComandoSalir);
   EXPECT_EQ(preguntas, 1);
-  EXPECT_TRUE(G.CronoEnMarcha);  // runs again, though it was stopped before the question
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);  // runs again, though it was stopped before the question
   EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
-  EXPECT_FALSE(G.BotonPulsado[kComandoSalir]);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoSalir]);
 }
 
 // Accepted, the session file holds every piece where it lies and the program's loop ends with 0.
@@ -367,11 +368,11 @@ TEST_F(Comandos, ExitAcceptedSavesAndEndsTheLoop) {
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_EQ(preguntas, 1);
   const std::string ini = carpeta.read("VOLDRIX.INI");
-  for (int k = 1; k <= G.NroPiezas; ++k) {
-    const DatosPieza& p = G.Pieza[k];
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+    const DatosPieza& p = G.Tablero.Pieza[k];
     const std::string linea = std::to_string(p.X) + "," + std::to_string(p.Y) + "," +
                               std::to_string(p.XOrigen) + "," + std::to_string(p.YOrigen) + "," +
-                              std::to_string(G.Orden[k]) + "\r\n";
+                              std::to_string(G.Tablero.Orden[k]) + "\r\n";
     EXPECT_NE(ini.find(linea), std::string::npos) << linea;
   }
   EXPECT_TRUE(v->isHidden());

@@ -33,8 +33,8 @@ class Salida : public Puzzle {
  protected:
   void SetUp() override {
     Puzzle::SetUp();
-    G.BotonSiempre.fill(true);
-    G.DirTrabajo = carpeta.path();
+    G.Ajustes.BotonSiempre.fill(true);
+    G.Entorno.DirTrabajo = carpeta.path();
     Corta(1024, 768, 4, 1);
     DibujaBotonesSiempre(*v);
     PreparaSalidaSegura(*v);
@@ -68,23 +68,23 @@ class Salida : public Puzzle {
 
   // Every piece away from home in a heap, drawn as a restored session is.
   void Aparta() {
-    for (int k = 1; k <= G.NroPiezas; ++k) {
-      G.Pieza[k].X = 900 + 5 * k;
-      G.Pieza[k].Y = 600;
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+      G.Tablero.Pieza[k].X = 900 + 5 * k;
+      G.Tablero.Pieza[k].Y = 600;
     }
     Redibuja();
   }
   void Redibuja() {
-    G.RecuperandoSesion = true;
+    G.Tablero.RecuperandoSesion = true;
     Barajar(*v);
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
   }
 
   // Picks piece `numero` up by the middle of its cell and carries it until its cell is at (x, y).
   void Levanta(int numero, Long x, Long y) {
     PiezaPrioritaria(Profundidad(numero));
-    const DatosPieza& p = G.Pieza[numero];
-    const Long px = p.X + G.AnchoPieza / 2, py = p.Y + G.AltoPieza / 2;
+    const DatosPieza& p = G.Tablero.Pieza[numero];
+    const Long px = p.X + G.Tablero.AnchoPieza / 2, py = p.Y + G.Tablero.AltoPieza / 2;
     const Long dx = x - p.X, dy = y - p.Y;
     LevantaPieza(*v, px, py);
     MuevePieza(*v, static_cast<Single>(px + dx), static_cast<Single>(py + dy));
@@ -114,7 +114,7 @@ TEST_F(Salida, SignalsSaveInTheEventLoopAndEnd) {
     EXPECT_EQ(*fin, 0);
     EXPECT_EQ(preguntas, 0);
     const std::string ini = carpeta.read("VOLDRIX.INI");
-    const DatosPieza& p = G.Pieza[1];
+    const DatosPieza& p = G.Tablero.Pieza[1];
     EXPECT_NE(ini.find(std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.XOrigen)),
               std::string::npos);
   }
@@ -130,20 +130,20 @@ TEST_F(Salida, SignalBeforeTheSessionIsRestoredKeepsTheFile) {
 // A signal while the settings dialog is open saves the settings the game was playing with, not the
 // dialog's unaccepted grid over the old cut (that session would read back as damaged pieces).
 TEST_F(Salida, SignalDuringTheSettingsDialogSavesTheSettingsInPlay) {
-  const Integer lado = G.PiezasLado, piezas = G.NroPiezas;
+  const Integer lado = G.Ajustes.PiezasLado, piezas = G.Ajustes.NroPiezas;
   AlMostrarAbrirFic = [&](AbrirFic& d) {
-    G.PiezasLado = static_cast<Integer>(lado + 4);  // what choosing another grid writes
-    G.ColorFondo = static_cast<Integer>((G.ColorFondo + 1) % 6);
+    G.Ajustes.PiezasLado = static_cast<Integer>(lado + 4);  // what choosing another grid writes
+    G.Ajustes.ColorFondo = static_cast<Integer>((G.Ajustes.ColorFondo + 1) % 6);
     ASSERT_EQ(std::raise(SIGTERM), 0);
     EXPECT_TRUE(EsperaFin());
     d.closeForm();
   };
-  const Integer fondo = G.ColorFondo;
+  const Integer fondo = G.Ajustes.ColorFondo;
   MuestraAbrirFic(*v);
   AlMostrarAbrirFic = nullptr;
   ASSERT_TRUE(fin.has_value());
-  EXPECT_EQ(G.PiezasLado, lado);
-  EXPECT_EQ(G.ColorFondo, fondo);
+  EXPECT_EQ(G.Ajustes.PiezasLado, lado);
+  EXPECT_EQ(G.Ajustes.ColorFondo, fondo);
   const std::string ini = carpeta.read("VOLDRIX.INI");
   EXPECT_NE(ini.find("," + std::to_string(piezas) + "," + std::to_string(lado) + ","), std::string::npos)
       << ini;
@@ -161,7 +161,7 @@ TEST_F(Salida, CloseRequestAsksAndADeclineKeepsTheGame) {
   EXPECT_EQ(preguntas, 2);
   EXPECT_TRUE(v->isVisible());
   EXPECT_EQ(carpeta.read("VOLDRIX.INI"), "anterior");
-  EXPECT_FALSE(G.BotonPulsado[kComandoSalir]);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoSalir]);
 }
 
 TEST_F(Salida, AltF4AcceptedSavesAndEndsTheLoop) {
@@ -183,20 +183,20 @@ TEST_F(Salida, AltF4AcceptedSavesAndEndsTheLoop) {
 // pointer moves alone.
 TEST_F(Salida, AnsweringACloseRequestDuringADragDropsThePieceFirst) {
   ASSERT_TRUE(vxtest::ShowExposed(*v));
-  const DatosPieza& p = G.Pieza[1];
-  const Long cx = p.XOrigen + G.AnchoPieza / 2, cy = p.YOrigen + G.AltoPieza / 2;
+  const DatosPieza& p = G.Tablero.Pieza[1];
+  const Long cx = p.XOrigen + G.Tablero.AnchoPieza / 2, cy = p.YOrigen + G.Tablero.AltoPieza / 2;
   for (bool acepta : {false, true}) {
     SCOPED_TRACE(acepta ? "yes" : "no");
     Aparta();
     Levanta(1, p.XOrigen + 10, p.YOrigen - 10);
-    ASSERT_TRUE(G.Arrastrando);
+    ASSERT_TRUE(G.Arrastre.Arrastrando);
     Contesta(acepta);
     v->windowHandle()->close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(G.Arrastrando);
+    EXPECT_FALSE(G.Arrastre.Arrastrando);
     EXPECT_EQ(p.X, p.XOrigen);
     EXPECT_EQ(p.Y, p.YOrigen);
-    EXPECT_EQ(G.PiezasColocadas, 1);
+    EXPECT_EQ(G.Tablero.PiezasColocadas, 1);
     EXPECT_EQ(v->Pic_Imagen.pixel(cx, cy), v->Pic_Bitmap.pixel(cx, cy)) << "the piece is not set down";
     if (!acepta) {
       Pic_Trabajo_MouseMove(*v, 0, 0, static_cast<Single>(cx + 300), static_cast<Single>(cy + 200));
@@ -234,14 +234,14 @@ TEST_F(Salida, AnEndingDuringTheCompletionMessageRecordsTheGameOnce) {
     SCOPED_TRACE(final.nombre);
     carpeta.write("VOLDRIX.HIS", "");
     carpeta.write("VOLDRIX.INI", "anterior");
-    G.NroHistoricos = 0;
+    G.Historia.NroHistoricos = 0;
     fin.reset();
     TodasEnCasa();
-    const int ultima = G.Orden[1];
-    G.Pieza[ultima].X = 1000;
-    G.Pieza[ultima].Y = 700;
+    const int ultima = G.Tablero.Orden[1];
+    G.Tablero.Pieza[ultima].X = 1000;
+    G.Tablero.Pieza[ultima].Y = 700;
     Redibuja();
-    G.PartidaValida = kTrue;
+    G.Tablero.PartidaValida = kTrue;
     int lineasAlTerminar = -1;
     AlMostrarMensaje = [&](const std::string& titulo, const std::string&, Form& f) {
       EXPECT_EQ(titulo, "VOLDERIX");
@@ -249,12 +249,12 @@ TEST_F(Salida, AnEndingDuringTheCompletionMessageRecordsTheGameOnce) {
       lineasAlTerminar = LineasHistorico();
       f.closeForm();
     };
-    Levanta(ultima, G.Pieza[ultima].XOrigen, G.Pieza[ultima].YOrigen);
-    Pic_Trabajo_MouseUp(*v, kLeftButton, 0, G.RatonX, G.RatonY);
+    Levanta(ultima, G.Tablero.Pieza[ultima].XOrigen, G.Tablero.Pieza[ultima].YOrigen);
+    Pic_Trabajo_MouseUp(*v, kLeftButton, 0, G.Arrastre.RatonX, G.Arrastre.RatonY);
     EXPECT_EQ(lineasAlTerminar, 1);
     EXPECT_EQ(LineasHistorico(), 1);
-    EXPECT_EQ(G.NroHistoricos, 1);
-    EXPECT_EQ(G.PartidaValida, kFalse);
+    EXPECT_EQ(G.Historia.NroHistoricos, 1);
+    EXPECT_EQ(G.Tablero.PartidaValida, kFalse);
     // Line 13: the picture's name, 16 pieces of 4 a side, the picture shown whole, Irregulares, and
     // a game that no longer counts.
     EXPECT_NE(carpeta.read("VOLDRIX.INI").find(",16,4,-1,1,0,"), std::string::npos);

@@ -47,7 +47,7 @@ TEST(ReglaTamano, ZoomDropsTheFraction) {
 
 TEST(TextosImagen, RefusedImageTextKeepsItsDoubledBlanks) {
   ReiniciaEstado();
-  G.SaltoLinea = kSaltoLinea;
+  G.Tablas.SaltoLinea = kSaltoLinea;
   EXPECT_EQ(TextoImagenNoValida(1280, 960),
             "El  tama\xC3\xB1o  de  la  imagen  que  est\xC3\xA1  intentando  cargar\r\n"
             "( 1280 x 960 pixels ) no est\xC3\xA1 dentro de los l\xC3\xADmites permitidos:\r\n"
@@ -58,7 +58,7 @@ TEST(TextosImagen, RefusedImageTextKeepsItsDoubledBlanks) {
 
 TEST(TextosImagen, MissingImageTextShowsThePathBetweenEmptyLines) {
   ReiniciaEstado();
-  G.SaltoLinea = kSaltoLinea;
+  G.Tablas.SaltoLinea = kSaltoLinea;
   EXPECT_EQ(TextoImagenNoEncontrada("/home/ana/fotos/playa.jpg"),
             "No  se  encuentra  la  imagen  utilizada  en  la  \xC3\xBAltima  sesi\xC3\xB3n:\r\n"
             "\r\n"
@@ -73,9 +73,9 @@ class AdmisionTest : public ::testing::Test {
   void SetUp() override {
     ConectaVentana(v);
     ReiniciaEstado();
-    G.SaltoLinea = kSaltoLinea;
-    G.DirTrabajo = carpeta.ruta;
-    G.Zoom = 100;
+    G.Tablas.SaltoLinea = kSaltoLinea;
+    G.Entorno.DirTrabajo = carpeta.ruta;
+    G.Ajustes.Zoom = 100;
   }
 
   // A picture of two colours in a one-pixel checkerboard, so that any blending would show.
@@ -101,8 +101,8 @@ class AdmisionTest : public ::testing::Test {
 };
 
 TEST_F(AdmisionTest, AdmittedImageIsZoomedWithoutBlending) {
-  G.FicheroImagen = Imagen("CUADROS.BMP", 320, 240);
-  G.Zoom = 150;
+  G.Ajustes.FicheroImagen = Imagen("CUADROS.BMP", 320, 240);
+  G.Ajustes.Zoom = 150;
   Avisos avisos;
   EXPECT_EQ(CargaImagenSesion(v), ResultadoImagen::Admitida);
   EXPECT_TRUE(avisos.lista.empty());
@@ -114,12 +114,12 @@ TEST_F(AdmisionTest, AdmittedImageIsZoomedWithoutBlending) {
     for (int x = 0; x < 480; ++x) colores.insert(v.Pic_Origin.pixel(x, y));
   EXPECT_EQ(colores, (std::set<vx::Color>{vx::kWhite, 0x0000FF}));
   EXPECT_EQ(v.Pic_Origin.pixel(0, 0), vx::kWhite);
-  EXPECT_EQ(G.Zoom, 150);
+  EXPECT_EQ(G.Ajustes.Zoom, 150);
 }
 
 TEST_F(AdmisionTest, RelativeNameIsFoundInTheWorkingFolder) {
   Imagen("PALMERAS.BMP", 640, 480);
-  G.FicheroImagen = "PALMERAS.BMP";
+  G.Ajustes.FicheroImagen = "PALMERAS.BMP";
   vx::ChangeFolder("/");
   EXPECT_EQ(CargaImagenSesion(v), ResultadoImagen::Admitida);
   EXPECT_EQ(v.Pic_Origin.width(), 640);
@@ -136,17 +136,17 @@ TEST_F(AdmisionTest, RefusedImageTellsItsZoomedSizeAndLeavesTheBlankPicture) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.linea);
-    G.FicheroImagen = Imagen("GRANDE.BMP", c.ancho, c.alto);
-    G.Zoom = static_cast<Integer>(c.zoom);
-    G.ImagenValida = true;
+    G.Ajustes.FicheroImagen = Imagen("GRANDE.BMP", c.ancho, c.alto);
+    G.Ajustes.Zoom = static_cast<Integer>(c.zoom);
+    G.Tablero.ImagenValida = true;
     Avisos avisos;
     EXPECT_EQ(CargaImagenSesion(v), ResultadoImagen::Rechazada);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Imagen no v\xC3\xA1lida");
     EXPECT_EQ(avisos.lista[0].lineas, 6);
     EXPECT_EQ(Lineas(avisos.lista[0].texto).at(1), c.linea);
-    EXPECT_EQ(G.Zoom, 100);
-    EXPECT_FALSE(G.ImagenValida);
+    EXPECT_EQ(G.Ajustes.Zoom, 100);
+    EXPECT_FALSE(G.Tablero.ImagenValida);
     EXPECT_EQ(v.Pic_Origin.width(), 320);
     EXPECT_EQ(v.Pic_Origin.height(), 240);
     EXPECT_TRUE(EsBlanca(v.Pic_Origin));
@@ -158,9 +158,9 @@ TEST_F(AdmisionTest, MissingOrUnusableImageShowsCargarImagenAndKeepsZoom) {
   const std::string casos[] = {carpeta / "NOEXISTE.JPG", carpeta / "ROTA.BMP", "", " ", "NOEXISTE.BMP"};
   for (const auto& fichero : casos) {
     SCOPED_TRACE(fichero);
-    G.FicheroImagen = fichero;
-    G.Zoom = 150;
-    G.ImagenValida = false;
+    G.Ajustes.FicheroImagen = fichero;
+    G.Ajustes.Zoom = 150;
+    G.Tablero.ImagenValida = false;
     Avisos avisos;
     EXPECT_EQ(CargaImagenSesion(v), ResultadoImagen::NoEncontrada);
     ASSERT_EQ(avisos.lista.size(), 1u);
@@ -171,8 +171,8 @@ TEST_F(AdmisionTest, MissingOrUnusableImageShowsCargarImagenAndKeepsZoom) {
     EXPECT_EQ(lineas[1], "");
     EXPECT_EQ(lineas[2], fichero);
     EXPECT_EQ(lineas[3], "");
-    EXPECT_EQ(G.Zoom, 150);
-    EXPECT_FALSE(G.ImagenValida);
+    EXPECT_EQ(G.Ajustes.Zoom, 150);
+    EXPECT_FALSE(G.Tablero.ImagenValida);
     EXPECT_EQ(v.Pic_Origin.width(), 320);
     EXPECT_EQ(v.Pic_Origin.height(), 240);
     EXPECT_TRUE(EsBlanca(v.Pic_Origin));

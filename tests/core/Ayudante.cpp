@@ -33,19 +33,19 @@ std::string Entrecomilla(const std::string& s) {
 int ModoCompruebaSiCD(const std::string& programa, const std::string& windows) {
   vx::SetFoldersForTesting(programa, windows);
   ReiniciaEstado();
-  G.DirTrabajo = programa;
+  G.Entorno.DirTrabajo = programa;
   CompruebaSiCD();
-  std::cout << G.DirTrabajo << std::flush;
+  std::cout << G.Entorno.DirTrabajo << std::flush;
   return 0;
 }
 
 // Writes a session into a folder; prints the notice the player would see, if any.
 int ModoGrabaIni(const std::string& carpeta) {
   ReiniciaEstado();
-  G.SaltoLinea = kSaltoLinea;
-  G.DirTrabajo = carpeta;
+  G.Tablas.SaltoLinea = kSaltoLinea;
+  G.Entorno.DirTrabajo = carpeta;
   AplicaValoresDefecto();
-  G.FicheroImagen = "NUEVA.BMP";
+  G.Ajustes.FicheroImagen = "NUEVA.BMP";
   std::string aviso;
   AlMostrarMensaje = [&aviso](const std::string& titulo, const std::string& texto, vx::Form& dialogo) {
     aviso = titulo + "\n" + texto;

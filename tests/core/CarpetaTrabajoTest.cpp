@@ -51,9 +51,9 @@ TEST_F(CarpetaTrabajoTest, WindowsFolderAlwaysEndsInASlash) {
 TEST_F(CarpetaTrabajoTest, WritableProgramFolderStaysTheWorkingFolderAndKeepsNoMarker) {
   LlenaPrograma();
   vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
-  G.DirTrabajo = programa.ruta;
+  G.Entorno.DirTrabajo = programa.ruta;
   CompruebaSiCD();
-  EXPECT_EQ(G.DirTrabajo, programa.ruta);
+  EXPECT_EQ(G.Entorno.DirTrabajo, programa.ruta);
   EXPECT_FALSE(fs::exists(programa / "CSCD.WRK"));
   EXPECT_TRUE(fs::is_empty(windows.ruta)) << "nothing is copied for a writable program folder";
 }
@@ -63,11 +63,11 @@ TEST_F(CarpetaTrabajoTest, InstalledProgramFolderIsNeverTheWorkingFolder) {
   LlenaPrograma();
   EscribeFichero(programa / "INSTALADO", "");
   vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
-  G.DirTrabajo = programa.ruta;
+  G.Entorno.DirTrabajo = programa.ruta;
   const auto antes = fs::last_write_time(programa.ruta);
   CompruebaSiCD();
   const std::string trabajo = windows.ruta + "/Temp/Vqz/";
-  EXPECT_EQ(G.DirTrabajo, trabajo);
+  EXPECT_EQ(G.Entorno.DirTrabajo, trabajo);
   for (const char* n : kCopiados) EXPECT_EQ(LeeFichero(trabajo + n), n) << n;
   EXPECT_EQ(fs::last_write_time(programa.ruta), antes) << "no marker file was made and removed in it";
 }
@@ -117,7 +117,7 @@ TEST_F(CarpetaTrabajoTest, SecondRunFromReadOnlyFolderKeepsThePlayersFiles) {
 // written ones included, are not touched by it. Once the folder is free, the next game takes it and
 // removes what a killed game left half-written, and nothing else.
 TEST_F(CarpetaTrabajoTest, AFolderInUseIsToldAndLeftAloneAndAFreeOneIsCleared) {
-  G.DirTrabajo = programa.ruta;
+  G.Entorno.DirTrabajo = programa.ruta;
   const char* const restos[] = {"VOLDRIX.INI.k3Yq0Z", "CASA.JPG.AbC123", "VOLDRIX.INI.bad.x1y2z3"};
   const char* const quedan[] = {"VOLDRIX.INI", "VOLDRIX.INI.bad", "FOTO.BMP.AbC123"};
   for (const char* n : restos) EscribeFichero(programa / n, n);

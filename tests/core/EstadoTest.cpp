@@ -34,70 +34,70 @@ TEST_F(EstadoTest, PieceCountEntriesAreRightAlignedAndEighteenWide) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.indice);
-    EXPECT_EQ(G.TextoNroPiezas[c.indice], (std::string(c.texto) + std::string(18, ' ')).substr(0, 18));
+    EXPECT_EQ(G.Tablas.TextoNroPiezas[c.indice], (std::string(c.texto) + std::string(18, ' ')).substr(0, 18));
   }
   for (int i = 3; i <= 20; ++i) {
-    EXPECT_EQ(G.TextoNroPiezas[i].size(), 18u) << i;
-    EXPECT_EQ(G.TextoNroPiezas[20 + i].size(), 18u) << 20 + i;
+    EXPECT_EQ(G.Tablas.TextoNroPiezas[i].size(), 18u) << i;
+    EXPECT_EQ(G.Tablas.TextoNroPiezas[20 + i].size(), 18u) << 20 + i;
   }
-  for (int i : {0, 1, 2, 21, 22}) EXPECT_TRUE(G.TextoNroPiezas[i].empty()) << i;
+  for (int i : {0, 1, 2, 21, 22}) EXPECT_TRUE(G.Tablas.TextoNroPiezas[i].empty()) << i;
 }
 
 TEST_F(EstadoTest, ButtonTextsAreTheToolTipsPaddedToThirtyCharacters) {
-  EXPECT_EQ(G.TextoBoton[1], "Ayuda de la aplicación        ");
-  EXPECT_EQ(G.TextoBoton[6], "Mostrar piezas colocadas      ");
-  EXPECT_EQ(G.TextoBoton[10], "Histórico de puzzles          ");
-  EXPECT_EQ(G.TextoBoton[11], "Salir de la aplicación        ");
-  for (int i = 1; i <= 11; ++i) EXPECT_EQ(Caracteres(G.TextoBoton[i]), 30) << i;
-  EXPECT_TRUE(G.TextoBoton[0].empty());
+  EXPECT_EQ(G.Tablas.TextoBoton[1], "Ayuda de la aplicación        ");
+  EXPECT_EQ(G.Tablas.TextoBoton[6], "Mostrar piezas colocadas      ");
+  EXPECT_EQ(G.Tablas.TextoBoton[10], "Histórico de puzzles          ");
+  EXPECT_EQ(G.Tablas.TextoBoton[11], "Salir de la aplicación        ");
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(Caracteres(G.Tablas.TextoBoton[i]), 30) << i;
+  EXPECT_TRUE(G.Tablas.TextoBoton[0].empty());
 }
 
 TEST_F(EstadoTest, BackgroundColoursAreBgrWithTheSeventhLeftBlack) {
   const std::array<Long, 7> esperado = {0xFFFFFF, 0x00FFFF, 0x008000, 0x000080, 0xFF0000, 0x000000, 0};
-  EXPECT_EQ(G.Colores, esperado);
+  EXPECT_EQ(G.Tablas.Colores, esperado);
   EXPECT_EQ(std::string(kSaltoLinea), "\r\n");
 }
 
 TEST_F(EstadoTest, DefaultsWithoutSessionLeaveEverythingElseAtZero) {
-  G.DirTrabajo = "/";
+  G.Entorno.DirTrabajo = "/";
   AplicaValoresDefecto();
-  EXPECT_EQ(G.FactorPegado, 50);
-  EXPECT_EQ(G.ColorFondo, 3);
-  EXPECT_EQ(G.Velocidad, 50);
-  EXPECT_EQ(G.Cronometro, 2);
-  EXPECT_EQ(G.Sonido, 1);
-  EXPECT_EQ(G.Pistas, 1);
-  EXPECT_EQ(G.NroPiezas, 64);
-  EXPECT_EQ(G.PiezasLado, 8);
-  EXPECT_EQ(G.TipoPieza, 1);
-  EXPECT_EQ(G.Zoom, 100);
-  EXPECT_EQ(G.DirectorioImagen, "/");
-  EXPECT_EQ(G.UnidadImagen, "/");
+  EXPECT_EQ(G.Ajustes.FactorPegado, 50);
+  EXPECT_EQ(G.Ajustes.ColorFondo, 3);
+  EXPECT_EQ(G.Ajustes.Velocidad, 50);
+  EXPECT_EQ(G.Ajustes.Cronometro, 2);
+  EXPECT_EQ(G.Ajustes.Sonido, 1);
+  EXPECT_EQ(G.Ajustes.Pistas, 1);
+  EXPECT_EQ(G.Ajustes.NroPiezas, 64);
+  EXPECT_EQ(G.Ajustes.PiezasLado, 8);
+  EXPECT_EQ(G.Ajustes.TipoPieza, 1);
+  EXPECT_EQ(G.Ajustes.Zoom, 100);
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, "/");
+  EXPECT_EQ(G.Ajustes.UnidadImagen, "/");
   for (int i = 1; i <= 11; ++i) {
-    EXPECT_TRUE(G.BotonSiempre[i]) << i;
-    EXPECT_FALSE(G.BotonDerecho[i]) << i;
+    EXPECT_TRUE(G.Ajustes.BotonSiempre[i]) << i;
+    EXPECT_FALSE(G.Ajustes.BotonDerecho[i]) << i;
   }
-  EXPECT_FALSE(G.MostrarModelo);
-  EXPECT_TRUE(G.FicheroImagen.empty());
-  EXPECT_TRUE(G.NombreImagen.empty());
+  EXPECT_FALSE(G.Ajustes.MostrarModelo);
+  EXPECT_TRUE(G.Ajustes.FicheroImagen.empty());
+  EXPECT_TRUE(G.Ajustes.NombreImagen.empty());
 }
 
 // Each ranged setting just inside its range is kept and just outside falls back to its default.
 struct Rango {
   const char* campo;
-  Integer EstadoJuego::*miembro;
+  Integer AjustesJuego::*miembro;
   int bajo, alto, defecto;
 };
 
 const Rango kRangos[] = {
-    {"PiezasLado", &EstadoJuego::PiezasLado, 3, 20, 8},
-    {"TipoPieza", &EstadoJuego::TipoPieza, 0, 5, 1},
-    {"ColorFondo", &EstadoJuego::ColorFondo, 0, 5, 3},
-    {"FactorPegado", &EstadoJuego::FactorPegado, 0, 100, 50},
-    {"Velocidad", &EstadoJuego::Velocidad, 0, 100, 50},
-    {"Cronometro", &EstadoJuego::Cronometro, 1, 2, 2},
-    {"Sonido", &EstadoJuego::Sonido, 1, 2, 1},
-    {"Pistas", &EstadoJuego::Pistas, 1, 2, 1},
+    {"PiezasLado", &AjustesJuego::PiezasLado, 3, 20, 8},
+    {"TipoPieza", &AjustesJuego::TipoPieza, 0, 5, 1},
+    {"ColorFondo", &AjustesJuego::ColorFondo, 0, 5, 3},
+    {"FactorPegado", &AjustesJuego::FactorPegado, 0, 100, 50},
+    {"Velocidad", &AjustesJuego::Velocidad, 0, 100, 50},
+    {"Cronometro", &AjustesJuego::Cronometro, 1, 2, 2},
+    {"Sonido", &AjustesJuego::Sonido, 1, 2, 1},
+    {"Pistas", &AjustesJuego::Pistas, 1, 2, 1},
 };
 
 TEST_F(EstadoTest, RangedSettingsAreKeptInsideAndRepairedOutside) {
@@ -107,10 +107,10 @@ TEST_F(EstadoTest, RangedSettingsAreKeptInsideAndRepairedOutside) {
     } casos[] = {{r.bajo - 1, r.defecto}, {r.bajo, r.bajo}, {r.alto, r.alto}, {r.alto + 1, r.defecto}};
     for (const auto& c : casos) {
       ReiniciaEstado();
-      G.DirTrabajo = "/juego";
-      G.*r.miembro = static_cast<Integer>(c.valor);
+      G.Entorno.DirTrabajo = "/juego";
+      G.Ajustes.*r.miembro = static_cast<Integer>(c.valor);
       CorrigeValoresFuera();
-      EXPECT_EQ(G.*r.miembro, c.esperado) << r.campo << " = " << c.valor;
+      EXPECT_EQ(G.Ajustes.*r.miembro, c.esperado) << r.campo << " = " << c.valor;
     }
   }
 }
@@ -123,36 +123,36 @@ TEST_F(EstadoTest, OpenEndedAndTextSettingsAreRepaired) {
   } casos[] = {{0, 100, -1, 0}, {1, 1, 0, 0}, {-3, 100, 77, 77}, {5000, 5000, 2147483647, 2147483647}};
   for (const auto& c : casos) {
     ReiniciaEstado();
-    G.DirTrabajo = "/juego";
-    G.Zoom = static_cast<Integer>(c.zoom);
-    G.TiempoJuego = c.tiempo;
+    G.Entorno.DirTrabajo = "/juego";
+    G.Ajustes.Zoom = static_cast<Integer>(c.zoom);
+    G.Crono.TiempoJuego = c.tiempo;
     CorrigeValoresFuera();
-    EXPECT_EQ(G.Zoom, c.zoomEsperado) << "Zoom = " << c.zoom;
-    EXPECT_EQ(G.TiempoJuego, c.tiempoEsperado) << "TiempoJuego = " << c.tiempo;
+    EXPECT_EQ(G.Ajustes.Zoom, c.zoomEsperado) << "Zoom = " << c.zoom;
+    EXPECT_EQ(G.Crono.TiempoJuego, c.tiempoEsperado) << "TiempoJuego = " << c.tiempo;
   }
 
   ReiniciaEstado();
-  G.DirTrabajo = "/juego";
-  G.ImagenRestaurada = 1;
-  G.PartidaValida = 7;
-  G.NombreJugador = "Bartolomeo Pérez";
+  G.Entorno.DirTrabajo = "/juego";
+  G.Tablero.ImagenRestaurada = 1;
+  G.Tablero.PartidaValida = 7;
+  G.Ajustes.NombreJugador = "Bartolomeo Pérez";
   CorrigeValoresFuera();
-  EXPECT_EQ(G.ImagenRestaurada, kTrue);
-  EXPECT_EQ(G.PartidaValida, kTrue);
-  EXPECT_EQ(G.NombreJugador, "Bartolome");
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
+  EXPECT_EQ(G.Tablero.PartidaValida, kTrue);
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Bartolome");
   // A file without a folder for the image browser starts it in the working folder.
-  EXPECT_EQ(G.DirectorioImagen, "/juego");
-  EXPECT_EQ(G.UnidadImagen, vx::DriveOf("/juego"));
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, "/juego");
+  EXPECT_EQ(G.Ajustes.UnidadImagen, vx::DriveOf("/juego"));
 
-  G.DirectorioImagen = "/media/fotos";
-  G.UnidadImagen = "/media";
-  G.NombreJugador.clear();
-  G.ImagenRestaurada = kFalse;
+  G.Ajustes.DirectorioImagen = "/media/fotos";
+  G.Ajustes.UnidadImagen = "/media";
+  G.Ajustes.NombreJugador.clear();
+  G.Tablero.ImagenRestaurada = kFalse;
   CorrigeValoresFuera();
-  EXPECT_EQ(G.DirectorioImagen, "/media/fotos");
-  EXPECT_EQ(G.UnidadImagen, "/media");
-  EXPECT_EQ(G.ImagenRestaurada, kFalse);
-  EXPECT_EQ(G.NombreJugador, "         ");
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, "/media/fotos");
+  EXPECT_EQ(G.Ajustes.UnidadImagen, "/media");
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kFalse);
+  EXPECT_EQ(G.Ajustes.NombreJugador, "         ");
 }
 
 }  // namespace

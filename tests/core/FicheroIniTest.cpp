@@ -77,11 +77,11 @@ class FicheroIniTest : public ::testing::Test {
   // The game state of a program just started, before the session file is read.
   void EstadoDeArranque() {
     ReiniciaEstado();
-    G.SaltoLinea = kSaltoLinea;
+    G.Tablas.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
-    G.DirTrabajo = carpeta.ruta;
-    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+    G.Entorno.DirTrabajo = carpeta.ruta;
+    G.Entorno.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+    G.Entorno.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
   }
   void SetUp() override {
     ConectaVentana(v);
@@ -101,20 +101,20 @@ class FicheroIniTest : public ::testing::Test {
   // A fresh game of the puzzle: every piece has its own home, the order is a permutation, the clock
   // starts from zero and the game counts for the history (unless told it must not).
   void EsperaPartidaNueva(Integer valida = kTrue) {
-    ASSERT_GE(static_cast<int>(G.Pieza.size()), G.NroPiezas + 1);
-    ASSERT_GE(static_cast<int>(G.Orden.size()), G.NroPiezas + 1);
-    const int n = G.PiezasLado;
-    std::vector<int> orden(G.Orden.begin() + 1, G.Orden.begin() + 1 + G.NroPiezas);
+    ASSERT_GE(static_cast<int>(G.Tablero.Pieza.size()), G.Ajustes.NroPiezas + 1);
+    ASSERT_GE(static_cast<int>(G.Tablero.Orden.size()), G.Ajustes.NroPiezas + 1);
+    const int n = G.Ajustes.PiezasLado;
+    std::vector<int> orden(G.Tablero.Orden.begin() + 1, G.Tablero.Orden.begin() + 1 + G.Ajustes.NroPiezas);
     std::sort(orden.begin(), orden.end());
-    for (int i = 1; i <= G.NroPiezas; ++i) {
+    for (int i = 1; i <= G.Ajustes.NroPiezas; ++i) {
       EXPECT_EQ(orden[i - 1], i);
       const int celda = n * n - ((i - 1) % (n * n) + 1);
-      EXPECT_EQ(G.Pieza[i].XOrigen, G.AnchoPieza * (celda % n)) << i;
-      EXPECT_EQ(G.Pieza[i].YOrigen, G.AltoPieza * (celda / n)) << i;
+      EXPECT_EQ(G.Tablero.Pieza[i].XOrigen, G.Tablero.AnchoPieza * (celda % n)) << i;
+      EXPECT_EQ(G.Tablero.Pieza[i].YOrigen, G.Tablero.AltoPieza * (celda / n)) << i;
     }
-    EXPECT_EQ(G.TiempoJuego, 0);
-    EXPECT_EQ(G.PartidaValida, valida);
-    EXPECT_FALSE(G.RecuperandoSesion);
+    EXPECT_EQ(G.Crono.TiempoJuego, 0);
+    EXPECT_EQ(G.Tablero.PartidaValida, valida);
+    EXPECT_FALSE(G.Tablero.RecuperandoSesion);
   }
 
   CarpetaTemporal carpeta;
@@ -132,38 +132,38 @@ TEST_F(FicheroIniTest, SessionOfAnEightByEightGameRestoresAndWritesBackUnchanged
   Carga(texto);
   EXPECT_TRUE(avisos.lista.empty());
 
-  EXPECT_EQ(G.FicheroImagen, sesion.imagen);
-  EXPECT_EQ(G.FactorPegado, 50);
-  EXPECT_EQ(G.ColorFondo, 3);
-  EXPECT_EQ(G.Cronometro, 1);
-  EXPECT_TRUE(G.MostrarModelo);
-  EXPECT_EQ(G.NombreJugador, "Ana      ");
-  EXPECT_EQ(G.Velocidad, 100);
-  EXPECT_EQ(G.Sonido, 2);
-  EXPECT_EQ(G.Pistas, 1);
-  EXPECT_FALSE(G.BotonSiempre[2]);
-  EXPECT_TRUE(G.BotonDerecho[2]);
-  EXPECT_TRUE(G.BotonSiempre[11] && G.BotonDerecho[11]);
-  EXPECT_EQ(G.NombreImagen, "FOTO.BMP");
-  EXPECT_EQ(G.NroPiezas, 64);
-  EXPECT_EQ(G.PiezasLado, 8);
-  EXPECT_EQ(G.ImagenRestaurada, kTrue);
-  EXPECT_EQ(G.TipoPieza, 1);
-  EXPECT_EQ(G.PartidaValida, kFalse);
-  EXPECT_EQ(G.TiempoJuego, 1234);
-  EXPECT_EQ(G.Zoom, 100);
-  EXPECT_EQ(G.UnidadImagen, "/");
-  EXPECT_EQ(G.DirectorioImagen, "/tmp");
-  EXPECT_TRUE(G.ImagenValida);
-  EXPECT_FALSE(G.RecuperandoSesion);
-  ASSERT_EQ(static_cast<int>(G.Pieza.size()), kPiezas + 1);
+  EXPECT_EQ(G.Ajustes.FicheroImagen, sesion.imagen);
+  EXPECT_EQ(G.Ajustes.FactorPegado, 50);
+  EXPECT_EQ(G.Ajustes.ColorFondo, 3);
+  EXPECT_EQ(G.Ajustes.Cronometro, 1);
+  EXPECT_TRUE(G.Ajustes.MostrarModelo);
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Ana      ");
+  EXPECT_EQ(G.Ajustes.Velocidad, 100);
+  EXPECT_EQ(G.Ajustes.Sonido, 2);
+  EXPECT_EQ(G.Ajustes.Pistas, 1);
+  EXPECT_FALSE(G.Ajustes.BotonSiempre[2]);
+  EXPECT_TRUE(G.Ajustes.BotonDerecho[2]);
+  EXPECT_TRUE(G.Ajustes.BotonSiempre[11] && G.Ajustes.BotonDerecho[11]);
+  EXPECT_EQ(G.Ajustes.NombreImagen, "FOTO.BMP");
+  EXPECT_EQ(G.Ajustes.NroPiezas, 64);
+  EXPECT_EQ(G.Ajustes.PiezasLado, 8);
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
+  EXPECT_EQ(G.Ajustes.TipoPieza, 1);
+  EXPECT_EQ(G.Tablero.PartidaValida, kFalse);
+  EXPECT_EQ(G.Crono.TiempoJuego, 1234);
+  EXPECT_EQ(G.Ajustes.Zoom, 100);
+  EXPECT_EQ(G.Ajustes.UnidadImagen, "/");
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, "/tmp");
+  EXPECT_TRUE(G.Tablero.ImagenValida);
+  EXPECT_FALSE(G.Tablero.RecuperandoSesion);
+  ASSERT_EQ(static_cast<int>(G.Tablero.Pieza.size()), kPiezas + 1);
   for (int i = 1; i <= kPiezas; ++i) {
     const LineaPieza& p = sesion.piezas[i - 1];
-    EXPECT_EQ(G.Pieza[i].X, p.x) << i;
-    EXPECT_EQ(G.Pieza[i].Y, p.y) << i;
-    EXPECT_EQ(G.Pieza[i].XOrigen, p.xOrigen) << i;
-    EXPECT_EQ(G.Pieza[i].YOrigen, p.yOrigen) << i;
-    EXPECT_EQ(G.Orden[i], p.orden) << i;
+    EXPECT_EQ(G.Tablero.Pieza[i].X, p.x) << i;
+    EXPECT_EQ(G.Tablero.Pieza[i].Y, p.y) << i;
+    EXPECT_EQ(G.Tablero.Pieza[i].XOrigen, p.xOrigen) << i;
+    EXPECT_EQ(G.Tablero.Pieza[i].YOrigen, p.yOrigen) << i;
+    EXPECT_EQ(G.Tablero.Orden[i], p.orden) << i;
   }
 
   fs::remove(carpeta / "VOLDRIX.INI");
@@ -175,20 +175,20 @@ TEST_F(FicheroIniTest, SessionOfAnEightByEightGameRestoresAndWritesBackUnchanged
 // the game in progress stays as it was until the caller hands the value over.
 TEST_F(FicheroIniTest, TheReaderHandsBackWhatItReadAndLeavesTheGameAlone) {
   Carga(sesion.Texto());
-  const std::vector<DatosPieza> piezas = G.Pieza;
-  const std::vector<Integer> orden = G.Orden;
+  const std::vector<DatosPieza> piezas = G.Tablero.Pieza;
+  const std::vector<Integer> orden = G.Tablero.Orden;
   const auto sinCambios = [&] {
-    EXPECT_EQ(G.FactorPegado, 50);
-    EXPECT_EQ(G.Velocidad, 100);
-    EXPECT_EQ(G.TiempoJuego, 1234);
-    EXPECT_EQ(G.ImagenRestaurada, kTrue);
-    EXPECT_EQ(G.NroPiezas, kPiezas);
-    ASSERT_EQ(G.Pieza.size(), piezas.size());
+    EXPECT_EQ(G.Ajustes.FactorPegado, 50);
+    EXPECT_EQ(G.Ajustes.Velocidad, 100);
+    EXPECT_EQ(G.Crono.TiempoJuego, 1234);
+    EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
+    EXPECT_EQ(G.Ajustes.NroPiezas, kPiezas);
+    ASSERT_EQ(G.Tablero.Pieza.size(), piezas.size());
     for (std::size_t i = 1; i < piezas.size(); ++i) {
-      EXPECT_EQ(G.Pieza[i].X, piezas[i].X) << i;
-      EXPECT_EQ(G.Pieza[i].Y, piezas[i].Y) << i;
+      EXPECT_EQ(G.Tablero.Pieza[i].X, piezas[i].X) << i;
+      EXPECT_EQ(G.Tablero.Pieza[i].Y, piezas[i].Y) << i;
     }
-    EXPECT_EQ(G.Orden, orden);
+    EXPECT_EQ(G.Tablero.Orden, orden);
   };
 
   Sesion otra = sesion;
@@ -238,30 +238,30 @@ TEST_F(FicheroIniTest, TheReaderHandsBackWhatItReadAndLeavesTheGameAlone) {
 }
 
 TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
-  G.FicheroImagen = "/home/ana/foto.jpg";
-  G.FactorPegado = 50;
-  G.ColorFondo = 3;
-  G.Cronometro = 1;
-  G.MostrarModelo = false;
-  G.NombreJugador = "Ana";
-  G.Velocidad = 50;
-  G.Sonido = 1;
-  G.Pistas = 1;
-  G.BotonSiempre[1] = true;
-  G.NombreImagen = "foto.jpg";
-  G.NroPiezas = 1;
-  G.PiezasLado = 8;
-  G.ImagenRestaurada = kTrue;
-  G.TipoPieza = kIrregulares;
-  G.PartidaValida = kTrue;
-  G.TiempoJuego = -7;
-  G.Zoom = 100;
-  G.UnidadImagen = "/";
-  G.DirectorioImagen = "/home/ana";
-  G.Pieza.assign(2, DatosPieza{});
-  G.Pieza[1] = {412, 96, 0, 0};
-  G.Orden.assign(2, 0);
-  G.Orden[1] = 37;
+  G.Ajustes.FicheroImagen = "/home/ana/foto.jpg";
+  G.Ajustes.FactorPegado = 50;
+  G.Ajustes.ColorFondo = 3;
+  G.Ajustes.Cronometro = 1;
+  G.Ajustes.MostrarModelo = false;
+  G.Ajustes.NombreJugador = "Ana";
+  G.Ajustes.Velocidad = 50;
+  G.Ajustes.Sonido = 1;
+  G.Ajustes.Pistas = 1;
+  G.Ajustes.BotonSiempre[1] = true;
+  G.Ajustes.NombreImagen = "foto.jpg";
+  G.Ajustes.NroPiezas = 1;
+  G.Ajustes.PiezasLado = 8;
+  G.Tablero.ImagenRestaurada = kTrue;
+  G.Ajustes.TipoPieza = kIrregulares;
+  G.Tablero.PartidaValida = kTrue;
+  G.Crono.TiempoJuego = -7;
+  G.Ajustes.Zoom = 100;
+  G.Ajustes.UnidadImagen = "/";
+  G.Ajustes.DirectorioImagen = "/home/ana";
+  G.Tablero.Pieza.assign(2, DatosPieza{});
+  G.Tablero.Pieza[1] = {412, 96, 0, 0};
+  G.Tablero.Orden.assign(2, 0);
+  G.Tablero.Orden[1] = 37;
   GrabaFicheroIni();
   const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
   ASSERT_EQ(lineas.size(), 14u);
@@ -280,23 +280,24 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   const std::string largo(200, 'x');
   const std::string hostil = "/tmp/Ana \"la\" , sol\r\nfoto" + largo + "\xFF\xC3.jpg";
   const std::string leido = hostil;
-  G.FicheroImagen = hostil;
-  G.NombreJugador = "O\"Neil,\r\n";
-  G.NombreImagen = "\"";
-  G.UnidadImagen = "\r";
-  G.DirectorioImagen = hostil;
-  G.FactorPegado = 33;
-  G.Velocidad = 70;
-  G.PiezasLado = 4;
-  G.TipoPieza = kCirculos;
-  G.NroPiezas = 32;
-  G.PartidaValida = kFalse;
-  G.TiempoJuego = 4321;
-  G.Zoom = 90;
-  G.BotonDerecho[11] = true;
-  G.Pieza.assign(33, DatosPieza{});
-  G.Orden.assign(33, 0);
-  for (int i = 1; i <= 32; ++i) G.Pieza[i] = {i, 2 * i, 0, 0}, G.Orden[i] = static_cast<Integer>(33 - i);
+  G.Ajustes.FicheroImagen = hostil;
+  G.Ajustes.NombreJugador = "O\"Neil,\r\n";
+  G.Ajustes.NombreImagen = "\"";
+  G.Ajustes.UnidadImagen = "\r";
+  G.Ajustes.DirectorioImagen = hostil;
+  G.Ajustes.FactorPegado = 33;
+  G.Ajustes.Velocidad = 70;
+  G.Ajustes.PiezasLado = 4;
+  G.Ajustes.TipoPieza = kCirculos;
+  G.Ajustes.NroPiezas = 32;
+  G.Tablero.PartidaValida = kFalse;
+  G.Crono.TiempoJuego = 4321;
+  G.Ajustes.Zoom = 90;
+  G.Ajustes.BotonDerecho[11] = true;
+  G.Tablero.Pieza.assign(33, DatosPieza{});
+  G.Tablero.Orden.assign(33, 0);
+  for (int i = 1; i <= 32; ++i)
+    G.Tablero.Pieza[i] = {i, 2 * i, 0, 0}, G.Tablero.Orden[i] = static_cast<Integer>(33 - i);
   GrabaFicheroIni();
   EXPECT_EQ(Lineas(LeeFichero(carpeta / "VOLDRIX.INI")).size(), 13u + 32u);
 
@@ -307,19 +308,19 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   DatosSesion leida = SesionDelJuego();
   LeeAjustesSesion(r, leida);
   PonSesionEnJuego(leida);
-  EXPECT_EQ(G.FicheroImagen, leido);
-  EXPECT_EQ(G.NombreJugador, "O\"Neil,  ");
-  EXPECT_EQ(G.FactorPegado, 33);
-  EXPECT_EQ(G.Velocidad, 70);
-  EXPECT_TRUE(G.BotonDerecho[11]);
-  EXPECT_EQ(G.NombreImagen, "\"");
-  EXPECT_EQ(G.PiezasLado, 4);
-  EXPECT_EQ(G.TipoPieza, 2);
-  EXPECT_EQ(G.PartidaValida, kFalse);
-  EXPECT_EQ(G.TiempoJuego, 4321);
-  EXPECT_EQ(G.Zoom, 90);
-  EXPECT_EQ(G.UnidadImagen, "\r");
-  EXPECT_EQ(G.DirectorioImagen, leido);
+  EXPECT_EQ(G.Ajustes.FicheroImagen, leido);
+  EXPECT_EQ(G.Ajustes.NombreJugador, "O\"Neil,  ");
+  EXPECT_EQ(G.Ajustes.FactorPegado, 33);
+  EXPECT_EQ(G.Ajustes.Velocidad, 70);
+  EXPECT_TRUE(G.Ajustes.BotonDerecho[11]);
+  EXPECT_EQ(G.Ajustes.NombreImagen, "\"");
+  EXPECT_EQ(G.Ajustes.PiezasLado, 4);
+  EXPECT_EQ(G.Ajustes.TipoPieza, 2);
+  EXPECT_EQ(G.Tablero.PartidaValida, kFalse);
+  EXPECT_EQ(G.Crono.TiempoJuego, 4321);
+  EXPECT_EQ(G.Ajustes.Zoom, 90);
+  EXPECT_EQ(G.Ajustes.UnidadImagen, "\r");
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, leido);
   std::int32_t x = 0, y = 0;
   EXPECT_EQ(r.readInt32(x), 0);
   EXPECT_EQ(r.readInt32(y), 0);
@@ -355,9 +356,9 @@ TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
     fs::create_directories(dir);
     const std::string ruta = dir + "/" + c.nombre;
     ASSERT_EQ(vx::SavePicture(vx::Surface(640, 480, 0x336699), ruta), 0);
-    G.FicheroImagen = ruta;
-    G.NombreImagen = c.nombre;
-    G.DirectorioImagen = dir;
+    G.Ajustes.FicheroImagen = ruta;
+    G.Ajustes.NombreImagen = c.nombre;
+    G.Ajustes.DirectorioImagen = dir;
     GrabaFicheroIni();
     const std::string texto = LeeFichero(carpeta / "VOLDRIX.INI");
     const auto lineas = Lineas(texto);
@@ -372,14 +373,14 @@ TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
     Avisos avisos;
     ASSERT_EQ(RestauraSesion(v), 0);
     EXPECT_TRUE(avisos.lista.empty()) << avisos.lista.front().titulo;
-    EXPECT_EQ(G.FicheroImagen, ruta);
-    EXPECT_EQ(G.NombreImagen, c.nombre);
-    EXPECT_EQ(G.DirectorioImagen, dir);
-    EXPECT_TRUE(G.ImagenValida);
-    EXPECT_EQ(G.TiempoJuego, 1234) << "the game goes on";
-    ASSERT_EQ(static_cast<int>(G.Pieza.size()), kPiezas + 1);
-    EXPECT_EQ(G.Pieza[kPiezas].X, 412);
-    EXPECT_EQ(G.Pieza[kPiezas].Y, 96);
+    EXPECT_EQ(G.Ajustes.FicheroImagen, ruta);
+    EXPECT_EQ(G.Ajustes.NombreImagen, c.nombre);
+    EXPECT_EQ(G.Ajustes.DirectorioImagen, dir);
+    EXPECT_TRUE(G.Tablero.ImagenValida);
+    EXPECT_EQ(G.Crono.TiempoJuego, 1234) << "the game goes on";
+    ASSERT_EQ(static_cast<int>(G.Tablero.Pieza.size()), kPiezas + 1);
+    EXPECT_EQ(G.Tablero.Pieza[kPiezas].X, 412);
+    EXPECT_EQ(G.Tablero.Pieza[kPiezas].Y, 96);
     fs::remove(ruta);
   }
 }
@@ -393,7 +394,7 @@ TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
   for (const auto& c : casos) {
     sesion.linea1Resto = std::string("50,3,1,#FALSE#,\"") + c.enFichero + "\",100,1,1";
     Carga(sesion.Texto());
-    EXPECT_EQ(G.NombreJugador, c.leido) << c.enFichero;
+    EXPECT_EQ(G.Ajustes.NombreJugador, c.leido) << c.enFichero;
   }
 }
 
@@ -421,32 +422,33 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.error);
     ReiniciaEstado();
-    G.SaltoLinea = kSaltoLinea;
-    G.DirTrabajo = c.dir;
-    G.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-    G.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
+    G.Tablas.SaltoLinea = kSaltoLinea;
+    G.Entorno.DirTrabajo = c.dir;
+    G.Entorno.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
+    G.Entorno.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
     Avisos avisos;
     EXPECT_EQ(RestauraSesion(v), c.error);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo fichero de datos iniciales");
     EXPECT_EQ(avisos.lista[0].texto, c.texto);
     EXPECT_EQ(avisos.lista[0].lineas, 3);
-    EXPECT_EQ(G.FactorPegado, 50);
-    EXPECT_EQ(G.Cronometro, 2);
-    EXPECT_EQ(G.DirectorioImagen, c.dir);
-    EXPECT_TRUE(G.BotonSiempre[1] && G.BotonSiempre[11]);
-    EXPECT_FALSE(G.BotonDerecho[1]);
-    EXPECT_FALSE(G.ImagenValida);
+    EXPECT_EQ(G.Ajustes.FactorPegado, 50);
+    EXPECT_EQ(G.Ajustes.Cronometro, 2);
+    EXPECT_EQ(G.Ajustes.DirectorioImagen, c.dir);
+    EXPECT_TRUE(G.Ajustes.BotonSiempre[1] && G.Ajustes.BotonSiempre[11]);
+    EXPECT_FALSE(G.Ajustes.BotonDerecho[1]);
+    EXPECT_FALSE(G.Tablero.ImagenValida);
     EXPECT_EQ(v.Pic_Origin.width(), 320);
     EXPECT_EQ(v.Pic_Origin.height(), 240);
-    EXPECT_EQ(G.NroPiezas, 64);
-    EXPECT_EQ(G.AnchoPieza, 40);
+    EXPECT_EQ(G.Ajustes.NroPiezas, 64);
+    EXPECT_EQ(G.Tablero.AnchoPieza, 40);
   }
 }
 
 TEST_F(FicheroIniTest, NoticeTextsOfErrorsThatCannotBeProvokedHere) {
   EXPECT_EQ(TextoErrorIni(7), "INI ERROR 7 : Insuficiente memoria");
-  EXPECT_EQ(TextoErrorIni(68), "INI ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada");
+  EXPECT_EQ(TextoErrorIni(68),
+            "INI ERROR 68: Unidad " + vx::DriveOf(G.Entorno.DirTrabajo) + ": no preparada");
   EXPECT_EQ(TextoErrorIni(61), "INI ERROR 61");
 }
 
@@ -490,8 +492,8 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
                 "da\xC3\xB1"
                 "ado se conserva como VOLDRIX.INI.bad.");
       EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI.bad"), s.Texto());
-      EXPECT_EQ(G.NroPiezas, kPiezas);
-      EXPECT_TRUE(G.ImagenValida);
+      EXPECT_EQ(G.Ajustes.NroPiezas, kPiezas);
+      EXPECT_TRUE(G.Tablero.ImagenValida);
       EsperaPartidaNueva(valida);
     }
   }
@@ -509,7 +511,7 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
     Carga(s.Texto());
     EXPECT_TRUE(avisos.lista.empty());
     EXPECT_FALSE(fs::exists(carpeta / "VOLDRIX.INI.bad")) << "a session without a game is not damaged";
-    EXPECT_EQ(G.ImagenRestaurada, kFalse);
+    EXPECT_EQ(G.Tablero.ImagenRestaurada, kFalse);
     EsperaPartidaNueva(kTrue);
   }
   // The file the game is shipped with, beside its picture, as a new player's first start reads it.
@@ -521,8 +523,8 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
   Avisos avisos;
   Carga(enviada);
   EXPECT_TRUE(avisos.lista.empty());
-  EXPECT_TRUE(G.ImagenValida);
-  EXPECT_EQ(G.NroPiezas, kPiezas);
+  EXPECT_TRUE(G.Tablero.ImagenValida);
+  EXPECT_EQ(G.Ajustes.NroPiezas, kPiezas);
   EsperaPartidaNueva(kTrue);
 }
 
@@ -568,20 +570,20 @@ TEST_F(FicheroIniTest, PiecesComeBackWhereADropLeftThemAndFromALargerScreenInsid
     Avisos avisos;
     Carga(s.Texto());
     EXPECT_TRUE(avisos.lista.empty());
-    EXPECT_EQ(G.TiempoJuego, 1234);
-    EXPECT_EQ(G.PartidaValida, valida);
-    EXPECT_EQ(G.ImagenRestaurada, kTrue);
+    EXPECT_EQ(G.Crono.TiempoJuego, 1234);
+    EXPECT_EQ(G.Tablero.PartidaValida, valida);
+    EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
     for (int i = 1; i <= kPiezas; ++i) {
       const LineaPieza& p = s.piezas[i - 1];
       if (i <= static_cast<int>(std::size(casos))) {
         SCOPED_TRACE(casos[i - 1].caso);
-        EXPECT_EQ(G.Pieza[i].X, casos[i - 1].xEsperada);
-        EXPECT_EQ(G.Pieza[i].Y, casos[i - 1].yEsperada);
+        EXPECT_EQ(G.Tablero.Pieza[i].X, casos[i - 1].xEsperada);
+        EXPECT_EQ(G.Tablero.Pieza[i].Y, casos[i - 1].yEsperada);
       } else {
-        EXPECT_EQ(G.Pieza[i].X, p.x) << i;
-        EXPECT_EQ(G.Pieza[i].Y, p.y) << i;
+        EXPECT_EQ(G.Tablero.Pieza[i].X, p.x) << i;
+        EXPECT_EQ(G.Tablero.Pieza[i].Y, p.y) << i;
       }
-      EXPECT_EQ(G.Orden[i], p.orden) << i;
+      EXPECT_EQ(G.Tablero.Orden[i], p.orden) << i;
     }
   }
 }
@@ -595,18 +597,18 @@ TEST_F(FicheroIniTest, TruncatedFileKeepsWhatItHoldsAndDefaultsTheRest) {
   Carga(cortado);
   ASSERT_EQ(avisos.lista.size(), 1u) << "the saved game was damaged";
   EXPECT_EQ(avisos.lista[0].texto.rfind("La partida guardada estaba da", 0), 0u);
-  EXPECT_EQ(G.FactorPegado, 25);
-  EXPECT_EQ(G.ColorFondo, 1);
-  EXPECT_EQ(G.NombreJugador, "Eva      ");
+  EXPECT_EQ(G.Ajustes.FactorPegado, 25);
+  EXPECT_EQ(G.Ajustes.ColorFondo, 1);
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Eva      ");
   for (int i = 1; i <= 11; ++i) {
-    EXPECT_TRUE(G.BotonSiempre[i]) << i;
-    EXPECT_FALSE(G.BotonDerecho[i]) << i;
+    EXPECT_TRUE(G.Ajustes.BotonSiempre[i]) << i;
+    EXPECT_FALSE(G.Ajustes.BotonDerecho[i]) << i;
   }
-  EXPECT_EQ(G.PiezasLado, 8);
-  EXPECT_EQ(G.TipoPieza, 1);
-  EXPECT_EQ(G.Zoom, 100);
-  EXPECT_EQ(G.DirectorioImagen, carpeta.ruta);
-  EXPECT_TRUE(G.ImagenValida);
+  EXPECT_EQ(G.Ajustes.PiezasLado, 8);
+  EXPECT_EQ(G.Ajustes.TipoPieza, 1);
+  EXPECT_EQ(G.Ajustes.Zoom, 100);
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, carpeta.ruta);
+  EXPECT_TRUE(G.Tablero.ImagenValida);
   EsperaPartidaNueva();
 }
 
@@ -617,27 +619,27 @@ TEST_F(FicheroIniTest, GarbageSettingsFallBackToDefaultsWithoutACrash) {
   Avisos avisos;
   Carga(sesion.Texto());
   EXPECT_TRUE(avisos.lista.empty());
-  EXPECT_EQ(G.FactorPegado, 50);
-  EXPECT_EQ(G.ColorFondo, 3);
-  EXPECT_EQ(G.Cronometro, 2);
-  EXPECT_EQ(G.Velocidad, 50);
-  EXPECT_EQ(G.Sonido, 1);
-  EXPECT_EQ(G.Pistas, 1);
-  EXPECT_EQ(G.PiezasLado, 8);
-  EXPECT_EQ(G.TipoPieza, 1);
-  EXPECT_EQ(G.Zoom, 100);
-  EXPECT_EQ(G.NroPiezas, 64);
+  EXPECT_EQ(G.Ajustes.FactorPegado, 50);
+  EXPECT_EQ(G.Ajustes.ColorFondo, 3);
+  EXPECT_EQ(G.Ajustes.Cronometro, 2);
+  EXPECT_EQ(G.Ajustes.Velocidad, 50);
+  EXPECT_EQ(G.Ajustes.Sonido, 1);
+  EXPECT_EQ(G.Ajustes.Pistas, 1);
+  EXPECT_EQ(G.Ajustes.PiezasLado, 8);
+  EXPECT_EQ(G.Ajustes.TipoPieza, 1);
+  EXPECT_EQ(G.Ajustes.Zoom, 100);
+  EXPECT_EQ(G.Ajustes.NroPiezas, 64);
   EXPECT_EQ(v.Pic_Origin.width(), 640);
-  EXPECT_TRUE(G.ImagenValida);
+  EXPECT_TRUE(G.Tablero.ImagenValida);
   EsperaPartidaNueva();
 }
 
 TEST_F(FicheroIniTest, ReadOnlyMediumPointsTheImageBrowserAtTheWorkingFolder) {
   vx::SetFoldersForTesting("/opt/voldrix", carpeta.ruta + "/windows/");
   Carga(sesion.Texto());
-  EXPECT_EQ(G.DirectorioImagen, carpeta.ruta);
-  EXPECT_EQ(G.UnidadImagen, vx::DriveOf(carpeta.ruta));
-  EXPECT_EQ(G.TiempoJuego, 1234) << "the session itself is restored";
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, carpeta.ruta);
+  EXPECT_EQ(G.Ajustes.UnidadImagen, vx::DriveOf(carpeta.ruta));
+  EXPECT_EQ(G.Crono.TiempoJuego, 1234) << "the session itself is restored";
 }
 
 TEST_F(FicheroIniTest, MissingImageDropsThePiecesAndCutsTheBlankPicture) {
@@ -648,8 +650,8 @@ TEST_F(FicheroIniTest, MissingImageDropsThePiecesAndCutsTheBlankPicture) {
   EXPECT_EQ(avisos.lista[0].titulo, "Cargar Imagen");
   EXPECT_EQ(Lineas(avisos.lista[0].texto).at(2), sesion.imagen);
   EXPECT_EQ(v.Pic_Origin.width(), 320);
-  EXPECT_EQ(G.AnchoPieza, 40);
-  EXPECT_FALSE(G.ImagenValida);
+  EXPECT_EQ(G.Tablero.AnchoPieza, 40);
+  EXPECT_FALSE(G.Tablero.ImagenValida);
   EsperaPartidaNueva();
 }
 
@@ -668,23 +670,23 @@ TEST_F(FicheroIniTest, PictureThatCannotBeReadGivesItsNoticeAtOnce) {
     SCOPED_TRACE(c.mostrada);
     Sesion s = sesion;
     s.imagen = c.imagen;
-    G.FicheroImagen.clear();  // as at start-up
+    G.Ajustes.FicheroImagen.clear();  // as at start-up
     Avisos avisos;
     Carga(s.Texto());
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Cargar Imagen");
     EXPECT_EQ(Lineas(avisos.lista[0].texto).at(2), c.mostrada);
-    EXPECT_EQ(G.FicheroImagen, c.mostrada);
-    EXPECT_FALSE(G.ImagenValida);
-    EXPECT_EQ(G.FactorPegado, 50) << "the rest of the line is read";
-    EXPECT_EQ(G.NombreJugador, "Ana      ");
+    EXPECT_EQ(G.Ajustes.FicheroImagen, c.mostrada);
+    EXPECT_FALSE(G.Tablero.ImagenValida);
+    EXPECT_EQ(G.Ajustes.FactorPegado, 50) << "the rest of the line is read";
+    EXPECT_EQ(G.Ajustes.NombreJugador, "Ana      ");
   }
 }
 
 TEST_F(FicheroIniTest, WritingReplacesTheFileWholeAndLeavesNothingBeside) {
   EscribeFichero(carpeta / "VOLDRIX.INI", "sesion anterior");
   Carga(sesion.Texto());
-  G.TiempoJuego = 99;
+  G.Crono.TiempoJuego = 99;
   GrabaFicheroIni();
   const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
   EXPECT_EQ(lineas.size(), 77u);
@@ -701,9 +703,9 @@ TEST_F(FicheroIniTest, TheBackgroundWriteTakesTheGameAtTheHandOffAndAnswersOnThe
   std::vector<int> respuestas;
   const auto anota = [&respuestas](int e) { respuestas.push_back(e); };
 
-  G.TiempoJuego = 111;
+  G.Crono.TiempoJuego = 111;
   EscribeFicheroIniAparte(anota);
-  G.TiempoJuego = 222;  // a later change belongs to a later write
+  G.Crono.TiempoJuego = 222;  // a later change belongs to a later write
   EsperaFicheroIni();
   EXPECT_NE(tiempoEscrito().find(",111,"), std::string::npos) << tiempoEscrito();
   EXPECT_TRUE(respuestas.empty()) << "the answer waits for the event loop";
@@ -712,7 +714,7 @@ TEST_F(FicheroIniTest, TheBackgroundWriteTakesTheGameAtTheHandOffAndAnswersOnThe
 
   // The exit's own write waits for one under way, so the newer game is the one left on the disk.
   EscribeFicheroIniAparte(anota);
-  G.TiempoJuego = 333;
+  G.Crono.TiempoJuego = 333;
   GrabaFicheroIni();
   EXPECT_NE(tiempoEscrito().find(",333,"), std::string::npos) << tiempoEscrito();
   QCoreApplication::processEvents();
@@ -720,7 +722,7 @@ TEST_F(FicheroIniTest, TheBackgroundWriteTakesTheGameAtTheHandOffAndAnswersOnThe
 
   // A working folder that is gone: the error comes back, the file elsewhere is untouched.
   const std::string antes = LeeFichero(carpeta / "VOLDRIX.INI");
-  G.DirTrabajo = carpeta / "gone";
+  G.Entorno.DirTrabajo = carpeta / "gone";
   respuestas.clear();
   EscribeFicheroIniAparte(anota);
   EsperaFicheroIni();

@@ -18,39 +18,40 @@ TEST(Reinicio, ClearsEveryPieceOfStateInGAndBesideIt) {
     std::function<void()> ensucia;
     std::function<bool()> limpio;
   } casos[] = {
-      {"a setting", [] { G.PiezasLado = 12; }, [] { return G.PiezasLado == 0; }},
+      {"a setting", [] { G.Ajustes.PiezasLado = 12; }, [] { return G.Ajustes.PiezasLado == 0; }},
       {"the piece table",
        [] {
-         G.NroPiezas = 2;
-         G.Pieza.assign(3, DatosPieza{5, 6, 0, 0});
-         G.Orden = {0, 2, 1};
+         G.Ajustes.NroPiezas = 2;
+         G.Tablero.Pieza.assign(3, DatosPieza{5, 6, 0, 0});
+         G.Tablero.Orden = {0, 2, 1};
        },
-       [] { return G.NroPiezas == 0 && G.Pieza.empty() && G.Orden.empty(); }},
-      {"a completed game not yet in the history", [] { G.PartidaPendiente = true; },
-       [] { return !G.PartidaPendiente; }},
+       [] { return G.Ajustes.NroPiezas == 0 && G.Tablero.Pieza.empty() && G.Tablero.Orden.empty(); }},
+      {"a completed game not yet in the history", [] { G.Tablero.PartidaPendiente = true; },
+       [] { return !G.Tablero.PartidaPendiente; }},
       {"a drag under way",
        [] {
-         G.Arrastrando = true;
-         G.RatonX = 40;
-         G.PiezaAux = DatosPieza{1, 2, 3, 4};
-         G.CajaEnLienzo = vx::Rect{0, 0, 10, 10};
-         G.MoviendoCrono = true;
+         G.Arrastre.Arrastrando = true;
+         G.Arrastre.RatonX = 40;
+         G.Arrastre.PiezaAux = DatosPieza{1, 2, 3, 4};
+         G.Arrastre.CajaEnLienzo = vx::Rect{0, 0, 10, 10};
+         G.Arrastre.MoviendoCrono = true;
        },
        [] {
-         return !G.Arrastrando && G.RatonX == 0 && G.PiezaAux.X == 0 && !G.CajaEnLienzo && !G.MoviendoCrono;
+         return !G.Arrastre.Arrastrando && G.Arrastre.RatonX == 0 && G.Arrastre.PiezaAux.X == 0 &&
+                !G.Arrastre.CajaEnLienzo && !G.Arrastre.MoviendoCrono;
        }},
       {"the home attraction rectangle",
        [] {
-         G.Region4.set({10, 10, 20, 20});
+         G.Arrastre.Region4.set({10, 10, 20, 20});
        },
-       [] { return G.Region4.empty(); }},
-      {"the border masks of the last cut", [] { G.MascarasBorde[5] = vx::Surface(8, 8, vx::kBlack); },
+       [] { return G.Arrastre.Region4.empty(); }},
+      {"the border masks of the last cut", [] { G.Dibujo.MascarasBorde[5] = vx::Surface(8, 8, vx::kBlack); },
        [] {
-         for (const vx::Surface& m : G.MascarasBorde)
+         for (const vx::Surface& m : G.Dibujo.MascarasBorde)
            if (m.width() != 0 || m.height() != 0) return false;
          return true;
        }},
-      {"the chronometer", [] { G.TiempoJuego = 99; }, [] { return G.TiempoJuego == 0; }},
+      {"the chronometer", [] { G.Crono.TiempoJuego = 99; }, [] { return G.Crono.TiempoJuego == 0; }},
       {"the last sound",
        [] {
          DatosSonido = {1, 2, 3};

@@ -20,10 +20,10 @@ namespace {
 // Three pieces stacked 2, 3, 1 from the top; each piece's X is its own number, to tell them apart.
 void TresPiezas() {
   ReiniciaEstado();
-  G.NroPiezas = 3;
-  G.Orden = {0, 2, 3, 1};
-  G.Pieza.assign(4, DatosPieza{});
-  for (int k = 1; k <= 3; ++k) G.Pieza[k].X = k;
+  G.Ajustes.NroPiezas = 3;
+  G.Tablero.Orden = {0, 2, 3, 1};
+  G.Tablero.Pieza.assign(4, DatosPieza{});
+  for (int k = 1; k <= 3; ++k) G.Tablero.Pieza[k].X = k;
 }
 
 TEST(Tablero, PiezaEnFindsThePieceAtADepthAndNoneOutOfRange) {
@@ -38,23 +38,23 @@ TEST(Tablero, PiezaEnFindsThePieceAtADepthAndNoneOutOfRange) {
       {"depth 0", [] {}, 0, 0},
       {"depth below 0", [] {}, -1, 0},
       {"depth past NroPiezas", [] {}, 4, 0},
-      {"depth past NroPiezas though Orden is longer", [] { G.Orden.push_back(1); }, 4, 0},
-      {"depth past the end of a short Orden", [] { G.Orden.resize(2); }, 2, 0},
-      {"depth inside a short Orden", [] { G.Orden.resize(2); }, 1, 2},
-      {"no pieces at all", [] { G.NroPiezas = 0; }, 1, 0},
-      {"Orden holds 0", [] { G.Orden[2] = 0; }, 2, 0},
+      {"depth past NroPiezas though Orden is longer", [] { G.Tablero.Orden.push_back(1); }, 4, 0},
+      {"depth past the end of a short Orden", [] { G.Tablero.Orden.resize(2); }, 2, 0},
+      {"depth inside a short Orden", [] { G.Tablero.Orden.resize(2); }, 1, 2},
+      {"no pieces at all", [] { G.Ajustes.NroPiezas = 0; }, 1, 0},
+      {"Orden holds 0", [] { G.Tablero.Orden[2] = 0; }, 2, 0},
       {"Orden holds a number past NroPiezas",
        [] {
-         G.Orden[2] = 4;
-         G.Pieza.resize(5);
+         G.Tablero.Orden[2] = 4;
+         G.Tablero.Pieza.resize(5);
        },
        2, 0},
-      {"Orden holds a number past the end of Pieza", [] { G.Pieza.resize(3); }, 2, 0},
-      {"the pieces Pieza does hold stay found", [] { G.Pieza.resize(3); }, 1, 2},
+      {"Orden holds a number past the end of Pieza", [] { G.Tablero.Pieza.resize(3); }, 2, 0},
+      {"the pieces Pieza does hold stay found", [] { G.Tablero.Pieza.resize(3); }, 1, 2},
       {"empty tables",
        [] {
-         G.Orden.clear();
-         G.Pieza.clear();
+         G.Tablero.Orden.clear();
+         G.Tablero.Pieza.clear();
        },
        1, 0},
   };
@@ -67,7 +67,7 @@ TEST(Tablero, PiezaEnFindsThePieceAtADepthAndNoneOutOfRange) {
       EXPECT_EQ(p, nullptr);
     } else {
       ASSERT_NE(p, nullptr);
-      EXPECT_EQ(p, &G.Pieza[c.pieza]);
+      EXPECT_EQ(p, &G.Tablero.Pieza[c.pieza]);
       EXPECT_EQ(p->X, c.pieza);
     }
   }
@@ -82,14 +82,14 @@ TEST(Tablero, HayPiezasOnlyWhenBothTablesHoldEveryPiece) {
       {"whole", [] {}, true},
       {"longer tables",
        [] {
-         G.Orden.push_back(0);
-         G.Pieza.emplace_back();
+         G.Tablero.Orden.push_back(0);
+         G.Tablero.Pieza.emplace_back();
        },
        true},
-      {"no pieces", [] { G.NroPiezas = 0; }, false},
-      {"Orden one short", [] { G.Orden.resize(3); }, false},
-      {"Pieza one short", [] { G.Pieza.resize(3); }, false},
-      {"more pieces than the tables hold", [] { G.NroPiezas = 4; }, false},
+      {"no pieces", [] { G.Ajustes.NroPiezas = 0; }, false},
+      {"Orden one short", [] { G.Tablero.Orden.resize(3); }, false},
+      {"Pieza one short", [] { G.Tablero.Pieza.resize(3); }, false},
+      {"more pieces than the tables hold", [] { G.Ajustes.NroPiezas = 4; }, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -131,12 +131,12 @@ TEST(Tablero, TheBoxIsTheCoreRectangleWidenedByTheMargins) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     ReiniciaEstado();
-    G.AnchoPieza = 40;
-    G.AltoPieza = 30;
-    G.MargenX = c.margenX;
-    G.MargenY = c.margenY;
-    G.AnchoPiezaTotal = G.AnchoPieza + 2 * c.margenX;
-    G.AltoPiezaTotal = G.AltoPieza + 2 * c.margenY;
+    G.Tablero.AnchoPieza = 40;
+    G.Tablero.AltoPieza = 30;
+    G.Tablero.MargenX = c.margenX;
+    G.Tablero.MargenY = c.margenY;
+    G.Tablero.AnchoPiezaTotal = G.Tablero.AnchoPieza + 2 * c.margenX;
+    G.Tablero.AltoPiezaTotal = G.Tablero.AltoPieza + 2 * c.margenY;
     EXPECT_EQ(CajaPieza(c.p), c.caja);
     EXPECT_EQ(CajaOrigen(c.p), c.origen);
   }

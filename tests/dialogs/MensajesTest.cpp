@@ -32,8 +32,8 @@ class MensajesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    G.Sonido = 1;
-    G.Pistas = 1;
+    G.Ajustes.Sonido = 1;
+    G.Ajustes.Pistas = 1;
     RespuestaMensaje = false;
   }
   void TearDown() override { AlMostrarMensaje = nullptr; }
@@ -273,7 +273,7 @@ TEST_F(MensajesTest, RightButtonDoesNotPress) {
 TEST_F(MensajesTest, ToolTipsOnlyWithButtonInformation) {
   for (Integer pistas : {1, 2}) {
     SCOPED_TRACE(testing::Message() << "Pistas " << pistas);
-    G.Pistas = pistas;
+    G.Ajustes.Pistas = pistas;
     for (Integer botones : {1, 2}) {
       Abre(1, botones, [&](Mensajes& m) {
         const bool con = pistas == 1;

@@ -31,25 +31,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DatosSesion s;
   LeeAjustesSesion(r, s);
   PonSesionEnJuego(s);
-  G.Dobles = static_cast<Integer>(DoblesDe(G.TipoPieza));
+  G.Tablero.Dobles = static_cast<Integer>(DoblesDe(G.Ajustes.TipoPieza));
   CalculaMedidasPiezas(origen);
   CalculaMargenes();
-  if (G.NroPiezas < 1 || G.NroPiezas > 800) __builtin_trap();  // the settings were not corrected
-  G.Pieza.assign(G.NroPiezas + 1, DatosPieza{});
-  G.Orden.assign(G.NroPiezas + 1, 0);
+  if (G.Ajustes.NroPiezas < 1 || G.Ajustes.NroPiezas > 800)
+    __builtin_trap();  // the settings were not corrected
+  G.Tablero.Pieza.assign(G.Ajustes.NroPiezas + 1, DatosPieza{});
+  G.Tablero.Orden.assign(G.Ajustes.NroPiezas + 1, 0);
   ColocaPiezasEnCasa();
-  PiezasSesion p = LeePiezasSesion(r, NroPiezasDe(G.PiezasLado, G.Dobles));
+  PiezasSesion p = LeePiezasSesion(r, NroPiezasDe(G.Ajustes.PiezasLado, G.Tablero.Dobles));
   if (!CompruebaPiezasSesion(p, kAncho, kAlto)) return 0;
-  std::vector<bool> visto(G.NroPiezas + 1, false);
-  for (int i = 1; i <= G.NroPiezas; ++i) {
+  std::vector<bool> visto(G.Ajustes.NroPiezas + 1, false);
+  for (int i = 1; i <= G.Ajustes.NroPiezas; ++i) {
     const DatosPieza& pieza = p.Pieza[i];
     // Where a drop can leave a piece: at most half a cell beyond the work area.
-    const double medioAncho = G.AnchoPieza / 2.0, medioAlto = G.AltoPieza / 2.0;
+    const double medioAncho = G.Tablero.AnchoPieza / 2.0, medioAlto = G.Tablero.AltoPieza / 2.0;
     if (pieza.X < Redondea(-medioAncho) || pieza.Y < Redondea(-medioAlto) ||
         pieza.X > Redondea(kAncho - medioAncho) || pieza.Y > Redondea(kAlto - medioAlto))
       __builtin_trap();
     const int k = p.Orden[i];
-    if (k < 1 || k > G.NroPiezas || visto[k]) __builtin_trap();
+    if (k < 1 || k > G.Ajustes.NroPiezas || visto[k]) __builtin_trap();
     visto[k] = true;
   }
   return 0;

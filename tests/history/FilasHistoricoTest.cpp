@@ -18,8 +18,8 @@ using vxtest::Registro;
 TEST(PuzzleActual, RowsOfAKnownGame) {
   ReiniciaEstado();
   vxtest::PartidaTerminada(43.5274f, 3725);  // 1 h 2 min 5 s
-  G.PartidaValida = kTrue;
-  G.ImagenRestaurada = kFalse;
+  G.Tablero.PartidaValida = kTrue;
+  G.Tablero.ImagenRestaurada = kFalse;
   const std::vector<FilaPagina> esperadas = {
       {42, "PALMERAS.JPG"}, {63, "640 x 480"}, {84, "8"},           {106, "Simples"},
       {127, "Irregulares"}, {148, "64"},       {169, "80 pixeles"}, {190, "60 pixeles"},
@@ -33,12 +33,12 @@ TEST(PuzzleActual, RowsOfAKnownGame) {
   }
 
   // After the solver: no longer counted; shown whole: solved.
-  G.PartidaValida = kFalse;
-  G.ImagenRestaurada = kTrue;
-  G.TipoPieza = kEstrellas;
-  G.AnchoPuzzle = 1024;
-  G.AltoPuzzle = 768;
-  G.Dificultad = 0.1f;
+  G.Tablero.PartidaValida = kFalse;
+  G.Tablero.ImagenRestaurada = kTrue;
+  G.Ajustes.TipoPieza = kEstrellas;
+  G.Tablero.AnchoPuzzle = 1024;
+  G.Tablero.AltoPuzzle = 768;
+  G.Tablero.Dificultad = 0.1f;
   const std::vector<FilaPagina> despues = FilasPuzzleActual();
   EXPECT_EQ(despues[1].texto, "1024 x 768");
   EXPECT_EQ(despues[3].texto, "Dobles");
@@ -48,7 +48,7 @@ TEST(PuzzleActual, RowsOfAKnownGame) {
   EXPECT_EQ(despues[11].texto, "Si");
 
   // A picture whose name is not UTF-8 is named as the image browser lists it.
-  G.NombreImagen =
+  G.Ajustes.NombreImagen =
       "foto\xF1"
       "a \x80.bmp";
   EXPECT_EQ(FilasPuzzleActual()[0].texto, "foto\u00F1a \u20AC.bmp");

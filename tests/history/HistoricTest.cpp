@@ -32,10 +32,10 @@ constexpr vx::Color kGranate = 0x000080;
 const QPoint kAdelante{498, 326}, kAtras{42, 326}, kSalida{15, 16};
 
 void PonHistorial(const std::vector<DatosHistorico>& registros) {
-  G.Historico.assign(1, DatosHistorico{});
-  G.Historico.insert(G.Historico.end(), registros.begin(), registros.end());
-  G.Historico.resize(G.Historico.size() + 20);
-  G.NroHistoricos = static_cast<Integer>(registros.size());
+  G.Historia.Historico.assign(1, DatosHistorico{});
+  G.Historia.Historico.insert(G.Historia.Historico.end(), registros.begin(), registros.end());
+  G.Historia.Historico.resize(G.Historia.Historico.size() + 20);
+  G.Historia.NroHistoricos = static_cast<Integer>(registros.size());
 }
 
 std::vector<DatosHistorico> Varios(int n) {
@@ -49,8 +49,8 @@ class HistoricTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    G.Sonido = 2;
-    G.NombreImagen = "PALMERAS.JPG";
+    G.Ajustes.Sonido = 2;
+    G.Ajustes.NombreImagen = "PALMERAS.JPG";
     PonHistorial({});
   }
   void TearDown() override { AlMostrarHistoric = nullptr; }
@@ -125,8 +125,8 @@ TEST_F(HistoricTest, OpeningWidensTheNotebookByTheFourCopiesInOrder) {
 }
 
 TEST_F(HistoricTest, CurrentPuzzlePageAtOpening) {
-  G.NombreJugador = "Ana      ";
-  G.PiezasLado = 8;
+  G.Ajustes.NombreJugador = "Ana      ";
+  G.Ajustes.PiezasLado = 8;
   vx::SetScreenPointer(vx::kPointerHourglass);  // as command 10 leaves it
   Historic& h = Abre();
   EXPECT_EQ(vx::ScreenPointer(), vx::kPointerDefault);
@@ -138,7 +138,7 @@ TEST_F(HistoricTest, CurrentPuzzlePageAtOpening) {
   EXPECT_TRUE(h.Tex_Nombre->isVisible());
   EXPECT_EQ(h.Tex_Nombre->geometry(), QRect(419, 293, 89, 19));
   EXPECT_EQ(h.Tex_Nombre->text(), "Ana");
-  EXPECT_EQ(G.NombreJugador, "Ana      ");
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Ana      ");
   EXPECT_EQ(Geometria(h.Pic_Parche1), QRect(291, 14, 124, 298));
   EXPECT_EQ(Geometria(h.Pic_Parche2), QRect(40, 14, 124, 298));
   // Parche2 holds the same labels as Parche1.
@@ -278,8 +278,8 @@ TEST_F(HistoricTest, SortListsAreFilledOncePerOpening) {
   ASSERT_EQ(h.ModoHistorico, 2);
   EXPECT_EQ(h.Lis_Orden2->listCount(), 3);
   // A solve recorded meanwhile is not in this opening's list; going back and in again adds nothing.
-  G.Historico[4] = Registro("Zoe      ", "CASA.JPG    ", 1, 1);
-  G.NroHistoricos = 4;
+  G.Historia.Historico[4] = Registro("Zoe      ", "CASA.JPG    ", 1, 1);
+  G.Historia.NroHistoricos = 4;
   Pulsa(kAtras);
   Pulsa(kAtras);
   Pulsa({525, 130});
@@ -309,8 +309,8 @@ TEST_F(HistoricTest, CoveredTabsReceiveNoPress) {
 }
 
 TEST_F(HistoricTest, LongTextsStayInsideTheirValueArea) {
-  G.NombreImagen = "una_imagen_con_un_nombre_larguisimo_de_verdad.jpg";
-  G.TiempoJuego = 2000000000;
+  G.Ajustes.NombreImagen = "una_imagen_con_un_nombre_larguisimo_de_verdad.jpg";
+  G.Crono.TiempoJuego = 2000000000;
   PonHistorial({Registro("WWWWWWWWW", "WWWWWWWWWWWW", 99.9f, 2000000000),
                 Registro("ÁÉÍÓÚÑ€Ww", "ñandú©®±µ¶.j", 0.1f, 86401)});
   Historic& h = Abre();
@@ -331,7 +331,7 @@ TEST_F(HistoricTest, LongTextsStayInsideTheirValueArea) {
 // size the page prints in.
 TEST_F(HistoricTest, ALongPictureNameEndsInAnEllipsisThatFits) {
   const std::string nombre = "Paisaje del monte Aitana al amanecer.jpg";
-  G.NombreImagen = nombre;
+  G.Ajustes.NombreImagen = nombre;
   Historic& h = Abre();
   const vx::Font& fuente = vx::EmbeddedFont(9, true);
   const int alto = fuente.textHeight(), ancho = 510 + 1 - 420;
@@ -396,16 +396,17 @@ TEST_P(NombreTest, StoresNineCharactersThatFitOnALine) {
   Historic& h = Abre();
   h.Tex_Nombre->edit()->clear();
   h.Tex_Nombre->edit()->insert(QString::fromStdString(GetParam().entrada));
-  EXPECT_EQ(G.NombreJugador, GetParam().guardado);
-  for (const std::string& t : {G.NombreJugador, h.Tex_Nombre->text()})
+  EXPECT_EQ(G.Ajustes.NombreJugador, GetParam().guardado);
+  for (const std::string& t : {G.Ajustes.NombreJugador, h.Tex_Nombre->text()})
     for (unsigned char c : t) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "byte " << int(c) << " in '" << t << "'";
-  EXPECT_EQ(QString::fromStdString(G.NombreJugador).toStdString(), G.NombreJugador);  // valid UTF-8
+  EXPECT_EQ(QString::fromStdString(G.Ajustes.NombreJugador).toStdString(),
+            G.Ajustes.NombreJugador);  // valid UTF-8
 
   // Solved under that name: the history gets one line that reads back as the same record, and the
   // session file keeps its line count.
   CarpetaTemporal carpeta;
-  G.DirTrabajo = carpeta.ruta;
-  const std::string nombre = G.NombreJugador;
+  G.Entorno.DirTrabajo = carpeta.ruta;
+  const std::string nombre = G.Ajustes.NombreJugador;
   GrabaHistorico();
   GrabaFicheroIni();
   auto lineas = [](const std::string& ruta) {
@@ -415,8 +416,8 @@ TEST_P(NombreTest, StoresNineCharactersThatFitOnALine) {
   EXPECT_EQ(lineas(carpeta / "VOLDRIX.HIS"), 1);
   EXPECT_EQ(lineas(carpeta / "VOLDRIX.INI"), 13);
   LeeHistorico();
-  ASSERT_EQ(G.NroHistoricos, 1);
-  EXPECT_EQ(G.Historico[1].Nombre, nombre);
+  ASSERT_EQ(G.Historia.NroHistoricos, 1);
+  EXPECT_EQ(G.Historia.Historico[1].Nombre, nombre);
 }
 
 const std::string kEmoji = "\xF0\x9F\x98\x80";
@@ -447,17 +448,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoNombre>& i) { return std::string(i.param.caso); });
 
 TEST_F(HistoricTest, TypedNameIsStoredAtEveryChange) {
-  G.NombreJugador = "Ana      ";
+  G.Ajustes.NombreJugador = "Ana      ";
   Historic& h = Abre();
   QLineEdit* caja = h.Tex_Nombre->edit();
   caja->setFocus();
   caja->end(false);
   QTest::keyClicks(caja, "bel");
-  EXPECT_EQ(G.NombreJugador, "Anabel   ");
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Anabel   ");
   QTest::keyClicks(caja, " Perez");
-  EXPECT_EQ(G.NombreJugador, "Anabel Pe");
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Anabel Pe");
   QTest::keyClick(caja, Qt::Key_Return);  // no line break either
-  EXPECT_EQ(G.NombreJugador, "Anabel Pe");
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Anabel Pe");
 }
 
 TEST_F(HistoricTest, HandPointerOverTheClickAreasOnly) {
@@ -496,7 +497,7 @@ TEST_F(HistoricTest, F1OpensTopic1250FromTheNameBoxAndTheRecordPages) {
 }
 
 TEST_F(HistoricTest, ExitIconClosesTheModalWindow) {
-  G.NombreJugador = "Ana      ";
+  G.Ajustes.NombreJugador = "Ana      ";
   PonHistorial(Varios(3));
   bool visto = false;
   AlMostrarHistoric = [&](Historic& h) {
@@ -518,7 +519,7 @@ TEST_F(HistoricTest, ExitIconClosesTheModalWindow) {
   AutoguardadoJuego().escritoAparte();
   MuestraHistoric(juego);
   EXPECT_TRUE(visto);
-  EXPECT_EQ(G.NombreJugador, "Luis     ");
+  EXPECT_EQ(G.Ajustes.NombreJugador, "Luis     ");
   // The new name waits for the autosave; the same name again is no change.
   EXPECT_TRUE(AutoguardadoJuego().pendiente());
   AutoguardadoJuego().escritoAparte();  // no write from this test

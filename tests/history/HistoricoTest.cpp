@@ -27,17 +27,17 @@ class HistoricoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    G.SaltoLinea = kSaltoLinea;
-    G.DirTrabajo = carpeta.ruta;
+    G.Tablas.SaltoLinea = kSaltoLinea;
+    G.Entorno.DirTrabajo = carpeta.ruta;
   }
   std::string Fichero() const { return carpeta / "VOLDRIX.HIS"; }
-  int Capacidad() const { return static_cast<int>(G.Historico.size()) - 1; }
+  int Capacidad() const { return static_cast<int>(G.Historia.Historico.size()) - 1; }
 
   // The globals of a just-completed 8 × 8 puzzle.
   void PuzzleResuelto() {
     vxtest::PartidaTerminada(43.527363f, 125);
-    G.FactorPegado = 50;
-    G.NombreJugador = "Ana      ";
+    G.Ajustes.FactorPegado = 50;
+    G.Ajustes.NombreJugador = "Ana      ";
   }
 
   CarpetaTemporal carpeta;
@@ -47,7 +47,7 @@ TEST_F(HistoricoTest, EmptyFileGivesNoRecordsAndNoNotice) {
   EscribeFichero(Fichero(), "");
   Avisos avisos;
   EXPECT_EQ(LeeHistorico(), 0);
-  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(G.Historia.NroHistoricos, 0);
   EXPECT_EQ(Capacidad(), 120);
   EXPECT_TRUE(avisos.lista.empty());
 }
@@ -57,14 +57,14 @@ TEST_F(HistoricoTest, EmptyFileGivesNoRecordsAndNoNotice) {
 TEST_F(HistoricoTest, TheReaderHandsBackRecordsAndNoticesAndLeavesTheGameAlone) {
   const std::string danada = "\"1/1/2027\",\"10:00:00\",\"X.BMP\",ancho,480,8,1,64,80,60,1.5,9,50,\"Eva\"";
   EscribeFichero(Fichero(), kRegistro + "\r\n" + danada + "\r\n" + kRegistro + "\r\n");
-  G.Historico.assign(121, DatosHistorico{});
-  G.Historico[1].Nombre = "Luis     ";
-  G.NroHistoricos = 1;
+  G.Historia.Historico.assign(121, DatosHistorico{});
+  G.Historia.Historico[1].Nombre = "Luis     ";
+  G.Historia.NroHistoricos = 1;
   Avisos avisos;
   const HistoricoLeido leido = LeeFicheroHistorico();
   EXPECT_TRUE(avisos.lista.empty());
-  EXPECT_EQ(G.NroHistoricos, 1);
-  EXPECT_EQ(G.Historico[1].Nombre, "Luis     ");
+  EXPECT_EQ(G.Historia.NroHistoricos, 1);
+  EXPECT_EQ(G.Historia.Historico[1].Nombre, "Luis     ");
   EXPECT_EQ(leido.ErrorFichero, 13);
   ASSERT_EQ(leido.Historico.NroHistoricos, 2);
   EXPECT_EQ(leido.Historico.Historico[2].Nombre, "Ana      ");
@@ -72,8 +72,8 @@ TEST_F(HistoricoTest, TheReaderHandsBackRecordsAndNoticesAndLeavesTheGameAlone) 
   EXPECT_EQ(leido.Avisos[0].Texto.rfind("HIS ERROR 13: Una l", 0), 0u) << leido.Avisos[0].Texto;
 
   EXPECT_EQ(LeeHistorico(), 13);
-  EXPECT_EQ(G.NroHistoricos, 2);
-  EXPECT_EQ(G.Historico[1].Nombre, "Ana      ");
+  EXPECT_EQ(G.Historia.NroHistoricos, 2);
+  EXPECT_EQ(G.Historia.Historico[1].Nombre, "Ana      ");
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_EQ(avisos.lista[0].texto, leido.Avisos[0].Texto);
 }
@@ -81,8 +81,8 @@ TEST_F(HistoricoTest, TheReaderHandsBackRecordsAndNoticesAndLeavesTheGameAlone) 
 TEST_F(HistoricoTest, RecordFieldsAreReadInOrder) {
   EscribeFichero(Fichero(), kRegistro + "\r\n");
   LeeHistorico();
-  ASSERT_EQ(G.NroHistoricos, 1);
-  const DatosHistorico& h = G.Historico[1];
+  ASSERT_EQ(G.Historia.NroHistoricos, 1);
+  const DatosHistorico& h = G.Historia.Historico[1];
   EXPECT_EQ(h.Fecha, "18/12/2026");
   EXPECT_EQ(h.Hora, "11:42:07");
   EXPECT_EQ(h.ArchivoImagen, "PALMERAS.JPG");
@@ -108,7 +108,7 @@ TEST_F(HistoricoTest, CapacityGrowsByTwentyAndKeepsTwentyFree) {
     for (int i = 0; i < c.registros; ++i) texto += kRegistro + "\r\n";
     EscribeFichero(Fichero(), texto);
     LeeHistorico();
-    EXPECT_EQ(G.NroHistoricos, c.registros);
+    EXPECT_EQ(G.Historia.NroHistoricos, c.registros);
     EXPECT_EQ(Capacidad(), c.capacidad) << c.registros << " records";
   }
 }
@@ -119,20 +119,20 @@ TEST_F(HistoricoTest, FixedWidthFieldsAreCutOrPadded) {
                  "\"Bartolomeo\"\r\n"
                  "  \"1/2/2027\" , \"10:00:00\",\"A, B.BMP\",640,480,8,1,64,80,60,43.5,125,50,\"Eva\"\r\n");
   LeeHistorico();
-  ASSERT_EQ(G.NroHistoricos, 2);
-  EXPECT_EQ(G.Historico[1].Fecha, "18/12/2026");
-  EXPECT_EQ(G.Historico[1].Hora, "9:05    ");
-  EXPECT_EQ(G.Historico[1].ArchivoImagen, "UNA FOTO MUY");
-  EXPECT_EQ(G.Historico[1].Nombre, "Bartolome");
-  EXPECT_EQ(G.Historico[2].Fecha, "1/2/2027  ");
-  EXPECT_EQ(G.Historico[2].ArchivoImagen, "A, B.BMP    ");
-  EXPECT_EQ(G.Historico[2].Nombre, "Eva      ");
+  ASSERT_EQ(G.Historia.NroHistoricos, 2);
+  EXPECT_EQ(G.Historia.Historico[1].Fecha, "18/12/2026");
+  EXPECT_EQ(G.Historia.Historico[1].Hora, "9:05    ");
+  EXPECT_EQ(G.Historia.Historico[1].ArchivoImagen, "UNA FOTO MUY");
+  EXPECT_EQ(G.Historia.Historico[1].Nombre, "Bartolome");
+  EXPECT_EQ(G.Historia.Historico[2].Fecha, "1/2/2027  ");
+  EXPECT_EQ(G.Historia.Historico[2].ArchivoImagen, "A, B.BMP    ");
+  EXPECT_EQ(G.Historia.Historico[2].Nombre, "Eva      ");
 }
 
 TEST_F(HistoricoTest, MissingFileTellsThePlayerOnTwoLines) {
   Avisos avisos;
   EXPECT_EQ(LeeHistorico(), 53);
-  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(G.Historia.NroHistoricos, 0);
   EXPECT_EQ(Capacidad(), 120);
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
@@ -156,19 +156,20 @@ TEST_F(HistoricoTest, MissingFolderAndUnreadableFileHaveOneLineNotices) {
   fs::create_directories(carpeta / "tubo");
   ASSERT_EQ(::mkfifo((carpeta / "tubo/VOLDRIX.HIS").c_str(), 0600), 0);
   for (const auto& c : casos) {
-    G.DirTrabajo = c.dir;
+    G.Entorno.DirTrabajo = c.dir;
     Avisos avisos;
     LeeHistorico();
     ASSERT_EQ(avisos.lista.size(), 1u) << c.dir;
     EXPECT_EQ(avisos.lista[0].texto, c.texto);
     EXPECT_EQ(avisos.lista[0].lineas, 1);
-    EXPECT_EQ(G.NroHistoricos, 0);
+    EXPECT_EQ(G.Historia.NroHistoricos, 0);
   }
 }
 
 TEST_F(HistoricoTest, NoticeTextsOfErrorsThatCannotBeProvokedHere) {
   EXPECT_EQ(TextoErrorHistorico(7), "HIS ERROR 7 : Insuficiente memoria");
-  EXPECT_EQ(TextoErrorHistorico(68), "HIS ERROR 68: Unidad " + vx::DriveOf(G.DirTrabajo) + ": no preparada");
+  EXPECT_EQ(TextoErrorHistorico(68),
+            "HIS ERROR 68: Unidad " + vx::DriveOf(G.Entorno.DirTrabajo) + ": no preparada");
   EXPECT_EQ(TextoErrorHistorico(61), "HIS ERROR 61");
   EXPECT_EQ(LineasErrorHistorico(7), 1);
 }
@@ -199,8 +200,8 @@ TEST_F(HistoricoTest, DamagedLinesAreLeftOutAndToldOnceWithTheirCount) {
     EXPECT_EQ(avisos.lista[0].titulo, "Error leyendo el fichero hist\xC3\xB3rico");
     EXPECT_EQ(avisos.lista[0].texto, c.aviso);
     EXPECT_EQ(avisos.lista[0].lineas, 3);
-    ASSERT_EQ(G.NroHistoricos, c.registros);
-    for (int i = 1; i <= c.registros; ++i) EXPECT_EQ(G.Historico[i].Nombre, "Ana      ") << i;
+    ASSERT_EQ(G.Historia.NroHistoricos, c.registros);
+    for (int i = 1; i <= c.registros; ++i) EXPECT_EQ(G.Historia.Historico[i].Nombre, "Ana      ") << i;
     EXPECT_EQ(Capacidad(), 120);
   }
 }
@@ -212,7 +213,7 @@ TEST_F(HistoricoTest, FileOfDamagedLinesGivesOneNotice) {
   LeeHistorico();
   ASSERT_EQ(avisos.lista.size(), 1u);
   EXPECT_NE(avisos.lista[0].texto.find(" 1000 l\xC3\xADneas "), std::string::npos) << avisos.lista[0].texto;
-  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(G.Historia.NroHistoricos, 0);
   EXPECT_EQ(Capacidad(), 120);
 }
 
@@ -237,7 +238,7 @@ TEST_F(HistoricoTest, DamagedLinesAreReadNoFurtherThanAFullHistory) {
     EXPECT_NE(avisos.lista[0].texto.find(" " + std::to_string(c.fuera) + " l\xC3\xADneas "),
               std::string::npos)
         << avisos.lista[0].texto;
-    EXPECT_EQ(G.NroHistoricos, c.registros);
+    EXPECT_EQ(G.Historia.NroHistoricos, c.registros);
   }
 }
 
@@ -253,7 +254,7 @@ TEST_F(HistoricoTest, AFullHistoryIsReadWholeAndRecordsNothingMore) {
     Avisos avisos;
     EXPECT_EQ(LeeHistorico(), 0);
     EXPECT_TRUE(avisos.lista.empty()) << avisos.lista[0].texto;
-    EXPECT_EQ(G.NroHistoricos, 32767);
+    EXPECT_EQ(G.Historia.NroHistoricos, 32767);
     PuzzleResuelto();
     GrabaHistorico();
     GrabaHistorico();
@@ -261,7 +262,7 @@ TEST_F(HistoricoTest, AFullHistoryIsReadWholeAndRecordsNothingMore) {
     EXPECT_EQ(avisos.lista[0].titulo, "Fichero hist\xC3\xB3rico lleno");
     EXPECT_EQ(avisos.lista[0].texto, TextoHistoricoLleno(32767));
     EXPECT_EQ(avisos.lista[0].lineas, 3);
-    EXPECT_EQ(G.NroHistoricos, 32767);
+    EXPECT_EQ(G.Historia.NroHistoricos, 32767);
     EXPECT_EQ(LeeFichero(Fichero()), texto) << "the file is left as it was";
   }
 }
@@ -286,7 +287,7 @@ TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
     EXPECT_EQ(LeeHistorico(), sinFin ? 75 : 7);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].texto, sinFin ? "HIS ERROR 75" : "HIS ERROR 7 : Insuficiente memoria");
-    EXPECT_EQ(G.NroHistoricos, 0);
+    EXPECT_EQ(G.Historia.NroHistoricos, 0);
     EXPECT_EQ(Capacidad(), 120);
   }
   PuzzleResuelto();
@@ -304,8 +305,8 @@ TEST_F(HistoricoTest, OutOfRangeNumberIsSkippedSilently) {
   Avisos avisos;
   EXPECT_EQ(LeeHistorico(), 6);
   EXPECT_TRUE(avisos.lista.empty());
-  ASSERT_EQ(G.NroHistoricos, 1);
-  EXPECT_EQ(G.Historico[1].AltoPuzzle, 480);
+  ASSERT_EQ(G.Historia.NroHistoricos, 1);
+  EXPECT_EQ(G.Historia.Historico[1].AltoPuzzle, 480);
 }
 
 TEST_F(HistoricoTest, LineCutShortIsIgnoredSilentlyWithoutTakingTheNextRecord) {
@@ -317,8 +318,8 @@ TEST_F(HistoricoTest, LineCutShortIsIgnoredSilentlyWithoutTakingTheNextRecord) {
     EXPECT_EQ(LeeHistorico(), 62);
     EXPECT_TRUE(avisos.lista.empty());
     const int esperados = texto.size() > kRegistro.size() * 2 ? 2 : 1;
-    ASSERT_EQ(G.NroHistoricos, esperados);
-    for (int i = 1; i <= esperados; ++i) EXPECT_EQ(G.Historico[i].Nombre, "Ana      ") << i;
+    ASSERT_EQ(G.Historia.NroHistoricos, esperados);
+    for (int i = 1; i <= esperados; ++i) EXPECT_EQ(G.Historia.Historico[i].Nombre, "Ana      ") << i;
   }
 }
 
@@ -328,22 +329,22 @@ TEST_F(HistoricoTest, AppendedRecordReadsBackWithTheSameDifficulty) {
   for (float d : dificultades) {
     fs::remove(Fichero());
     ReiniciaEstado();
-    G.DirTrabajo = carpeta.ruta;
+    G.Entorno.DirTrabajo = carpeta.ruta;
     LeeHistorico();
     PuzzleResuelto();
-    G.Dificultad = d;
+    G.Tablero.Dificultad = d;
     GrabaHistorico();
-    ASSERT_EQ(G.NroHistoricos, 1);
-    const DatosHistorico enMemoria = G.Historico[1];
+    ASSERT_EQ(G.Historia.NroHistoricos, 1);
+    const DatosHistorico enMemoria = G.Historia.Historico[1];
     LeeHistorico();
-    ASSERT_EQ(G.NroHistoricos, 1);
-    EXPECT_EQ(G.Historico[1].Dificultad, d);
-    EXPECT_EQ(G.Historico[1].Fecha, enMemoria.Fecha);
-    EXPECT_EQ(G.Historico[1].Hora, enMemoria.Hora);
-    EXPECT_EQ(G.Historico[1].Hora.size(), 8u);
-    EXPECT_EQ(G.Historico[1].ArchivoImagen, "PALMERAS.JPG");
-    EXPECT_EQ(G.Historico[1].Tiempo, 125);
-    EXPECT_EQ(G.Historico[1].Nombre, "Ana      ");
+    ASSERT_EQ(G.Historia.NroHistoricos, 1);
+    EXPECT_EQ(G.Historia.Historico[1].Dificultad, d);
+    EXPECT_EQ(G.Historia.Historico[1].Fecha, enMemoria.Fecha);
+    EXPECT_EQ(G.Historia.Historico[1].Hora, enMemoria.Hora);
+    EXPECT_EQ(G.Historia.Historico[1].Hora.size(), 8u);
+    EXPECT_EQ(G.Historia.Historico[1].ArchivoImagen, "PALMERAS.JPG");
+    EXPECT_EQ(G.Historia.Historico[1].Tiempo, 125);
+    EXPECT_EQ(G.Historia.Historico[1].Nombre, "Ana      ");
   }
   const std::string linea = LeeFichero(Fichero());
   EXPECT_EQ(linea.substr(linea.size() - 2), "\r\n");
@@ -354,13 +355,13 @@ TEST_F(HistoricoTest, AppendedRecordReadsBackWithTheSameDifficulty) {
 // UTF-8; the record keeps its line, the records after it read as written.
 TEST_F(HistoricoTest, HostileNamesRoundTripWithoutBreakingTheRecord) {
   PuzzleResuelto();
-  G.NombreImagen = "\"a\",b\r\n" + std::string(200, 'c');
-  G.NombreJugador = "\xFFO\"N,\r\nxyz";
+  G.Ajustes.NombreImagen = "\"a\",b\r\n" + std::string(200, 'c');
+  G.Ajustes.NombreJugador = "\xFFO\"N,\r\nxyz";
   GrabaHistorico();
   PuzzleResuelto();
   GrabaHistorico();
   PuzzleResuelto();
-  G.NombreImagen =
+  G.Ajustes.NombreImagen =
       "foto\xF1"
       "a.bmp";  // Latin-1, as older systems name files
   GrabaHistorico();
@@ -369,30 +370,30 @@ TEST_F(HistoricoTest, HostileNamesRoundTripWithoutBreakingTheRecord) {
   Avisos avisos;
   LeeHistorico();
   EXPECT_TRUE(avisos.lista.empty());
-  ASSERT_EQ(G.NroHistoricos, 3);
-  EXPECT_EQ(G.Historico[1].ArchivoImagen, "\"a\",b  ccccc");
-  EXPECT_EQ(G.Historico[1].Nombre, "\xEF\xBF\xBDO\"N,  xy");
-  EXPECT_EQ(G.Historico[1].Tiempo, 125);
-  EXPECT_EQ(G.Historico[1].FactorPegado, 50);
-  EXPECT_EQ(G.Historico[2].ArchivoImagen, "PALMERAS.JPG");
-  EXPECT_EQ(G.Historico[2].Nombre, "Ana      ");
-  EXPECT_EQ(G.Historico[3].ArchivoImagen, "fotoña.bmp  ") << "shown as the browser lists it";
+  ASSERT_EQ(G.Historia.NroHistoricos, 3);
+  EXPECT_EQ(G.Historia.Historico[1].ArchivoImagen, "\"a\",b  ccccc");
+  EXPECT_EQ(G.Historia.Historico[1].Nombre, "\xEF\xBF\xBDO\"N,  xy");
+  EXPECT_EQ(G.Historia.Historico[1].Tiempo, 125);
+  EXPECT_EQ(G.Historia.Historico[1].FactorPegado, 50);
+  EXPECT_EQ(G.Historia.Historico[2].ArchivoImagen, "PALMERAS.JPG");
+  EXPECT_EQ(G.Historia.Historico[2].Nombre, "Ana      ");
+  EXPECT_EQ(G.Historia.Historico[3].ArchivoImagen, "fotoña.bmp  ") << "shown as the browser lists it";
 }
 
 TEST_F(HistoricoTest, AppendingAfterALineCutShortStartsAFreshLine) {
   EscribeFichero(Fichero(), kRegistro + "\r\n\"1/1/2027\",\"10:0");
   LeeHistorico();
-  ASSERT_EQ(G.NroHistoricos, 1);
+  ASSERT_EQ(G.Historia.NroHistoricos, 1);
   PuzzleResuelto();
-  G.NombreJugador = "Eva      ";
+  G.Ajustes.NombreJugador = "Eva      ";
   GrabaHistorico();
-  EXPECT_EQ(G.NroHistoricos, 2);
+  EXPECT_EQ(G.Historia.NroHistoricos, 2);
   const std::string texto = LeeFichero(Fichero());
   EXPECT_EQ(texto.substr(0, kRegistro.size() + 2), kRegistro + "\r\n") << "earlier records stay as they were";
   LeeHistorico();
-  ASSERT_EQ(G.NroHistoricos, 2);
-  EXPECT_EQ(G.Historico[1].Nombre, "Ana      ");
-  EXPECT_EQ(G.Historico[2].Nombre, "Eva      ");
+  ASSERT_EQ(G.Historia.NroHistoricos, 2);
+  EXPECT_EQ(G.Historia.Historico[1].Nombre, "Ana      ");
+  EXPECT_EQ(G.Historia.Historico[2].Nombre, "Eva      ");
 }
 
 TEST_F(HistoricoTest, AppendingToAFullTableGrowsItByTwenty) {
@@ -403,10 +404,10 @@ TEST_F(HistoricoTest, AppendingToAFullTableGrowsItByTwenty) {
   ASSERT_EQ(Capacidad(), 140);
   PuzzleResuelto();
   for (int i = 0; i < 21; ++i) GrabaHistorico();
-  EXPECT_EQ(G.NroHistoricos, 141);
+  EXPECT_EQ(G.Historia.NroHistoricos, 141);
   EXPECT_EQ(Capacidad(), 160);
   LeeHistorico();
-  EXPECT_EQ(G.NroHistoricos, 141);
+  EXPECT_EQ(G.Historia.NroHistoricos, 141);
 }
 
 TEST_F(HistoricoTest, FirstSolveCreatesTheMissingFile) {
@@ -416,7 +417,7 @@ TEST_F(HistoricoTest, FirstSolveCreatesTheMissingFile) {
   GrabaHistorico();
   ASSERT_TRUE(fs::exists(Fichero()));
   LeeHistorico();
-  EXPECT_EQ(G.NroHistoricos, 1);
+  EXPECT_EQ(G.Historia.NroHistoricos, 1);
   EXPECT_EQ(avisos.lista.size(), 1u) << "only the notice of the missing file";
 }
 

@@ -29,16 +29,16 @@ inline DatosHistorico Registro(const std::string& nombre, const std::string& ima
 }
 
 inline void PartidaTerminada(Single dificultad, Long tiempo) {
-  G.NombreImagen = "PALMERAS.JPG";
-  G.AnchoPuzzle = 640;
-  G.AltoPuzzle = 480;
-  G.PiezasLado = 8;
-  G.TipoPieza = kIrregulares;
-  G.NroPiezas = 64;
-  G.AnchoPieza = 80;
-  G.AltoPieza = 60;
-  G.Dificultad = dificultad;
-  G.TiempoJuego = tiempo;
+  G.Ajustes.NombreImagen = "PALMERAS.JPG";
+  G.Tablero.AnchoPuzzle = 640;
+  G.Tablero.AltoPuzzle = 480;
+  G.Ajustes.PiezasLado = 8;
+  G.Ajustes.TipoPieza = kIrregulares;
+  G.Ajustes.NroPiezas = 64;
+  G.Tablero.AnchoPieza = 80;
+  G.Tablero.AltoPieza = 60;
+  G.Tablero.Dificultad = dificultad;
+  G.Crono.TiempoJuego = tiempo;
 }
 
 }  // namespace vxtest

@@ -9,13 +9,15 @@
 TEST_F(Puzzle, ShuffleFallsBackToAFreePlaceWhenEveryThrowIsPushedOntoTheBorderLine) {
   Corta(640, 480, 4, 1);
   const vx::Canvas& t = v->Pic_Trabajo->canvas();
-  v->Pic_BotonesSiempre->moveTo(G.AnchoPuzzle, 0);
+  v->Pic_BotonesSiempre->moveTo(G.Tablero.AnchoPuzzle, 0);
   v->Pic_BotonesSiempre->setSize(t.width(), t.height());
   Barajar(*v);
-  for (int k = 1; k <= G.NroPiezas; ++k) {
-    const DatosPieza& p = G.Pieza[k];
-    const bool libreX = p.X - G.MargenX > G.AnchoPuzzle || p.X + G.AnchoPieza + G.MargenX < G.AnchoPuzzle;
-    const bool libreY = p.Y - G.MargenY > G.AltoPuzzle || p.Y + G.AltoPieza + G.MargenY < G.AltoPuzzle;
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+    const DatosPieza& p = G.Tablero.Pieza[k];
+    const bool libreX = p.X - G.Tablero.MargenX > G.Tablero.AnchoPuzzle ||
+                        p.X + G.Tablero.AnchoPieza + G.Tablero.MargenX < G.Tablero.AnchoPuzzle;
+    const bool libreY = p.Y - G.Tablero.MargenY > G.Tablero.AltoPuzzle ||
+                        p.Y + G.Tablero.AltoPieza + G.Tablero.MargenY < G.Tablero.AltoPuzzle;
     EXPECT_TRUE(libreX && libreY) << "piece " << k << " at " << p.X << "," << p.Y;
     EXPECT_GE(p.X, 1) << "piece " << k;
     EXPECT_GE(p.Y, 1) << "piece " << k;

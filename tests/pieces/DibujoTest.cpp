@@ -18,12 +18,12 @@ namespace {
 // In the ring that one of the larger holes of template B (radius 0.12·W) leaves around the knob of
 // its neighbour (0.115·W), give or take the rounding of either arc to whole pixels.
 bool EnAnilloDeAgujero(int x, int y) {
-  const int n = G.PiezasLado;
-  const double W = G.AnchoPieza;
+  const int n = G.Ajustes.PiezasLado;
+  const double W = G.Tablero.AnchoPieza;
   for (int j = 1; j < n; ++j) {
     int s = j % 2 == 0 ? 1 : -1;
     for (int c = 0; c < n; ++c, s = -s) {
-      const double cx = W * c + 0.5 * W, cy = G.AltoPieza * j - 0.09 * W * s;
+      const double cx = W * c + 0.5 * W, cy = G.Tablero.AltoPieza * j - 0.09 * W * s;
       const double r = std::hypot(x - cx, y - cy);
       if (r >= 0.115 * W - 1.5 && r <= 0.12 * W + 1.5) return true;
     }
@@ -47,7 +47,7 @@ class DibujoEnCasa : public Puzzle {
   Medida Mide() {
     TodasEnCasa();
     v->Pic_Imagen.fill(Fondo());
-    const int AW = G.AnchoPuzzle, AH = G.AltoPuzzle;
+    const int AW = G.Tablero.AnchoPuzzle, AH = G.Tablero.AltoPuzzle;
     std::vector<int> cubierto(static_cast<std::size_t>(AW) * AH, 0);
     Surface cortes(AW, AH, kBlack);
     Surface nada(AW, AH, kWhite);
@@ -59,14 +59,14 @@ class DibujoEnCasa : public Puzzle {
       return false;
     };
     Medida m;
-    for (Integer d = G.NroPiezas; d >= 1; --d) {
+    for (Integer d = G.Ajustes.NroPiezas; d >= 1; --d) {
       Dibuja(d);
-      if (G.TipoPieza == kRectangulos) continue;
-      const DatosPieza& p = G.Pieza[G.Orden[d]];
+      if (G.Ajustes.TipoPieza == kRectangulos) continue;
+      const DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[d]];
       int propios = 0, apartados = 0;
-      for (int y = 0; y < G.AltoPiezaTotal; ++y)
-        for (int x = 0; x < G.AnchoPiezaTotal; ++x) {
-          const int px = p.XOrigen - G.MargenX + x, py = p.YOrigen - G.MargenY + y;
+      for (int y = 0; y < G.Tablero.AltoPiezaTotal; ++y)
+        for (int x = 0; x < G.Tablero.AnchoPiezaTotal; ++x) {
+          const int px = p.XOrigen - G.Tablero.MargenX + x, py = p.YOrigen - G.Tablero.MargenY + y;
           if (v->Pic_PiezaMascara.pixel(x, y) != kBlack) continue;
           EXPECT_TRUE(px >= 0 && py >= 0 && px < AW && py < AH)
               << "mask outside the puzzle at " << px << "," << py;
@@ -83,7 +83,7 @@ class DibujoEnCasa : public Puzzle {
       for (int x = 0; x < AW; ++x) {
         if (v->Pic_Imagen.pixel(x, y) == v->Pic_Bitmap.pixel(x, y)) continue;
         const bool hueco = v->Pic_Imagen.pixel(x, y) == Fondo() && cubierto[y * AW + x] == 0;
-        if (G.TipoPieza == kIrregulares && hueco && EnAnilloDeAgujero(x, y)) continue;
+        if (G.Ajustes.TipoPieza == kIrregulares && hueco && EnAnilloDeAgujero(x, y)) continue;
         if (++m.distintos <= 5) m.donde += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
       }
     return m;
@@ -109,20 +109,22 @@ TEST_F(DibujoEnCasa, EveryFamilyRebuildsTheCutPicture) {
         // one-pixel corrections round differently from the cut lines: at most a sixth of a piece's
         // outline. Away from the cut lines only where a hole's arc meets the knob in its neck (its
         // radius is a twentieth larger): at most four pixels for each of a piece's two holes.
-        const int cota = G.TipoPieza == kIrregulares ? (G.AnchoPieza + G.AltoPieza) / 3 : 0;
+        const int cota =
+            G.Ajustes.TipoPieza == kIrregulares ? (G.Tablero.AnchoPieza + G.Tablero.AltoPieza) / 3 : 0;
         EXPECT_LE(m.maxPorPieza, cota) << caso << " overlap total " << m.solapados;
-        EXPECT_LE(m.lejos, G.TipoPieza == kIrregulares ? 8 : 0) << caso;
+        EXPECT_LE(m.lejos, G.Ajustes.TipoPieza == kIrregulares ? 8 : 0) << caso;
       }
 }
 
 TEST_F(Puzzle, BorderSidesOfKnobbedPiecesAreStraight) {
   for (int n : {3, 8, 20}) {
     Corta(640, 480, n, 1);
-    const int W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
-    for (Integer d = 1; d <= G.NroPiezas; ++d) {
-      const DatosPieza& p = G.Pieza[G.Orden[d]];
-      const bool izq = p.XOrigen == 0, der = p.XOrigen + W == G.AnchoPuzzle;
-      const bool arr = p.YOrigen == 0, aba = p.YOrigen + H == G.AltoPuzzle;
+    const int W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, mx = G.Tablero.MargenX,
+              my = G.Tablero.MargenY;
+    for (Integer d = 1; d <= G.Ajustes.NroPiezas; ++d) {
+      const DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[d]];
+      const bool izq = p.XOrigen == 0, der = p.XOrigen + W == G.Tablero.AnchoPuzzle;
+      const bool arr = p.YOrigen == 0, aba = p.YOrigen + H == G.Tablero.AltoPuzzle;
       if (!izq && !der && !arr && !aba) continue;
       EnmascaraPieza(*v, d);
       const Surface& m = v->Pic_PiezaMascara;
@@ -156,7 +158,8 @@ TEST_F(Puzzle, BorderSidesOfKnobbedPiecesAreStraight) {
 
 TEST_F(Puzzle, CornerPieceUsesTemplateAAndOddRowEvenColumnTemplateB) {
   Corta(640, 480, 8, 1);
-  const double W = G.AnchoPieza, H = G.AltoPieza, mx = G.MargenX, my = G.MargenY;
+  const double W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, mx = G.Tablero.MargenX,
+               my = G.Tablero.MargenY;
   const Surface& m = v->Pic_PiezaMascara;
   auto negro = [&](double x, double y) {
     return m.pixel(static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y))) == kBlack;
@@ -165,17 +168,17 @@ TEST_F(Puzzle, CornerPieceUsesTemplateAAndOddRowEvenColumnTemplateB) {
   EnmascaraPieza(*v, Profundidad(64));
   EXPECT_TRUE(negro(mx + 0.5 * W, my + H + 0.09 * W)) << "bottom knob";
   EXPECT_FALSE(negro(mx + W - 0.09 * H, my + 0.5 * H)) << "right hole";
-  for (int y = 0; y < G.AltoPiezaTotal; ++y)
-    for (int x = 0; x < G.AnchoPiezaTotal; ++x)
+  for (int y = 0; y < G.Tablero.AltoPiezaTotal; ++y)
+    for (int x = 0; x < G.Tablero.AnchoPiezaTotal; ++x)
       if (x < mx || y < my) {
         ASSERT_EQ(m.pixel(x, y), kWhite) << x << "," << y;
       }
   // Row 1, column 2 (piece 64 - 10): knobs left and right, holes top and bottom.
   EnmascaraPieza(*v, Profundidad(54));
   EXPECT_TRUE(negro(mx - 0.09 * H, my + 0.5 * H)) << "left knob";
-  EXPECT_TRUE(negro(mx + W + 0.09 * H - G.CorreccionX, my + 0.5 * H)) << "right knob";
+  EXPECT_TRUE(negro(mx + W + 0.09 * H - G.Tablero.CorreccionX, my + 0.5 * H)) << "right knob";
   EXPECT_FALSE(negro(mx + 0.5 * W, my + 0.09 * W)) << "top hole";
-  EXPECT_FALSE(negro(mx + 0.5 * W, my + H - 0.09 * W - G.CorreccionY)) << "bottom hole";
+  EXPECT_FALSE(negro(mx + 0.5 * W, my + H - 0.09 * W - G.Tablero.CorreccionY)) << "bottom hole";
 }
 
 TEST_F(Puzzle, FrameShowsTheBackgroundThroughItsHoleAndTheInnerShapeFillsIt) {
@@ -183,25 +186,25 @@ TEST_F(Puzzle, FrameShowsTheBackgroundThroughItsHoleAndTheInnerShapeFillsIt) {
   TodasEnCasa();
   v->Pic_Imagen.fill(Fondo());
   const int marco = 5, interior = 5 + 9;  // the middle cell
-  const DatosPieza& p = G.Pieza[marco];
+  const DatosPieza& p = G.Tablero.Pieza[marco];
   Dibuja(Profundidad(marco));
   int agujero = 0;
-  for (int y = p.YOrigen; y < p.YOrigen + G.AltoPieza; ++y)
-    for (int x = p.XOrigen; x < p.XOrigen + G.AnchoPieza; ++x) {
+  for (int y = p.YOrigen; y < p.YOrigen + G.Tablero.AltoPieza; ++y)
+    for (int x = p.XOrigen; x < p.XOrigen + G.Tablero.AnchoPieza; ++x) {
       const bool dentro = v->Pic_Mascara.pixel(x, y) == kBlack;
       agujero += dentro;
       ASSERT_EQ(v->Pic_Imagen.pixel(x, y), dentro ? Fondo() : v->Pic_Bitmap.pixel(x, y)) << x << "," << y;
     }
-  EXPECT_GT(agujero, 0.25 * G.AnchoPieza * G.AltoPieza);
+  EXPECT_GT(agujero, 0.25 * G.Tablero.AnchoPieza * G.Tablero.AltoPieza);
   Dibuja(Profundidad(interior));
-  for (int y = p.YOrigen; y < p.YOrigen + G.AltoPieza; ++y)
-    for (int x = p.XOrigen; x < p.XOrigen + G.AnchoPieza; ++x)
+  for (int y = p.YOrigen; y < p.YOrigen + G.Tablero.AltoPieza; ++y)
+    for (int x = p.XOrigen; x < p.XOrigen + G.Tablero.AnchoPieza; ++x)
       ASSERT_EQ(v->Pic_Imagen.pixel(x, y), v->Pic_Bitmap.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Puzzle, BlackPicturePixelsInsideTheOutlineAreDrawn) {
   for (int tipo : {1, 4}) {
-    G.ColorFondo = 0;  // white background, so black shows up as black only if the piece brings it
+    G.Ajustes.ColorFondo = 0;  // white background, so black shows up as black only if the piece brings it
     Corta(320, 240, 3, tipo);
     v->Pic_Bitmap.fill(kBlack);
     TodasEnCasa();
@@ -209,16 +212,17 @@ TEST_F(Puzzle, BlackPicturePixelsInsideTheOutlineAreDrawn) {
     const Integer d = Profundidad(5);
     EnmascaraPieza(*v, d);
     MuestraPieza(*v, v->Pic_Imagen, d);
-    const DatosPieza& p = G.Pieza[5];
+    const DatosPieza& p = G.Tablero.Pieza[5];
     int negros = 0;
-    for (int y = 0; y < G.AltoPiezaTotal; ++y)
-      for (int x = 0; x < G.AnchoPiezaTotal; ++x) {
+    for (int y = 0; y < G.Tablero.AltoPiezaTotal; ++y)
+      for (int x = 0; x < G.Tablero.AnchoPiezaTotal; ++x) {
         const bool dentro = v->Pic_PiezaMascara.pixel(x, y) == kBlack;
         negros += dentro;
-        ASSERT_EQ(v->Pic_Imagen.pixel(p.X - G.MargenX + x, p.Y - G.MargenY + y), dentro ? kBlack : kWhite)
+        ASSERT_EQ(v->Pic_Imagen.pixel(p.X - G.Tablero.MargenX + x, p.Y - G.Tablero.MargenY + y),
+                  dentro ? kBlack : kWhite)
             << "family " << tipo << " at " << x << "," << y;
       }
-    EXPECT_GT(negros, G.AnchoPieza * G.AltoPieza / 4) << tipo;
+    EXPECT_GT(negros, G.Tablero.AnchoPieza * G.Tablero.AltoPieza / 4) << tipo;
   }
 }
 
@@ -228,17 +232,17 @@ TEST_F(Puzzle, PlacedPiecesViewTakesTheColourAndKeepsTheMask) {
     const Integer d = Profundidad(5);
     EnmascaraPieza(*v, d);
     const Surface mascara = v->Pic_PiezaMascara;
-    v->Pic_PiezaColor = Canvas(G.AnchoPuzzle, G.AltoPuzzle, 0x00FF00);
-    G.MostrarColocadas = true;
+    v->Pic_PiezaColor = Canvas(G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle, 0x00FF00);
+    G.Tablero.MostrarColocadas = true;
     EnmascaraPieza(*v, d);
     TodasEnCasa();
     v->Pic_Imagen.fill(Fondo());
     MuestraPieza(*v, v->Pic_Imagen, d);
-    G.MostrarColocadas = false;
-    const DatosPieza& p = G.Pieza[5];
-    for (int y = 0; y < G.AltoPieza; ++y)
-      for (int x = 0; x < G.AnchoPieza; ++x) {
-        const int mx = G.MargenX + x, my = G.MargenY + y;
+    G.Tablero.MostrarColocadas = false;
+    const DatosPieza& p = G.Tablero.Pieza[5];
+    for (int y = 0; y < G.Tablero.AltoPieza; ++y)
+      for (int x = 0; x < G.Tablero.AnchoPieza; ++x) {
+        const int mx = G.Tablero.MargenX + x, my = G.Tablero.MargenY + y;
         const bool dentro = tipo == 0 || mascara.pixel(mx, my) == kBlack;
         if (tipo != 0) {
           ASSERT_EQ(v->Pic_PiezaMascara.pixel(mx, my), mascara.pixel(mx, my));
@@ -252,16 +256,16 @@ TEST_F(Puzzle, PlacedPiecesViewTakesTheColourAndKeepsTheMask) {
 TEST_F(Puzzle, RestauraBitmapShowsTheCleanPicture) {
   Corta(640, 480, 8, 1);
   RestauraBitmap(*v);
-  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
   const Canvas& trabajo = v->Pic_Trabajo->canvas();
-  for (int y = 0; y < G.AltoPuzzle; y += 3)
-    for (int x = 0; x < G.AnchoPuzzle; x += 3) {
+  for (int y = 0; y < G.Tablero.AltoPuzzle; y += 3)
+    for (int x = 0; x < G.Tablero.AnchoPuzzle; x += 3) {
       ASSERT_EQ(v->Pic_Imagen.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
       ASSERT_EQ(trabajo.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
     }
   // The pieces lying outside the puzzle area are still there.
   for (int y = 0; y < trabajo.height(); y += 7)
-    for (int x = G.AnchoPuzzle; x < trabajo.width(); x += 7)
+    for (int x = G.Tablero.AnchoPuzzle; x < trabajo.width(); x += 7)
       ASSERT_EQ(trabajo.pixel(x, y), v->Pic_Imagen.pixel(x, y));
 }
 
@@ -277,9 +281,9 @@ TEST(PiezaPrioritaria, BringsADepthToTheTopAndShiftsTheOnesAbove) {
   };
   for (const Caso& c : casos) {
     ReiniciaEstado();
-    G.NroPiezas = 5;
-    G.Orden = {0, 4, 2, 5, 1, 3};
+    G.Ajustes.NroPiezas = 5;
+    G.Tablero.Orden = {0, 4, 2, 5, 1, 3};
     PiezaPrioritaria(c.n);
-    EXPECT_EQ(G.Orden, c.despues) << "depth " << c.n;
+    EXPECT_EQ(G.Tablero.Orden, c.despues) << "depth " << c.n;
   }
 }

@@ -23,12 +23,12 @@ struct Hoja {
 // A 3 × 3 puzzle of W × H pieces of the family, drawn on a grey picture and a white mask.
 Hoja Dibuja(int tipo, int W, int H) {
   ReiniciaEstado();
-  G.TipoPieza = static_cast<Integer>(tipo);
-  G.PiezasLado = 3;
-  G.AnchoPieza = static_cast<Integer>(W);
-  G.AltoPieza = static_cast<Integer>(H);
-  G.AnchoPuzzle = static_cast<Integer>(3 * W);
-  G.AltoPuzzle = static_cast<Integer>(3 * H);
+  G.Ajustes.TipoPieza = static_cast<Integer>(tipo);
+  G.Ajustes.PiezasLado = 3;
+  G.Tablero.AnchoPieza = static_cast<Integer>(W);
+  G.Tablero.AltoPieza = static_cast<Integer>(H);
+  G.Tablero.AnchoPuzzle = static_cast<Integer>(3 * W);
+  G.Tablero.AltoPuzzle = static_cast<Integer>(3 * H);
   Hoja h{Surface(3 * W, 3 * H, 0x808080), Surface(3 * W, 3 * H, kWhite)};
   DibujaContornos(h.bitmap, h.mascara, kCorte);
   return h;

@@ -11,10 +11,10 @@ namespace {
 
 void Ajustes(int n, int tipo, int factor) {
   ReiniciaEstado();
-  G.PiezasLado = static_cast<Integer>(n);
-  G.TipoPieza = static_cast<Integer>(tipo);
-  G.Dobles = tipo >= 2 ? 1 : 0;
-  G.FactorPegado = static_cast<Integer>(factor);
+  G.Ajustes.PiezasLado = static_cast<Integer>(n);
+  G.Ajustes.TipoPieza = static_cast<Integer>(tipo);
+  G.Tablero.Dobles = tipo >= 2 ? 1 : 0;
+  G.Ajustes.FactorPegado = static_cast<Integer>(factor);
 }
 
 }  // namespace
@@ -33,29 +33,29 @@ TEST(Medidas, DifficultyOfKnownPuzzles) {
   for (const Caso& c : casos) {
     Ajustes(c.n, c.tipo, c.factor);
     CalculaMedidasPiezas(vx::Surface(c.ancho, c.alto));
-    EXPECT_EQ(G.AnchoPieza, c.anchoPieza) << c.ancho << "x" << c.alto;
-    EXPECT_EQ(G.AltoPieza, c.altoPieza) << c.ancho << "x" << c.alto;
-    EXPECT_NEAR(G.Dificultad, c.dificultad, 0.005f) << c.ancho << "x" << c.alto << " n=" << c.n;
+    EXPECT_EQ(G.Tablero.AnchoPieza, c.anchoPieza) << c.ancho << "x" << c.alto;
+    EXPECT_EQ(G.Tablero.AltoPieza, c.altoPieza) << c.ancho << "x" << c.alto;
+    EXPECT_NEAR(G.Tablero.Dificultad, c.dificultad, 0.005f) << c.ancho << "x" << c.alto << " n=" << c.n;
   }
 }
 
 TEST(Medidas, RecomputedWhenOnlyTheAttractionChanges) {
   Ajustes(8, 0, 50);
   CalculaMedidasPiezas(vx::Surface(640, 480));
-  G.FactorPegado = 20;
+  G.Ajustes.FactorPegado = 20;
   CalculaDificultad();
-  EXPECT_NEAR(G.Dificultad, 43.53f + 10.0f, 0.005f);
+  EXPECT_NEAR(G.Tablero.Dificultad, 43.53f + 10.0f, 0.005f);
 }
 
 TEST(Medidas, UnusedColumnsAndRowsAreLeftOut) {
   for (int tipo : {1, 4}) {
     Ajustes(20, tipo, 50);
     CalculaMedidasPiezas(vx::Surface(1023, 767));
-    EXPECT_EQ(G.AnchoPieza, 51);
-    EXPECT_EQ(G.AltoPieza, 38);
-    EXPECT_EQ(G.AnchoPuzzle, 1020);
-    EXPECT_EQ(G.AltoPuzzle, 760);
-    EXPECT_EQ(G.NroPiezas, tipo >= 2 ? 800 : 400);
+    EXPECT_EQ(G.Tablero.AnchoPieza, 51);
+    EXPECT_EQ(G.Tablero.AltoPieza, 38);
+    EXPECT_EQ(G.Tablero.AnchoPuzzle, 1020);
+    EXPECT_EQ(G.Tablero.AltoPuzzle, 760);
+    EXPECT_EQ(G.Ajustes.NroPiezas, tipo >= 2 ? 800 : 400);
   }
 }
 
@@ -72,12 +72,12 @@ TEST(Medidas, MarginsOnlyForTheKnobbedFamily) {
   };
   for (const Caso& c : casos) {
     Ajustes(3, c.tipo, 50);
-    G.AnchoPieza = static_cast<Integer>(c.ancho);
-    G.AltoPieza = static_cast<Integer>(c.alto);
+    G.Tablero.AnchoPieza = static_cast<Integer>(c.ancho);
+    G.Tablero.AltoPieza = static_cast<Integer>(c.alto);
     CalculaMargenes();
-    EXPECT_EQ(G.MargenX, c.margenX) << c.tipo;
-    EXPECT_EQ(G.MargenY, c.margenY) << c.tipo;
-    EXPECT_EQ(G.AnchoPiezaTotal, c.total) << c.tipo;
-    EXPECT_EQ(G.AltoPiezaTotal, c.altoTotal) << c.tipo;
+    EXPECT_EQ(G.Tablero.MargenX, c.margenX) << c.tipo;
+    EXPECT_EQ(G.Tablero.MargenY, c.margenY) << c.tipo;
+    EXPECT_EQ(G.Tablero.AnchoPiezaTotal, c.total) << c.tipo;
+    EXPECT_EQ(G.Tablero.AltoPiezaTotal, c.altoTotal) << c.tipo;
   }
 }

@@ -27,12 +27,12 @@ inline void PintaPrueba(vx::Surface& s) {
 inline std::unique_ptr<Volderix> NuevaPartida(std::uint64_t semilla) {
   ReiniciaEstado();
   LlenaTablasConstantes();
-  G.AnchoPantalla = 1024;
-  G.AltoPantalla = 768;
-  G.ColorFondo = 3;
-  G.FactorPegado = 50;
-  G.Velocidad = 100;
-  G.Sonido = 2;
+  G.Entorno.AnchoPantalla = 1024;
+  G.Entorno.AltoPantalla = 768;
+  G.Ajustes.ColorFondo = 3;
+  G.Ajustes.FactorPegado = 50;
+  G.Ajustes.Velocidad = 100;
+  G.Ajustes.Sonido = 2;
   vx::FixRandomSeedForTesting(true, semilla);
   auto v = std::make_unique<Volderix>();
   ConectaVentana(*v);
@@ -43,7 +43,7 @@ inline std::unique_ptr<Volderix> NuevaPartida(std::uint64_t semilla) {
 inline void PonPrueba(Volderix& v, int w, int h, int n, int tipo) {
   v.Pic_Origin = vx::Canvas(w, h);
   PintaPrueba(v.Pic_Origin);
-  G.PiezasLado = static_cast<Integer>(n);
-  G.TipoPieza = static_cast<Integer>(tipo);
-  G.Dobles = tipo >= 2 ? 1 : 0;
+  G.Ajustes.PiezasLado = static_cast<Integer>(n);
+  G.Ajustes.TipoPieza = static_cast<Integer>(tipo);
+  G.Tablero.Dobles = tipo >= 2 ? 1 : 0;
 }

@@ -18,10 +18,10 @@ namespace {
 
 void Geometria(int n, int W, int H) {
   ReiniciaEstado();
-  G.TipoPieza = kIrregulares;
-  G.PiezasLado = static_cast<Integer>(n);
-  G.AnchoPieza = static_cast<Integer>(W);
-  G.AltoPieza = static_cast<Integer>(H);
+  G.Ajustes.TipoPieza = kIrregulares;
+  G.Ajustes.PiezasLado = static_cast<Integer>(n);
+  G.Tablero.AnchoPieza = static_cast<Integer>(W);
+  G.Tablero.AltoPieza = static_cast<Integer>(H);
   CalculaMargenes();
 }
 
@@ -37,8 +37,10 @@ int BlancosDentro(const Surface& s, double cx, double cy, double r) {
 
 // Every fault of one template set, described; empty when it is sound.
 std::string Defectos(const Surface& t) {
-  const int W = G.AnchoPieza, H = G.AltoPieza, AT = G.AnchoPiezaTotal, HT = G.AltoPiezaTotal;
-  const int mx = G.MargenX, my = G.MargenY, cx = G.CorreccionX, cy = G.CorreccionY;
+  const int W = G.Tablero.AnchoPieza, H = G.Tablero.AltoPieza, AT = G.Tablero.AnchoPiezaTotal,
+            HT = G.Tablero.AltoPiezaTotal;
+  const int mx = G.Tablero.MargenX, my = G.Tablero.MargenY, cx = G.Tablero.CorreccionX,
+            cy = G.Tablero.CorreccionY;
   std::string d;
   // A leak floods the whole outside, corners included.
   if (t.pixel(0, 0) != kWhite || t.pixel(t.width() - 1, t.height() - 1) != kWhite) d += " leak";

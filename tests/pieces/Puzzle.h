@@ -36,14 +36,14 @@ class Puzzle : public ::testing::Test {
 
   // The stacking depth that holds piece k.
   Integer Profundidad(int k) const {
-    for (int i = 1; i <= G.NroPiezas; ++i)
-      if (G.Orden[i] == k) return static_cast<Integer>(i);
+    for (int i = 1; i <= G.Ajustes.NroPiezas; ++i)
+      if (G.Tablero.Orden[i] == k) return static_cast<Integer>(i);
     return 0;
   }
 
   // Draws the piece at depth n into Pic_Imagen the way the shuffle does.
   void Dibuja(Integer n) {
-    if (G.TipoPieza == kRectangulos) {
+    if (G.Ajustes.TipoPieza == kRectangulos) {
       MuestraPieza(*v, v->Pic_Imagen, n);
       return;
     }
@@ -52,13 +52,13 @@ class Puzzle : public ::testing::Test {
   }
 
   void TodasEnCasa() {
-    for (int k = 1; k <= G.NroPiezas; ++k) {
-      G.Pieza[k].X = G.Pieza[k].XOrigen;
-      G.Pieza[k].Y = G.Pieza[k].YOrigen;
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+      G.Tablero.Pieza[k].X = G.Tablero.Pieza[k].XOrigen;
+      G.Tablero.Pieza[k].Y = G.Tablero.Pieza[k].YOrigen;
     }
   }
 
-  vx::Color Fondo() const { return static_cast<vx::Color>(G.Colores[G.ColorFondo]); }
+  vx::Color Fondo() const { return static_cast<vx::Color>(G.Tablas.Colores[G.Ajustes.ColorFondo]); }
 
   std::unique_ptr<Volderix> v;
 };

@@ -23,6 +23,6 @@ TEST_F(Puzzle, ShuffledGameOfEveryFamilyIsSavedForALook) {
     vx::Surface leida;
     ASSERT_EQ(vx::LoadPicture(fichero, leida), 0) << fichero;
     EXPECT_EQ(leida.width(), trabajo.width());
-    EXPECT_EQ(leida.pixel(G.AnchoPuzzle, 0), trabajo.pixel(G.AnchoPuzzle, 0));
+    EXPECT_EQ(leida.pixel(G.Tablero.AnchoPuzzle, 0), trabajo.pixel(G.Tablero.AnchoPuzzle, 0));
   }
 }

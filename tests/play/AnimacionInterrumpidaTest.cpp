@@ -23,8 +23,8 @@ class AnimacionInterrumpida : public Tablero {
  protected:
   void SetUp() override {
     Tablero::SetUp();
-    G.BotonSiempre.fill(true);
-    G.Sonido = 1;  // the sounds let events run too
+    G.Ajustes.BotonSiempre.fill(true);
+    G.Ajustes.Sonido = 1;  // the sounds let events run too
     SustitutoAbrirFic = [](Volderix&) {};
     AlMostrarHistoric = [](Historic& h) { h.closeForm(); };
     AlMostrarMensaje = [](const std::string&, const std::string&, vx::Form& f) {
@@ -44,7 +44,7 @@ class AnimacionInterrumpida : public Tablero {
     Corta(480, 360, 3, tipo);
     DibujaBotonesSiempre(*v);
     TodasEnCasa();
-    for (int k = 1; k <= 3; ++k) Coloca(k, 40 + 150 * k, G.AltoPuzzle + 40);
+    for (int k = 1; k <= 3; ++k) Coloca(k, 40 + 150 * k, G.Tablero.AltoPuzzle + 40);
     PiezaPrioritaria(Profundidad(2));
     Redibuja();
     ActualizaBSInfo(*v);
@@ -62,7 +62,7 @@ class AnimacionInterrumpida : public Tablero {
       if (pulsado || ++rondas < ronda) return;
       pulsado = true;
       Pic_BotonSiempre_MouseDown(*v, comando);
-      for (Long x : {100L, 300L, 500L}) Mueve(x, G.AltoPuzzle + 60, 0);
+      for (Long x : {100L, 300L, 500L}) Mueve(x, G.Tablero.AltoPuzzle + 60, 0);
     });
     contador.start();
     PulsaBoton(*v, animacion);
@@ -72,27 +72,28 @@ class AnimacionInterrumpida : public Tablero {
 
   int EnCasa() const {
     int n = 0;
-    for (int k = 1; k <= G.NroPiezas; ++k)
-      n += G.Pieza[k].X == G.Pieza[k].XOrigen && G.Pieza[k].Y == G.Pieza[k].YOrigen;
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
+      n += G.Tablero.Pieza[k].X == G.Tablero.Pieza[k].XOrigen &&
+           G.Tablero.Pieza[k].Y == G.Tablero.Pieza[k].YOrigen;
     return n;
   }
 
   void CompruebaTablero(const std::string& caso) {
     SCOPED_TRACE(caso);
-    EXPECT_FALSE(G.Arrastrando);
-    EXPECT_EQ(G.PiezasColocadas, EnCasa());
+    EXPECT_FALSE(G.Arrastre.Arrastrando);
+    EXPECT_EQ(G.Tablero.PiezasColocadas, EnCasa());
     // The coloured look is ended as the player would, to compare the pieces' pictures.
-    if (G.MostrarColocadas) PulsaBoton(*v, kComandoColocadas);
+    if (G.Tablero.MostrarColocadas) PulsaBoton(*v, kComandoColocadas);
     const vx::Canvas& trabajo = v->Pic_Trabajo->canvas();
     EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 0) << "the screen and the back buffer differ";
-    if (!G.ImagenRestaurada) {
+    if (!G.Tablero.ImagenRestaurada) {
       EXPECT_EQ(Distintos(v->Pic_Imagen, Composicion()), 0) << "a piece drawn twice";
     }
     const EstadoJuego antes = G;
-    for (Long x : {60L, 260L, 460L}) Mueve(x, G.AltoPuzzle + 90, 0);
-    for (int k = 1; k <= G.NroPiezas; ++k) {
-      EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X) << "piece " << k << " follows the pointer";
-      EXPECT_EQ(G.Pieza[k].Y, antes.Pieza[k].Y) << "piece " << k << " follows the pointer";
+    for (Long x : {60L, 260L, 460L}) Mueve(x, G.Tablero.AltoPuzzle + 90, 0);
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+      EXPECT_EQ(G.Tablero.Pieza[k].X, antes.Tablero.Pieza[k].X) << "piece " << k << " follows the pointer";
+      EXPECT_EQ(G.Tablero.Pieza[k].Y, antes.Tablero.Pieza[k].Y) << "piece " << k << " follows the pointer";
     }
   }
 };
@@ -119,7 +120,7 @@ TEST_F(AnimacionInterrumpida, EveryCommandAtEveryRoundOfArrangeAndSolveLeavesThe
         CompruebaTablero(caso);
         // A shuffle deals a new game, and the animation it stopped does not take that game away.
         if (comando == 4) {
-          EXPECT_EQ(G.PartidaValida, kTrue) << caso;
+          EXPECT_EQ(G.Tablero.PartidaValida, kTrue) << caso;
         }
         if (HasFailure()) return;
       }

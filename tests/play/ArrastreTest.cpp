@@ -26,11 +26,11 @@ class Arrastre : public Tablero {
   bool Dentro(int numero, Long x, Long y) {
     const DatosPieza& p = P(numero);
     if (!CajaPieza(p).contains(x, y)) return false;
-    if (G.TipoPieza == kIrregulares) {
+    if (G.Ajustes.TipoPieza == kIrregulares) {
       EnmascaraPieza(*v, Profundidad(numero));
-      return v->Pic_PiezaMascara.pixel(x - p.X + G.MargenX, y - p.Y + G.MargenY) == kBlack;
+      return v->Pic_PiezaMascara.pixel(x - p.X + G.Tablero.MargenX, y - p.Y + G.Tablero.MargenY) == kBlack;
     }
-    const Color esperado = numero <= G.PiezasLado * G.PiezasLado ? kWhite : kBlack;
+    const Color esperado = numero <= G.Ajustes.PiezasLado * G.Ajustes.PiezasLado ? kWhite : kBlack;
     return v->Pic_Mascara.pixel(x - p.X + p.XOrigen, y - p.Y + p.YOrigen) == esperado;
   }
 
@@ -38,7 +38,7 @@ class Arrastre : public Tablero {
   // top-left corner (far from the heap); its number.
   int MontonEnVentana(int tipo) {
     Corta(480, 360, 4, tipo);
-    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) Coloca(k, 500 + 11 * k, 380 + 7 * k);
     v->setGeometry(0, 0, 1024, 768);
     vxtest::ShowExposed(*v);
     const int numero = 16;
@@ -97,18 +97,18 @@ TEST_F(Arrastre, ThePressPicksTheTopmostShapeUnderThePointer) {
 
 TEST_F(Arrastre, APressOnAPieceLiftsItStartsTheChronometerAndPlaysSoundFive) {
   Corta(480, 360, 4, 1);
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   ParaCrono(*v);
   // Below four others, but nothing above it where it is pressed.
-  const int numero = G.Orden[5];
+  const int numero = G.Tablero.Orden[5];
   ApartaTodas(20, 20);
   Coloca(numero, 600, 420);
   Redibuja();
   const auto [x, y] = PuntoDe(numero);
   Pulsa(x, y);
-  EXPECT_EQ(G.Orden[1], numero);
-  EXPECT_TRUE(G.Arrastrando);
-  EXPECT_TRUE(G.CronoEnMarcha);
+  EXPECT_EQ(G.Tablero.Orden[1], numero);
+  EXPECT_TRUE(G.Arrastre.Arrastrando);
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);
   EXPECT_EQ(UltimoSonido(), 5);
   EXPECT_EQ(v->Pic_Trabajo->pointer(), kPointerMove);
   EXPECT_EQ(v->CursorTrabajo, kCursorFlecha);
@@ -116,32 +116,32 @@ TEST_F(Arrastre, APressOnAPieceLiftsItStartsTheChronometerAndPlaysSoundFive) {
 
 TEST_F(Arrastre, APressOnTheGroundPicksNothing) {
   Corta(480, 360, 4, 1);
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   for (bool enMarcha : {false, true}) {
     enMarcha ? ArrancaCrono(*v) : ParaCrono(*v);
     ApartaTodas(20, 20);
     Redibuja();
-    const auto orden = G.Orden;
+    const auto orden = G.Tablero.Orden;
     const int sonidos = SoundsStartedForTesting();
     Pulsa(900, 700);
-    EXPECT_FALSE(G.Arrastrando);
-    EXPECT_EQ(G.Orden, orden);
+    EXPECT_FALSE(G.Arrastre.Arrastrando);
+    EXPECT_EQ(G.Tablero.Orden, orden);
     EXPECT_EQ(SoundsStartedForTesting(), sonidos);
-    EXPECT_EQ(G.CronoEnMarcha, enMarcha);
+    EXPECT_EQ(G.Crono.CronoEnMarcha, enMarcha);
   }
 }
 
 TEST_F(Arrastre, NoLeftPressPicksAPieceWhileArrangeOrSolveRuns) {
   Corta(480, 360, 4, 0);
-  const auto [x, y] = PuntoDe(G.Orden[1]);
-  for (bool* modo : {&G.ModoResolver, &G.ModoOrdenar}) {
+  const auto [x, y] = PuntoDe(G.Tablero.Orden[1]);
+  for (bool* modo : {&G.Tablero.ModoResolver, &G.Tablero.ModoOrdenar}) {
     *modo = true;
     Pulsa(x, y);
-    EXPECT_FALSE(G.Arrastrando);
+    EXPECT_FALSE(G.Arrastre.Arrastrando);
     *modo = false;
   }
   Pulsa(x, y, kRightButton);
-  EXPECT_FALSE(G.Arrastrando);
+  EXPECT_FALSE(G.Arrastre.Arrastrando);
 }
 
 // Any sequence of lifts, moves and drops over a heap of overlapping pieces: while a piece is lifted
@@ -153,7 +153,7 @@ TEST_F(Arrastre, TheBackBufferAndTheScreenStayTrueThroughoutADrag) {
     SCOPED_TRACE(Familia(tipo));
     Corta(480, 360, 4, tipo);
     // A heap right of and below the puzzle, across the border lines.
-    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, 440 + 23 * (k % 7), 330 + 19 * (k % 5));
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) Coloca(k, 440 + 23 * (k % 7), 330 + 19 * (k % 5));
     Redibuja();
     ASSERT_EQ(Distintos(v->Pic_Imagen, Composicion()), 0);
     std::uniform_int_distribution<int> px(460, 640), py(340, 460), paso(-40, 40);
@@ -161,7 +161,7 @@ TEST_F(Arrastre, TheBackBufferAndTheScreenStayTrueThroughoutADrag) {
     for (int ronda = 0; ronda < 12; ++ronda) {
       Long x = px(azar), y = py(azar);
       Pulsa(x, y);
-      if (!G.Arrastrando) continue;
+      if (!G.Arrastre.Arrastrando) continue;
       ++levantadas;
       ASSERT_EQ(Distintos(v->Pic_Imagen, Composicion(2)), 0) << "lifted at " << x << "," << y;
       for (int i = 0; i < 4; ++i) {
@@ -172,7 +172,7 @@ TEST_F(Arrastre, TheBackBufferAndTheScreenStayTrueThroughoutADrag) {
             << "moved to " << x << "," << y;
       }
       Suelta(x, y);
-      ASSERT_FALSE(G.Arrastrando);
+      ASSERT_FALSE(G.Arrastre.Arrastrando);
       ASSERT_EQ(Distintos(v->Pic_Imagen, Composicion()), 0) << "dropped at " << x << "," << y;
       ASSERT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
     }
@@ -184,18 +184,21 @@ TEST_F(Arrastre, BorderLinesComeBackWhereAPieceIsLiftedOffThem) {
   for (int tipo : {0, 1, 4}) {
     SCOPED_TRACE(Familia(tipo));
     Corta(480, 360, 4, tipo);
-    const int numero = G.Orden[1];
+    const int numero = G.Tablero.Orden[1];
     // Its box covers the corner where the two lines meet.
-    Coloca(numero, G.AnchoPuzzle - G.AnchoPieza / 2, G.AltoPuzzle - G.AltoPieza / 2);
+    Coloca(numero, G.Tablero.AnchoPuzzle - G.Tablero.AnchoPieza / 2,
+           G.Tablero.AltoPuzzle - G.Tablero.AltoPieza / 2);
     Redibuja();
     const auto [x, y] = PuntoDe(numero);
     Pulsa(x, y);
-    ASSERT_TRUE(G.Arrastrando);
+    ASSERT_TRUE(G.Arrastre.Arrastrando);
     Mueve(x + 200, y + 150);
     Suelta(x + 200, y + 150);
-    const Color contraste = static_cast<Color>(G.ColorContraste);
-    for (int j = 0; j <= G.AltoPuzzle; ++j) ASSERT_EQ(v->Pic_Imagen.pixel(G.AnchoPuzzle, j), contraste) << j;
-    for (int i = 0; i <= G.AnchoPuzzle; ++i) ASSERT_EQ(v->Pic_Imagen.pixel(i, G.AltoPuzzle), contraste) << i;
+    const Color contraste = static_cast<Color>(G.Tablero.ColorContraste);
+    for (int j = 0; j <= G.Tablero.AltoPuzzle; ++j)
+      ASSERT_EQ(v->Pic_Imagen.pixel(G.Tablero.AnchoPuzzle, j), contraste) << j;
+    for (int i = 0; i <= G.Tablero.AnchoPuzzle; ++i)
+      ASSERT_EQ(v->Pic_Imagen.pixel(i, G.Tablero.AltoPuzzle), contraste) << i;
     EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
   }
 }
@@ -209,9 +212,9 @@ TEST_F(Arrastre, DraggingAtTheViewsEdgesScrollsItUpToItsEnds) {
   ASSERT_EQ(ver.max(), 216);
   ASSERT_EQ(ver.largeChange(), 21);
   ASSERT_EQ(hor.max(), 216);
-  const auto [x, y] = PuntoDe(G.Orden[1]);
+  const auto [x, y] = PuntoDe(G.Tablero.Orden[1]);
   Pulsa(x, y);
-  ASSERT_TRUE(G.Arrastrando);
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
 
   const int bajando[] = {21, 42, 63, 84, 105, 126, 147, 168, 189, 210, 216, 216};
   for (int esperado : bajando) {
@@ -238,7 +241,7 @@ TEST_F(Arrastre, DraggingAtTheViewsEdgesScrollsItUpToItsEnds) {
 
 TEST_F(Arrastre, HoverShowsGreenOverPlacedRedOverLooseAndTheArrowOverTheGround) {
   Corta(480, 360, 4, 0);
-  const int enCasa = G.Orden[1], suelta = G.Orden[2];
+  const int enCasa = G.Tablero.Orden[1], suelta = G.Tablero.Orden[2];
   ApartaTodas(700, 600);
   Coloca(enCasa, P(enCasa).XOrigen, P(enCasa).YOrigen);
   Coloca(suelta, 600, 500);
@@ -272,7 +275,7 @@ TEST_F(Arrastre, ARealDragThroughTheWindowMovesThePieceOnTheScreen) {
   const auto [x, y] = PuntoDe(numero);
   const DatosPieza antes = P(numero);
   vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-  ASSERT_TRUE(G.Arrastrando);
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
   for (int i = 1; i <= 5; ++i) {
     vxtest::Move(*v, Qt::LeftButton, QPoint(x - 30 * i, y - 20 * i));
     const QImage pantalla = v->grab(QRect(0, 0, 1008, 752)).toImage();
@@ -286,7 +289,7 @@ TEST_F(Arrastre, ARealDragThroughTheWindowMovesThePieceOnTheScreen) {
     ASSERT_EQ(distintos, 0) << "step " << i;
   }
   vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x - 150, y - 100));
-  EXPECT_FALSE(G.Arrastrando);
+  EXPECT_FALSE(G.Arrastre.Arrastrando);
   EXPECT_EQ(P(numero).X, antes.X - 150);
   EXPECT_EQ(P(numero).Y, antes.Y - 100);
 }
@@ -321,7 +324,7 @@ class VentanasConForma {
 // the screen; nothing when the press lifted no piece or the window never came.
 const FloatingPicture* LevantaHastaQueFlote(Volderix& v, int x, int y) {
   vxtest::Press(v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-  if (!G.Arrastrando) return nullptr;
+  if (!G.Arrastre.Arrastrando) return nullptr;
   for (int paso = 1; !v.Pic_Trabajo->floating() && paso <= 100; ++paso) {
     QCoreApplication::processEvents();
     vxtest::Move(v, Qt::LeftButton, QPoint(x + paso, y));
@@ -403,7 +406,7 @@ TEST_F(Arrastre, AFloatingPieceStaysTrueWhileTheViewScrollsUnderIt) {
   ScrollBar& hor = *v->BarraHor;
   ScrollBar& ver = *v->BarraVer;
   ASSERT_GT(ver.max(), 0);
-  const auto [x, y] = PuntoDe(G.Orden[1]);
+  const auto [x, y] = PuntoDe(G.Tablero.Orden[1]);
   const FloatingPicture* pieza = LevantaHastaQueFlote(*v, x, y);
   ASSERT_NE(pieza, nullptr) << "the piece never took its own window";
   const QPoint pasos[] = {{500, ver.top() + ver.height() + 1},
@@ -436,7 +439,7 @@ TEST_F(Arrastre, WithoutShapedWindowsThePieceStaysOnTheCanvasAtEveryStep) {
     const int numero = MontonEnVentana(tipo);
     const auto [x, y] = PuntoDe(numero);
     vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-    ASSERT_TRUE(G.Arrastrando);
+    ASSERT_TRUE(G.Arrastre.Arrastrando);
     for (int paso = 1; paso <= 12; ++paso) {
       vxtest::Move(*v, Qt::LeftButton, QPoint(x - 13 * paso, y - 7 * paso));
       QCoreApplication::processEvents();
@@ -445,7 +448,7 @@ TEST_F(Arrastre, WithoutShapedWindowsThePieceStaysOnTheCanvasAtEveryStep) {
           << "step " << paso;
     }
     vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x - 13 * 12, y - 7 * 12));
-    EXPECT_FALSE(G.Arrastrando);
+    EXPECT_FALSE(G.Arrastre.Arrastrando);
     v->hide();
   }
 }
@@ -459,10 +462,10 @@ TEST_F(Arrastre, TheWheelScrollsUnderAHeldPieceThatStaysAtThePointer) {
   ScrollBar& hor = *v->BarraHor;
   ScrollBar& ver = *v->BarraVer;
   ASSERT_GT(ver.max(), 100);
-  const int numero = G.Orden[1];
+  const int numero = G.Tablero.Orden[1];
   const auto [x, y] = PuntoDe(numero);
   const FloatingPicture* pieza = LevantaHastaQueFlote(*v, x, y);
-  ASSERT_TRUE(G.Arrastrando);
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
   const QPoint enPantalla = v->Pic_Trabajo->mapTo(v.get(), QPoint(P(numero).X, P(numero).Y));
   const int notch = 16 * QApplication::wheelScrollLines();
   const struct {

@@ -18,7 +18,7 @@ class AutoguardadoPartida : public Tablero {
  protected:
   void SetUp() override {
     Tablero::SetUp();
-    G.DirTrabajo = carpeta.ruta + "/";
+    G.Entorno.DirTrabajo = carpeta.ruta + "/";
     Corta(1024, 768, 20, 5);
     AutoguardadoJuego().escritoAparte();
     // The clock of the autosave runs on, moved past its 30-second spacing when a test says so.
@@ -53,8 +53,8 @@ class AutoguardadoPartida : public Tablero {
 };
 
 TEST_F(AutoguardadoPartida, ADropThenQuietWritesOnceAndAHeldPieceIsNeverWritten) {
-  ASSERT_EQ(G.NroPiezas, 800);
-  const int k = G.Orden[1];
+  ASSERT_EQ(G.Ajustes.NroPiezas, 800);
+  const int k = G.Tablero.Orden[1];
   Arrastra(k, 40, 30);
   ASSERT_TRUE(AutoguardadoJuego().pendiente()) << "a drop changes the session";
 
@@ -63,13 +63,13 @@ TEST_F(AutoguardadoPartida, ADropThenQuietWritesOnceAndAHeldPieceIsNeverWritten)
   const auto [x, y] = PuntoDe(k);
   LevantaPieza(*v, x, y);
   MuevePieza(*v, static_cast<Single>(x + 25), static_cast<Single>(y + 15));
-  ASSERT_TRUE(G.Arrastrando);
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
   Vence();
   EXPECT_EQ(Fichero(), 0u) << "nothing is written while a piece is held";
   EXPECT_EQ(AutoguardadoJuego().esperaMs(), Autoguardado::kQuietoMs) << "another quiet period is awaited";
 
   Suelta(x + 50, y + 30);
-  ASSERT_FALSE(G.Arrastrando);
+  ASSERT_FALSE(G.Arrastre.Arrastrando);
   Vence();
   const ino_t escrito = Fichero();
   ASSERT_NE(escrito, 0u) << "the quiet after the drop writes the session";

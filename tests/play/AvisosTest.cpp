@@ -20,9 +20,11 @@ int gMensajes = 0;
 std::string Texto(const Aviso& a) {
   switch (a.que) {
     case QueAviso::Colocadas:
-      return "Colocadas " + std::to_string(G.PiezasColocadas) + "/" + std::to_string(G.NroPiezas);
+      return "Colocadas " + std::to_string(G.Tablero.PiezasColocadas) + "/" +
+             std::to_string(G.Ajustes.NroPiezas);
     case QueAviso::FinComando:
-      return "FinComando " + std::to_string(a.comando) + (G.BotonPulsado[a.comando] ? " pulsado" : " suelto");
+      return "FinComando " + std::to_string(a.comando) +
+             (G.Tablero.BotonPulsado[a.comando] ? " pulsado" : " suelto");
     case QueAviso::BarraDerecha:
       return "BarraDerecha " + std::to_string(a.X) + "," + std::to_string(a.Y);
     case QueAviso::FinColocadas:
@@ -42,7 +44,7 @@ class Avisos : public Tablero {
  protected:
   void SetUp() override {
     Tablero::SetUp();
-    G.Velocidad = 100;  // no pauses in the animations
+    G.Ajustes.Velocidad = 100;  // no pauses in the animations
     gOido.clear();
     gMensajes = 0;
     SuscribeAvisos(Anota);
@@ -65,9 +67,10 @@ class Avisos : public Tablero {
 
   static std::string Cuenta() {
     int n = 0;
-    for (int k = 1; k <= G.NroPiezas; ++k)
-      n += G.Pieza[k].X == G.Pieza[k].XOrigen && G.Pieza[k].Y == G.Pieza[k].YOrigen;
-    return "Colocadas " + std::to_string(n) + "/" + std::to_string(G.NroPiezas);
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
+      n += G.Tablero.Pieza[k].X == G.Tablero.Pieza[k].XOrigen &&
+           G.Tablero.Pieza[k].Y == G.Tablero.Pieza[k].YOrigen;
+    return "Colocadas " + std::to_string(n) + "/" + std::to_string(G.Ajustes.NroPiezas);
   }
 };
 
@@ -87,7 +90,7 @@ TEST_F(Avisos, EveryListenerHearsEachNoticeOnceInTheOrderItSubscribed) {
 // its message has closed, after the count.
 TEST_F(Avisos, ADropTellsTheCountAndTheLastOneTheCompletionAfterItsMessage) {
   Prepara({5});
-  G.PartidaValida = kFalse;
+  G.Tablero.PartidaValida = kFalse;
   AlMostrarMensaje = [](const std::string&, const std::string&, vx::Form& dialogo) {
     ++gMensajes;
     dialogo.closeForm();
@@ -106,10 +109,10 @@ TEST_F(Avisos, APressOnTheWorkAreaTellsWhatTheBarsAndCommandsDo) {
   EXPECT_EQ(gOido, (std::vector<std::string>{"BarraDerecha 123,45"}));
 
   gOido.clear();
-  G.MostrarColocadas = true;
+  G.Tablero.MostrarColocadas = true;
   Pulsa(5, 5);
   EXPECT_EQ(gOido, (std::vector<std::string>{"FinColocadas"}));
-  EXPECT_FALSE(G.MostrarColocadas);  // the commands, told first, ended the display
+  EXPECT_FALSE(G.Tablero.MostrarColocadas);  // the commands, told first, ended the display
 }
 
 // The shuffle tells the count last; arrange and solve tell their end with the button already up,
@@ -126,9 +129,9 @@ TEST_F(Avisos, ShuffleArrangeAndSolveTellTheCountAndTheirEnd) {
     void (*corre)(Volderix&);
     std::vector<std::string> oido;
   } casos[] = {
-      {kComandoOrdenar, &G.ModoOrdenar, OrdenarPiezas, {"FinComando 7 suelto"}},
+      {kComandoOrdenar, &G.Tablero.ModoOrdenar, OrdenarPiezas, {"FinComando 7 suelto"}},
       {kComandoResolver,
-       &G.ModoResolver,
+       &G.Tablero.ModoResolver,
        ResuelvePuzzle,
        {"Colocadas 15/16", "Colocadas 16/16", "FinComando 9 suelto"}},
   };
@@ -136,7 +139,7 @@ TEST_F(Avisos, ShuffleArrangeAndSolveTellTheCountAndTheirEnd) {
     SCOPED_TRACE(c.comando);
     Prepara({5, 9});
     *c.modo = true;
-    G.BotonPulsado[c.comando] = true;
+    G.Tablero.BotonPulsado[c.comando] = true;
     c.corre(*v);
     EXPECT_EQ(gOido, c.oido);
   }

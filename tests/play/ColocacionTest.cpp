@@ -29,11 +29,11 @@ class Atraccion : public Tablero, public ::testing::WithParamInterface<CasoAtrac
 // A piece dropped (dx, dy) away from its home: pulled in and sound 6, or left there and sound 10.
 TEST_P(Atraccion, ADropNearEnoughIsPulledHome) {
   const CasoAtraccion& c = GetParam();
-  G.FactorPegado = static_cast<Integer>(c.factor);
-  G.Sonido = 1;
+  G.Ajustes.FactorPegado = static_cast<Integer>(c.factor);
+  G.Ajustes.Sonido = 1;
   Corta(8 * c.celda, 8 * c.celda, 8, 0);
-  ASSERT_EQ(G.AnchoPieza, c.celda);
-  ASSERT_EQ(G.AltoPieza, c.celda);
+  ASSERT_EQ(G.Tablero.AnchoPieza, c.celda);
+  ASSERT_EQ(G.Tablero.AltoPieza, c.celda);
   // A cell in the middle of the puzzle, far from the view's edges, lifted from the free room.
   const int numero = 64 - (8 * 3 + 3);
   const DatosPieza& p = P(numero);
@@ -48,7 +48,7 @@ TEST_P(Atraccion, ADropNearEnoughIsPulledHome) {
     EXPECT_EQ(p.Y, p.YOrigen + c.dy);
   }
   EXPECT_EQ(UltimoSonido(), c.atraida || (c.dx == 0 && c.dy == 0) ? 6 : 10);
-  EXPECT_EQ(G.Orden[1], numero);
+  EXPECT_EQ(G.Tablero.Orden[1], numero);
   EXPECT_EQ(Distintos(v->Pic_Imagen, Composicion()), 0);
   EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), v->Pic_Imagen), 0);
 }
@@ -84,7 +84,7 @@ class Recupera : public Tablero, public ::testing::WithParamInterface<CasoVista>
 // pushed left of it. Nothing of the piece is left at the drop place.
 TEST_P(Recupera, ADropOutOfViewIsPulledBackHalfACellIn) {
   const CasoVista& c = GetParam();
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   Corta(1024, 1024, 16, 0);  // cells of 64; a work area of 1224 × 1224
   v->BarraHor->setValue(100);
   v->BarraVer->setValue(100);
@@ -121,19 +121,19 @@ class Completar : public Tablero {
  protected:
   void SetUp() override {
     Tablero::SetUp();
-    G.DirTrabajo = carpeta.path() + "/";
-    G.NombreJugador = "Ana      ";
-    G.NombreImagen = "PRUEBA.BMP";
+    G.Entorno.DirTrabajo = carpeta.path() + "/";
+    G.Ajustes.NombreJugador = "Ana      ";
+    G.Ajustes.NombreImagen = "PRUEBA.BMP";
     Corta(480, 360, 4, 1);
     TodasEnCasa();
-    ultima = G.Orden[1];
+    ultima = G.Tablero.Orden[1];
     Coloca(ultima, 700, 500);
     Redibuja();
     AlMostrarMensaje = [this](const std::string& titulo, const std::string& texto, Form& dialogo) {
       ++mensajes;
       visto = titulo + "|" + texto;
-      enMarchaAlAvisar = G.CronoEnMarcha;
-      restauradaAlAvisar = G.ImagenRestaurada;
+      enMarchaAlAvisar = G.Crono.CronoEnMarcha;
+      restauradaAlAvisar = G.Tablero.ImagenRestaurada;
       dialogo.closeForm();
     };
   }
@@ -161,68 +161,68 @@ class Completar : public Tablero {
 };
 
 TEST_F(Completar, TheLastPieceHomeStopsTheClockShowsThePictureAndRecordsTheGameOnce) {
-  G.PartidaValida = kTrue;
-  G.TiempoJuego = 321;
+  G.Tablero.PartidaValida = kTrue;
+  G.Crono.TiempoJuego = 321;
   ArrancaCrono(*v);
   PonUltima();
   EXPECT_EQ(mensajes, 1);
   EXPECT_EQ(visto, "VOLDERIX|Ha conseguido resolver el puzzle");
   EXPECT_FALSE(enMarchaAlAvisar);
   EXPECT_EQ(restauradaAlAvisar, kTrue);
-  EXPECT_FALSE(G.CronoEnMarcha);
-  EXPECT_EQ(G.TiempoJuego, 321);
-  EXPECT_EQ(G.PiezasColocadas, G.NroPiezas);
+  EXPECT_FALSE(G.Crono.CronoEnMarcha);
+  EXPECT_EQ(G.Crono.TiempoJuego, 321);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas);
   // The picture as loaded, without the cut lines, over the whole puzzle area.
   Surface limpia = v->Pic_Imagen;
-  limpia.bitBlt(0, 0, G.AnchoPuzzle, G.AltoPuzzle, v->Pic_Origin, 0, 0);
+  limpia.bitBlt(0, 0, G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle, v->Pic_Origin, 0, 0);
   EXPECT_EQ(Distintos(v->Pic_Imagen, limpia), 0);
   EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), limpia), 0);
 
   EXPECT_EQ(LineasHistorico(), 1);
-  ASSERT_EQ(G.NroHistoricos, 1);
-  const DatosHistorico& h = G.Historico[1];
+  ASSERT_EQ(G.Historia.NroHistoricos, 1);
+  const DatosHistorico& h = G.Historia.Historico[1];
   EXPECT_EQ(h.Tiempo, 321);
   EXPECT_EQ(h.NroPiezas, 16);
   EXPECT_EQ(h.PiezasLado, 4);
   EXPECT_EQ(h.TipoPieza, 1);
   EXPECT_EQ(h.Nombre, "Ana      ");
   EXPECT_EQ(h.ArchivoImagen, "PRUEBA.BMP  ");
-  EXPECT_EQ(G.PartidaValida, kFalse);
+  EXPECT_EQ(G.Tablero.PartidaValida, kFalse);
 
   // The next press brings the pieces back and picks one; out and home again completes the game a
   // second time, without a second record.
   const auto [x, y] = PuntoDe(ultima);
   Pulsa(x, y);
-  EXPECT_EQ(G.ImagenRestaurada, kFalse);
-  ASSERT_TRUE(G.Arrastrando);
-  EXPECT_EQ(G.Orden[1], ultima);
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kFalse);
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
+  EXPECT_EQ(G.Tablero.Orden[1], ultima);
   Mueve(x + 300, y + 200);
   Suelta(x + 300, y + 200);
-  EXPECT_EQ(G.PiezasColocadas, G.NroPiezas - 1);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas - 1);
   PonUltima();
   EXPECT_EQ(mensajes, 2);
   EXPECT_EQ(LineasHistorico(), 1);
-  EXPECT_EQ(G.NroHistoricos, 1);
+  EXPECT_EQ(G.Historia.NroHistoricos, 1);
 }
 
 TEST_F(Completar, AGameThatDoesNotCountLeavesTheHistoryAlone) {
-  G.PartidaValida = kFalse;
+  G.Tablero.PartidaValida = kFalse;
   PonUltima();
   EXPECT_EQ(mensajes, 1);
-  EXPECT_EQ(G.NroHistoricos, 0);
+  EXPECT_EQ(G.Historia.NroHistoricos, 0);
   EXPECT_FALSE(std::ifstream(carpeta / "VOLDRIX.HIS").good());
 }
 
 TEST_F(Completar, ADropThatLeavesAPieceOutCompletesNothing) {
-  G.PartidaValida = kTrue;
+  G.Tablero.PartidaValida = kTrue;
   ArrancaCrono(*v);
   AutoguardadoJuego().escritoAparte();
   Arrastra(ultima, -50, 0);
   EXPECT_TRUE(AutoguardadoJuego().pendiente()) << "a drop changes the session";
   EXPECT_EQ(mensajes, 0);
-  EXPECT_TRUE(G.CronoEnMarcha);
-  EXPECT_EQ(G.PiezasColocadas, G.NroPiezas - 1);
-  EXPECT_EQ(G.ImagenRestaurada, kFalse);
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas - 1);
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kFalse);
 }
 
 }  // namespace

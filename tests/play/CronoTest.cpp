@@ -83,7 +83,7 @@ TEST_F(Crono, TheSegmentsShowWhetherItRuns) {
   };
   for (bool enMarcha : {true, false}) {
     enMarcha ? ArrancaCrono(*v) : ParaCrono(*v);
-    EXPECT_EQ(G.CronoEnMarcha, enMarcha);
+    EXPECT_EQ(G.Crono.CronoEnMarcha, enMarcha);
     for (const auto& b : bordes)
       EXPECT_EQ(Panel().pixel(b.x, b.y), b.oscuroEnMarcha == enMarcha ? kBlack : kWhite)
           << (enMarcha ? "running " : "stopped ") << b.x << "," << b.y;
@@ -108,16 +108,16 @@ TEST_F(Crono, ATickCountsOnlyWhileItRunsAndRedrawsOnlyTheDisplayField) {
       for (int x = 4; x <= 57; ++x) n += Panel().pixel(x, y) != kGris;
     return n;
   };
-  G.TiempoJuego = 58;
+  G.Crono.TiempoJuego = 58;
   ParaCrono(*v);
   Tic();
-  EXPECT_EQ(G.TiempoJuego, 58);
+  EXPECT_EQ(G.Crono.TiempoJuego, 58);
   EXPECT_EQ(tinta(), 0);
 
   ArrancaCrono(*v);
   const Surface enMarcha = Panel();
   Tic();
-  EXPECT_EQ(G.TiempoJuego, 59);
+  EXPECT_EQ(G.Crono.TiempoJuego, 59);
   EXPECT_GT(tinta(), 20);
   int cambios = 0;
   for (int y = 0; y < 39; ++y)
@@ -135,7 +135,7 @@ TEST_F(Crono, EveryCountFitsTheDisplayField) {
   const Surface enMarcha = Panel();
   for (Long segundos : casos) {
     SCOPED_TRACE(TextoCrono(segundos));
-    G.TiempoJuego = segundos;
+    G.Crono.TiempoJuego = segundos;
     MuestraTiempo(*v);
     int izquierda = 62, derecha = -1, arriba = 39, abajo = -1, cambios = 0;
     for (int y = 0; y < 39; ++y)
@@ -163,7 +163,7 @@ TEST_F(Crono, EveryCountFitsTheDisplayField) {
 // A press on a segment acts on the state; the click sounds only when it changes it. Anywhere else,
 // the 2-pixel gap between the segments included, starts a drag of the window.
 TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   const struct {
     const char* nombre;
     bool antes;
@@ -181,7 +181,7 @@ TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    G.MoviendoCrono = false;
+    G.Arrastre.MoviendoCrono = false;
     v->Pic_Trabajo->canvas().drawMode = DrawMode::Copy;
     c.antes ? ArrancaCrono(*v) : ParaCrono(*v);
     Encima(c.x, c.y);
@@ -192,8 +192,8 @@ TEST_F(Crono, SegmentPressesStartAndStopAndTheRestOfTheWindowDrags) {
     if (c.suena) {
       EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoClic));
     }
-    EXPECT_EQ(G.CronoEnMarcha, c.despues);
-    EXPECT_EQ(G.MoviendoCrono, c.arrastra);
+    EXPECT_EQ(G.Crono.CronoEnMarcha, c.despues);
+    EXPECT_EQ(G.Arrastre.MoviendoCrono, c.arrastra);
     EXPECT_EQ(v->Pic_Trabajo->canvas().drawMode == DrawMode::Invert, c.arrastra);
     if (c.arrastra) {
       EXPECT_EQ(v->Pic_Cronome->pointer(), kPointerMove);
@@ -239,15 +239,16 @@ TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
     SCOPED_TRACE(c.nombre);
     v->Pic_Cronome->moveTo(700, 100);
     Pic_Cronome_MouseDown(*v, kLeftButton, 0, 10, 25);
-    ASSERT_TRUE(G.MoviendoCrono);
+    ASSERT_TRUE(G.Arrastre.MoviendoCrono);
     // Halfway first, then the rest: only the last outline is left on the work area.
     Pic_Cronome_MouseMove(*v, kLeftButton, 0, 10 + c.hastaX / 2, 25 + c.hastaY / 2);
     Pic_Cronome_MouseMove(*v, kLeftButton, 0, 10 + c.hastaX, 25 + c.hastaY);
     const Canvas& trabajo = v->Pic_Trabajo->canvas();
-    EXPECT_EQ(trabajo.pixel(G.MarcoX, G.MarcoY), v->Pic_Imagen.pixel(G.MarcoX, G.MarcoY) ^ 0xFFFFFF);
+    EXPECT_EQ(trabajo.pixel(G.Arrastre.MarcoX, G.Arrastre.MarcoY),
+              v->Pic_Imagen.pixel(G.Arrastre.MarcoX, G.Arrastre.MarcoY) ^ 0xFFFFFF);
     EXPECT_EQ(Distintos(trabajo, v->Pic_Imagen), 2 * 62 + 2 * 39 - 4) << "one outline, inverted";
     Pic_Cronome_MouseUp(*v, kLeftButton, 0, 10 + c.hastaX, 25 + c.hastaY);
-    EXPECT_FALSE(G.MoviendoCrono);
+    EXPECT_FALSE(G.Arrastre.MoviendoCrono);
     EXPECT_EQ(v->Pic_Cronome->left(), c.left);
     EXPECT_EQ(v->Pic_Cronome->top(), c.top);
     EXPECT_EQ(v->CursorCrono, kCursorNinguno);
@@ -260,7 +261,7 @@ TEST_F(Crono, AtStartUpItSitsLeftOfTheButtonBarShownUnlessTheSettingsHideIt) {
   v->Pic_BotonesSiempre->moveTo(830, 0);
   v->Pic_Cronome->moveTo(5, 17);
   for (Integer cronometro : {1, 2}) {
-    G.Cronometro = cronometro;
+    G.Ajustes.Cronometro = cronometro;
     ColocaCrono(*v);
     EXPECT_EQ(v->Pic_Cronome->left(), 830 - 62);
     EXPECT_EQ(v->Pic_Cronome->top(), 17);
@@ -270,22 +271,22 @@ TEST_F(Crono, AtStartUpItSitsLeftOfTheButtonBarShownUnlessTheSettingsHideIt) {
 
 TEST_F(Crono, AShuffleRestartsTheCountFromZero) {
   ParaCrono(*v);
-  G.TiempoJuego = 500;
+  G.Crono.TiempoJuego = 500;
   ArrancaCrono(*v);
   Tic();
-  EXPECT_EQ(G.TiempoJuego, 501);
-  G.Velocidad = 0;  // the shuffle's own seconds belong to no game
+  EXPECT_EQ(G.Crono.TiempoJuego, 501);
+  G.Ajustes.Velocidad = 0;  // the shuffle's own seconds belong to no game
   const double antes = reloj;
   Barajar(*v);
   EXPECT_GT(reloj - antes, 0.1);
-  EXPECT_EQ(G.TiempoJuego, 0);
-  EXPECT_TRUE(G.CronoEnMarcha);
+  EXPECT_EQ(G.Crono.TiempoJuego, 0);
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);
   for (int y = 19; y <= 34; ++y)
     for (int x = 4; x <= 57; ++x)
       ASSERT_EQ(Panel().pixel(x, y), kGris) << "the old time is left at " << x << "," << y;
   EXPECT_EQ(Panel().pixel(10, 4), kBlack);
   Tic();
-  EXPECT_EQ(G.TiempoJuego, 1);
+  EXPECT_EQ(G.Crono.TiempoJuego, 1);
 }
 
 // Ticks held back by a pause are not lost: the count is the whole seconds the clock has run, the
@@ -298,7 +299,7 @@ TEST_F(Crono, TheCountFollowsTheClockThroughLateTicks) {
     return r;
   };
   ParaCrono(*v);
-  G.TiempoJuego = 10;
+  G.Crono.TiempoJuego = 10;
   ArrancaCrono(*v);
   const struct {
     double pasa;
@@ -307,11 +308,11 @@ TEST_F(Crono, TheCountFollowsTheClockThroughLateTicks) {
   for (const auto& t : tics) {
     reloj += t.pasa;
     Timer1_Timer(*v);
-    EXPECT_EQ(G.TiempoJuego, t.tiempo) << "at " << reloj;
+    EXPECT_EQ(G.Crono.TiempoJuego, t.tiempo) << "at " << reloj;
   }
   reloj += 4.7;  // 8.75 s since the start
   ParaCrono(*v);
-  EXPECT_EQ(G.TiempoJuego, 18);
+  EXPECT_EQ(G.Crono.TiempoJuego, 18);
   const std::vector<Color> mostrado = campo();
   ArrancaCrono(*v);
   Timer1_Timer(*v);  // no time has passed: the same count drawn again
@@ -319,29 +320,29 @@ TEST_F(Crono, TheCountFollowsTheClockThroughLateTicks) {
   ParaCrono(*v);
   reloj += 30;
   Tic();
-  EXPECT_EQ(G.TiempoJuego, 18) << "a stopped chronometer counts nothing";
+  EXPECT_EQ(G.Crono.TiempoJuego, 18) << "a stopped chronometer counts nothing";
   ArrancaCrono(*v);
   reloj += 0.9;
   Timer1_Timer(*v);
-  EXPECT_EQ(G.TiempoJuego, 18);
+  EXPECT_EQ(G.Crono.TiempoJuego, 18);
   reloj += 0.2;
   Timer1_Timer(*v);
-  EXPECT_EQ(G.TiempoJuego, 19);
+  EXPECT_EQ(G.Crono.TiempoJuego, 19);
 }
 
 // An arrange at speed 0 blocks for many seconds with the ticks held back; the first tick after it
 // brings the count up to the clock.
 TEST_F(Crono, AnArrangeLosesNoSeconds) {
-  G.BotonSiempre.fill(true);
+  G.Ajustes.BotonSiempre.fill(true);
   DibujaBotonesSiempre(*v);
-  G.Velocidad = 0;
+  G.Ajustes.Velocidad = 0;
   ArrancaCrono(*v);
   const double inicio = reloj;
-  const Long antes = G.TiempoJuego;
+  const Long antes = G.Crono.TiempoJuego;
   PulsaBoton(*v, kComandoOrdenar);
   Timer1_Timer(*v);
   EXPECT_GT(reloj - inicio, 5);
-  EXPECT_EQ(G.TiempoJuego, antes + static_cast<Long>(reloj - inicio));
+  EXPECT_EQ(G.Crono.TiempoJuego, antes + static_cast<Long>(reloj - inicio));
 }
 
 }  // namespace

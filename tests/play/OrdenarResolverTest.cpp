@@ -21,7 +21,7 @@ class Animaciones : public Puzzle {
  protected:
   void SetUp() override {
     Puzzle::SetUp();
-    G.BotonSiempre.fill(true);
+    G.Ajustes.BotonSiempre.fill(true);
     Corta(1024, 768, 8, 0);  // pieces of 128 x 96 on a work area of 1224 x 968
     DibujaBotonesSiempre(*v);
     TodasEnCasa();
@@ -29,21 +29,21 @@ class Animaciones : public Puzzle {
 
   // Piece k lies away from home, somewhere in the free band below the puzzle.
   void Suelta(int k, int i) {
-    G.Pieza[k].X = 20 + 37 * i;
-    G.Pieza[k].Y = G.AltoPuzzle + 30 + 3 * i;
+    G.Tablero.Pieza[k].X = 20 + 37 * i;
+    G.Tablero.Pieza[k].Y = G.Tablero.AltoPuzzle + 30 + 3 * i;
   }
   void Redibuja() {
-    G.RecuperandoSesion = true;
+    G.Tablero.RecuperandoSesion = true;
     Barajar(*v);
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
     ActualizaBSInfo(*v);
   }
   // The loose pieces from the bottom of the stack up: the order in which the commands visit them.
   std::vector<Integer> SueltasDesdeAbajo() const {
     std::vector<Integer> r;
-    for (int i = G.NroPiezas; i >= 1; --i) {
-      const DatosPieza& p = G.Pieza[G.Orden[i]];
-      if (p.X != p.XOrigen || p.Y != p.YOrigen) r.push_back(G.Orden[i]);
+    for (int i = G.Ajustes.NroPiezas; i >= 1; --i) {
+      const DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[i]];
+      if (p.X != p.XOrigen || p.Y != p.YOrigen) r.push_back(G.Tablero.Orden[i]);
     }
     return r;
   }
@@ -71,17 +71,17 @@ TEST_F(Animaciones, ArrangeLaysTheLoosePiecesInAnL) {
                                                      {1034, 840}, {894, 840},  {754, 840},  {614, 840}};
   PulsaBoton(*v, kComandoOrdenar);
   for (std::size_t i = 0; i < orden.size(); ++i) {
-    const DatosPieza& p = G.Pieza[orden[i]];
+    const DatosPieza& p = G.Tablero.Pieza[orden[i]];
     EXPECT_EQ(std::make_pair(p.X, p.Y), sitios[i]) << "loose piece " << i << " (piece " << orden[i] << ")";
   }
-  for (int k = 1; k <= G.NroPiezas; ++k)
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
     if (!(k >= 5 && k <= 49 && (k - 5) % 4 == 0)) {
-      EXPECT_EQ(G.Pieza[k].X, G.Pieza[k].XOrigen) << k;
-      EXPECT_EQ(G.Pieza[k].Y, G.Pieza[k].YOrigen) << k;
+      EXPECT_EQ(G.Tablero.Pieza[k].X, G.Tablero.Pieza[k].XOrigen) << k;
+      EXPECT_EQ(G.Tablero.Pieza[k].Y, G.Tablero.Pieza[k].YOrigen) << k;
     }
-  EXPECT_FALSE(G.ModoOrdenar);
-  EXPECT_FALSE(G.BotonPulsado[kComandoOrdenar]);
-  EXPECT_FALSE(G.Arrastrando);
+  EXPECT_FALSE(G.Tablero.ModoOrdenar);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoOrdenar]);
+  EXPECT_FALSE(G.Arrastre.Arrastrando);
   EXPECT_EQ(v->Pic_Trabajo->pointer(), vx::kPointerDefault);
   EXPECT_TRUE(TrabajoIgualImagen());
 }
@@ -89,17 +89,18 @@ TEST_F(Animaciones, ArrangeLaysTheLoosePiecesInAnL) {
 TEST_F(Animaciones, ArrangeStopsAfterThePieceInMotion) {
   for (int i = 0; i < 6; ++i) Suelta(10 + i, i);
   // The bottom piece is loose, so that the first piece visited moves.
-  Suelta(G.Orden[G.NroPiezas], 7);
+  Suelta(G.Tablero.Orden[G.Ajustes.NroPiezas], 7);
   Redibuja();
   const std::vector<Integer> orden = SueltasDesdeAbajo();
   const EstadoJuego antes = G;
   PulsaEnCurso(kComandoOrdenar);
   PulsaBoton(*v, kComandoOrdenar);
-  EXPECT_EQ(G.Pieza[orden[0]].X, 1034);
-  EXPECT_EQ(G.Pieza[orden[0]].Y, 0);
-  for (std::size_t i = 1; i < orden.size(); ++i) EXPECT_EQ(G.Pieza[orden[i]].X, antes.Pieza[orden[i]].X);
-  EXPECT_FALSE(G.ModoOrdenar);
-  EXPECT_FALSE(G.BotonPulsado[kComandoOrdenar]);
+  EXPECT_EQ(G.Tablero.Pieza[orden[0]].X, 1034);
+  EXPECT_EQ(G.Tablero.Pieza[orden[0]].Y, 0);
+  for (std::size_t i = 1; i < orden.size(); ++i)
+    EXPECT_EQ(G.Tablero.Pieza[orden[i]].X, antes.Tablero.Pieza[orden[i]].X);
+  EXPECT_FALSE(G.Tablero.ModoOrdenar);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoOrdenar]);
   EXPECT_TRUE(TrabajoIgualImagen());
 }
 
@@ -107,39 +108,40 @@ TEST_F(Animaciones, ArrangeWithEveryPieceHomeMovesNothing) {
   Redibuja();
   const EstadoJuego antes = G;
   PulsaBoton(*v, kComandoOrdenar);
-  for (int k = 1; k <= G.NroPiezas; ++k) EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X);
-  EXPECT_EQ(G.Orden, antes.Orden);
-  EXPECT_FALSE(G.ModoOrdenar || G.BotonPulsado[kComandoOrdenar]);
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) EXPECT_EQ(G.Tablero.Pieza[k].X, antes.Tablero.Pieza[k].X);
+  EXPECT_EQ(G.Tablero.Orden, antes.Tablero.Orden);
+  EXPECT_FALSE(G.Tablero.ModoOrdenar || G.Tablero.BotonPulsado[kComandoOrdenar]);
 }
 
 TEST_F(Animaciones, SolveCarriesEveryPieceHomeAndShowsThePicture) {
   Barajar(*v);
   ActualizaBSInfo(*v);
-  ASSERT_LT(G.PiezasColocadas, G.NroPiezas);
-  G.PartidaValida = kTrue;
+  ASSERT_LT(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas);
+  G.Tablero.PartidaValida = kTrue;
   ArrancaCrono(*v);
   PulsaBoton(*v, kComandoResolver);
-  for (int k = 1; k <= G.NroPiezas; ++k) {
-    EXPECT_EQ(G.Pieza[k].X, G.Pieza[k].XOrigen) << k;
-    EXPECT_EQ(G.Pieza[k].Y, G.Pieza[k].YOrigen) << k;
+  for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+    EXPECT_EQ(G.Tablero.Pieza[k].X, G.Tablero.Pieza[k].XOrigen) << k;
+    EXPECT_EQ(G.Tablero.Pieza[k].Y, G.Tablero.Pieza[k].YOrigen) << k;
   }
-  EXPECT_EQ(G.PiezasColocadas, G.NroPiezas);
-  EXPECT_EQ(G.PartidaValida, kFalse);
-  EXPECT_EQ(G.ImagenRestaurada, kTrue);
-  EXPECT_TRUE(G.CronoEnMarcha);
-  EXPECT_FALSE(G.ModoResolver || G.BotonPulsado[kComandoResolver] || G.Arrastrando || G.Soltando);
+  EXPECT_EQ(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas);
+  EXPECT_EQ(G.Tablero.PartidaValida, kFalse);
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
+  EXPECT_TRUE(G.Crono.CronoEnMarcha);
+  EXPECT_FALSE(G.Tablero.ModoResolver || G.Tablero.BotonPulsado[kComandoResolver] || G.Arrastre.Arrastrando ||
+               G.Arrastre.Soltando);
   const vx::Canvas& t = v->Pic_Trabajo->canvas();
-  for (int y = 0; y < G.AltoPuzzle; y += 7)
-    for (int x = 0; x < G.AnchoPuzzle; x += 7)
+  for (int y = 0; y < G.Tablero.AltoPuzzle; y += 7)
+    for (int x = 0; x < G.Tablero.AnchoPuzzle; x += 7)
       ASSERT_EQ(t.pixel(x, y), v->Pic_Origin.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Animaciones, SolveWithEveryPieceHomeKeepsTheGameValid) {
   Redibuja();
-  G.PartidaValida = kTrue;
+  G.Tablero.PartidaValida = kTrue;
   PulsaBoton(*v, kComandoResolver);
-  EXPECT_EQ(G.PartidaValida, kTrue);
-  EXPECT_EQ(G.ImagenRestaurada, kTrue);
+  EXPECT_EQ(G.Tablero.PartidaValida, kTrue);
+  EXPECT_EQ(G.Tablero.ImagenRestaurada, kTrue);
 }
 
 // A second press of 9, or a shuffle, handled after the first piece: that piece stays home.
@@ -155,19 +157,19 @@ TEST_F(Animaciones, SolveInterruptedKeepsMovedPiecesHome) {
     const EstadoJuego antes = G;
     PulsaEnCurso(otro);
     PulsaBoton(*v, kComandoResolver);
-    EXPECT_FALSE(G.ModoResolver);
-    EXPECT_FALSE(G.BotonPulsado[kComandoResolver]);
+    EXPECT_FALSE(G.Tablero.ModoResolver);
+    EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoResolver]);
     if (otro == 9) {
-      EXPECT_EQ(G.Pieza[22].X, G.Pieza[22].XOrigen);
-      EXPECT_EQ(G.Pieza[22].Y, G.Pieza[22].YOrigen);
-      for (int k : {20, 21, 23, 24, 25}) EXPECT_EQ(G.Pieza[k].X, antes.Pieza[k].X) << k;
-      EXPECT_EQ(G.ImagenRestaurada, kFalse);
-      EXPECT_EQ(G.PartidaValida, kFalse);
-      EXPECT_EQ(G.PiezasColocadas, G.NroPiezas - 5);
+      EXPECT_EQ(G.Tablero.Pieza[22].X, G.Tablero.Pieza[22].XOrigen);
+      EXPECT_EQ(G.Tablero.Pieza[22].Y, G.Tablero.Pieza[22].YOrigen);
+      for (int k : {20, 21, 23, 24, 25}) EXPECT_EQ(G.Tablero.Pieza[k].X, antes.Tablero.Pieza[k].X) << k;
+      EXPECT_EQ(G.Tablero.ImagenRestaurada, kFalse);
+      EXPECT_EQ(G.Tablero.PartidaValida, kFalse);
+      EXPECT_EQ(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas - 5);
     } else {
       // The shuffle ran between two pieces, after the preamble had ended the solve.
-      EXPECT_LT(G.PiezasColocadas, G.NroPiezas / 4);
-      EXPECT_EQ(G.ImagenRestaurada, kFalse);
+      EXPECT_LT(G.Tablero.PiezasColocadas, G.Ajustes.NroPiezas / 4);
+      EXPECT_EQ(G.Tablero.ImagenRestaurada, kFalse);
     }
   }
 }
@@ -177,12 +179,12 @@ TEST_F(Animaciones, PressOnTheWorkAreaEndsShowPlacedAndPicks) {
   Suelta(30, 3);
   Redibuja();
   PulsaBoton(*v, kComandoColocadas);
-  ASSERT_TRUE(G.MostrarColocadas);
-  const DatosPieza p = G.Pieza[30];
+  ASSERT_TRUE(G.Tablero.MostrarColocadas);
+  const DatosPieza p = G.Tablero.Pieza[30];
   Pic_Trabajo_MouseDown(*v, vx::kLeftButton, 0, static_cast<Single>(p.X + 10), static_cast<Single>(p.Y + 10));
-  EXPECT_FALSE(G.MostrarColocadas);
-  EXPECT_TRUE(G.Arrastrando);
-  EXPECT_EQ(G.Orden[1], 30);
+  EXPECT_FALSE(G.Tablero.MostrarColocadas);
+  EXPECT_TRUE(G.Arrastre.Arrastrando);
+  EXPECT_EQ(G.Tablero.Orden[1], 30);
   EXPECT_EQ(v->Pic_Imagen.pixel(5, 5), v->Pic_Bitmap.pixel(5, 5));
 }
 

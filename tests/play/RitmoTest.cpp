@@ -35,7 +35,7 @@ class Ritmo : public Tablero {
   }
 
   double Mide(Integer velocidad) {
-    G.Velocidad = velocidad;
+    G.Ajustes.Velocidad = velocidad;
     const double antes = reloj;
     Barajar(*v);
     return reloj - antes;
@@ -54,7 +54,7 @@ TEST_F(Ritmo, ADealLastsAtMostOneAndAHalfSecondsAtTheDefaultSpeed) {
   } casos[] = {{3, 0, 9 * 10 * kSegundosPorUnidad}, {8, 1, 1.5}, {10, 2, 1.5}, {20, 3, 1.5}};
   for (const auto& c : casos) {
     Corta(1024, 768, c.lado, c.tipo);
-    SCOPED_TRACE(std::to_string(G.NroPiezas) + " pieces");
+    SCOPED_TRACE(std::to_string(G.Ajustes.NroPiezas) + " pieces");
     EXPECT_NEAR(Mide(50), c.velocidad50, 1e-6);
     EXPECT_NEAR(Mide(0), 2 * c.velocidad50, 1e-6);
     EXPECT_EQ(Mide(100), 0);
@@ -63,7 +63,7 @@ TEST_F(Ritmo, ADealLastsAtMostOneAndAHalfSecondsAtTheDefaultSpeed) {
 
 TEST_F(Ritmo, ARestoredSessionIsDrawnAtOnce) {
   Corta(1024, 768, 20, 2);
-  G.Velocidad = 0;
+  G.Ajustes.Velocidad = 0;
   siestas = 0;
   Redibuja();
   EXPECT_EQ(siestas, 0);
@@ -72,7 +72,7 @@ TEST_F(Ritmo, ARestoredSessionIsDrawnAtOnce) {
 // The player presses "Resolver puzzle" again while a piece travels at speed 0: the piece finishes its
 // way with no further pause and the solve stops after it.
 TEST_F(Ritmo, APressDuringATravelIsAnsweredAfterThePieceWithoutItsRemainingPauses) {
-  G.BotonSiempre.fill(true);
+  G.Ajustes.BotonSiempre.fill(true);
   Corta(480, 360, 3, 0);
   DibujaBotonesSiempre(*v);
   ASSERT_TRUE(vxtest::ShowExposed(*v));
@@ -82,7 +82,7 @@ TEST_F(Ritmo, APressDuringATravelIsAnsweredAfterThePieceWithoutItsRemainingPause
   PiezaPrioritaria(Profundidad(5));
   Redibuja();
   ActualizaBSInfo(*v);
-  G.Velocidad = 0;
+  G.Ajustes.Velocidad = 0;
   const vx::PictureBox& boton = *v->Pic_BotonSiempre[kComandoResolver];
   const QPoint en = boton.mapTo(v.get(), boton.rect().center());
   double pulsado = -1;
@@ -101,8 +101,8 @@ TEST_F(Ritmo, APressDuringATravelIsAnsweredAfterThePieceWithoutItsRemainingPause
   alDormir = nullptr;
   ASSERT_GE(pulsado, 0);
   EXPECT_LE(reloj - pulsado, 0.1) << "the press waited for the rest of the travel";
-  EXPECT_FALSE(G.ModoResolver);
-  EXPECT_FALSE(G.BotonPulsado[kComandoResolver]);
+  EXPECT_FALSE(G.Tablero.ModoResolver);
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoResolver]);
   EXPECT_EQ(P(5).X, P(5).XOrigen);
   EXPECT_EQ(P(5).Y, P(5).YOrigen);
   EXPECT_EQ(P(6).X, 700) << "the solve went on after the press";

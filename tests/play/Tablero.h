@@ -32,36 +32,38 @@ class Tablero : public Puzzle {
     Puzzle::TearDown();
   }
 
-  DatosPieza& P(int numero) { return G.Pieza[numero]; }
+  DatosPieza& P(int numero) { return G.Tablero.Pieza[numero]; }
 
   void Coloca(int numero, Long x, Long y) {
-    G.Pieza[numero].X = x;
-    G.Pieza[numero].Y = y;
+    G.Tablero.Pieza[numero].X = x;
+    G.Tablero.Pieza[numero].Y = y;
   }
 
   // Every piece into one heap at (x, y), out of a test's way.
   void ApartaTodas(Long x, Long y) {
-    for (int k = 1; k <= G.NroPiezas; ++k) Coloca(k, x + k, y);
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) Coloca(k, x + k, y);
   }
 
   // Pic_Imagen and the screen redrawn from the table, as a restored session is drawn.
   void Redibuja() {
-    G.RecuperandoSesion = true;
+    G.Tablero.RecuperandoSesion = true;
     Barajar(*v);
-    G.RecuperandoSesion = false;
+    G.Tablero.RecuperandoSesion = false;
   }
 
   // A point of the shape of piece `numero` where it lies now: the first, row by row, at least two
   // pixels inside its cell.
   std::pair<Long, Long> PuntoDe(int numero) {
     const DatosPieza& p = P(numero);
-    if (G.TipoPieza == kIrregulares) EnmascaraPieza(*v, Profundidad(numero));
-    const vx::Color esperado = numero <= G.PiezasLado * G.PiezasLado ? vx::kWhite : vx::kBlack;
-    for (int y = 2; y < G.AltoPieza - 2; ++y)
-      for (int x = 2; x < G.AnchoPieza - 2; ++x) {
-        const bool dentro = G.TipoPieza == kIrregulares
-                                ? v->Pic_PiezaMascara.pixel(x + G.MargenX, y + G.MargenY) == vx::kBlack
-                                : v->Pic_Mascara.pixel(p.XOrigen + x, p.YOrigen + y) == esperado;
+    if (G.Ajustes.TipoPieza == kIrregulares) EnmascaraPieza(*v, Profundidad(numero));
+    const vx::Color esperado =
+        numero <= G.Ajustes.PiezasLado * G.Ajustes.PiezasLado ? vx::kWhite : vx::kBlack;
+    for (int y = 2; y < G.Tablero.AltoPieza - 2; ++y)
+      for (int x = 2; x < G.Tablero.AnchoPieza - 2; ++x) {
+        const bool dentro =
+            G.Ajustes.TipoPieza == kIrregulares
+                ? v->Pic_PiezaMascara.pixel(x + G.Tablero.MargenX, y + G.Tablero.MargenY) == vx::kBlack
+                : v->Pic_Mascara.pixel(p.XOrigen + x, p.YOrigen + y) == esperado;
         if (dentro) return {p.X + x, p.Y + y};
       }
     ADD_FAILURE() << "piece " << numero << " has no inside";
@@ -70,24 +72,27 @@ class Tablero : public Puzzle {
 
   // Draws the piece at stacking depth n onto `s` at its place, as the shuffle composes it.
   void Compone(vx::Surface& s, Integer n) {
-    const DatosPieza& p = G.Pieza[G.Orden[n]];
-    const int x = p.X - G.MargenX, y = p.Y - G.MargenY;
-    if (G.TipoPieza == kRectangulos) {
-      s.bitBlt(x, y, G.AnchoPieza, G.AltoPieza, v->Pic_Bitmap, p.XOrigen, p.YOrigen);
+    const DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[n]];
+    const int x = p.X - G.Tablero.MargenX, y = p.Y - G.Tablero.MargenY;
+    if (G.Ajustes.TipoPieza == kRectangulos) {
+      s.bitBlt(x, y, G.Tablero.AnchoPieza, G.Tablero.AltoPieza, v->Pic_Bitmap, p.XOrigen, p.YOrigen);
       return;
     }
     EnmascaraPieza(*v, n);
-    s.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v->Pic_PiezaMascara, 0, 0, vx::Rop::And);
-    s.bitBlt(x, y, G.AnchoPiezaTotal, G.AltoPiezaTotal, v->Pic_PiezaImagen, 0, 0, vx::Rop::Xor);
+    s.bitBlt(x, y, G.Tablero.AnchoPiezaTotal, G.Tablero.AltoPiezaTotal, v->Pic_PiezaMascara, 0, 0,
+             vx::Rop::And);
+    s.bitBlt(x, y, G.Tablero.AnchoPiezaTotal, G.Tablero.AltoPiezaTotal, v->Pic_PiezaImagen, 0, 0,
+             vx::Rop::Xor);
   }
 
   // The work area composed afresh: background, border lines, the pieces from depth `desde` down,
   // drawn bottom first. The one-piece buffers are left holding the top piece again.
   vx::Surface Composicion(Integer desde = 1) {
     vx::Surface s(v->Pic_Imagen.width(), v->Pic_Imagen.height(), Fondo());
-    s.box(-1, -1, G.AnchoPuzzle, G.AltoPuzzle, static_cast<vx::Color>(G.ColorContraste));
-    for (Integer k = G.NroPiezas; k >= desde; --k) Compone(s, k);
-    if (G.TipoPieza != kRectangulos) EnmascaraPieza(*v, 1);
+    s.box(-1, -1, G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle,
+          static_cast<vx::Color>(G.Tablero.ColorContraste));
+    for (Integer k = G.Ajustes.NroPiezas; k >= desde; --k) Compone(s, k);
+    if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(*v, 1);
     return s;
   }
 

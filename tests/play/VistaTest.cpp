@@ -42,20 +42,20 @@ class VistaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    G.AnchoPantalla = 1024;
-    G.AltoPantalla = 740;  // a view of 1008 × 724 between the bars
-    G.ColorContraste = 0xFFFFFF;
+    G.Entorno.AnchoPantalla = 1024;
+    G.Entorno.AltoPantalla = 740;  // a view of 1008 × 724 between the bars
+    G.Tablero.ColorContraste = 0xFFFFFF;
     v = std::make_unique<Volderix>();
     ConectaVentana(*v);
-    v->resize(G.AnchoPantalla, G.AltoPantalla);
+    v->resize(G.Entorno.AnchoPantalla, G.Entorno.AltoPantalla);
   }
   void TearDown() override { v.reset(); }
 
   // Lays out a puzzle of the given size and composes a recognisable work area on both surfaces.
   void Disponer(int ancho, int alto, bool modelo = true) {
-    G.AnchoPuzzle = static_cast<Integer>(ancho);
-    G.AltoPuzzle = static_cast<Integer>(alto);
-    G.MostrarModelo = modelo;
+    G.Tablero.AnchoPuzzle = static_cast<Integer>(ancho);
+    G.Tablero.AltoPuzzle = static_cast<Integer>(alto);
+    G.Ajustes.MostrarModelo = modelo;
     v->Pic_Origin = Canvas(ancho, alto, kBlack);
     v->Pic_Bitmap = Canvas(ancho, alto, kBlack);
     DisponeVista(*v);
@@ -154,8 +154,8 @@ TEST_F(VistaTest, SizesTheWorkAreaAndTheBarRangesForThePuzzle) {
   };
   for (const CasoGeometria& c : casos) {
     SCOPED_TRACE(c.nombre);
-    G.AnchoPantalla = static_cast<Integer>(c.anchoPantalla);
-    G.AltoPantalla = static_cast<Integer>(c.altoPantalla);
+    G.Entorno.AnchoPantalla = static_cast<Integer>(c.anchoPantalla);
+    G.Entorno.AltoPantalla = static_cast<Integer>(c.altoPantalla);
     Disponer(c.anchoPuzzle, c.altoPuzzle);
 
     EXPECT_EQ(v->BarraHor->left(), 0);
@@ -202,9 +202,9 @@ TEST_F(VistaTest, ANewLayoutScrollsBackToTheTopLeft) {
 
 TEST_F(VistaTest, TheModelWindowIsTheCleanPictureAtHalfSizeAboveTheBar) {
   // 2 × 2 blocks of one colour: whichever rows and columns the shrink drops, each block gives its colour.
-  G.AnchoPuzzle = 640;
-  G.AltoPuzzle = 480;
-  G.MostrarModelo = true;
+  G.Tablero.AnchoPuzzle = 640;
+  G.Tablero.AltoPuzzle = 480;
+  G.Ajustes.MostrarModelo = true;
   // The view is laid out before the cut: the model comes from the part of Pic_Origin the cut takes,
   // and the rest of it (black) must not show.
   v->Pic_Origin = Canvas(700, 500, kBlack);
@@ -225,18 +225,18 @@ TEST_F(VistaTest, TheModelWindowIsTheCleanPictureAtHalfSizeAboveTheBar) {
       if (m.canvas().pixel(x, y) != Patron(x, y)) ++distintos;
   EXPECT_EQ(distintos, 0);
 
-  G.MostrarModelo = false;
+  G.Ajustes.MostrarModelo = false;
   DisponeVista(*v);
   EXPECT_TRUE(m.isHidden());
 }
 
 TEST_F(VistaTest, ScrollingMovesTheWorkAreaAndTheModelWindowWithIt) {
-  G.AnchoPantalla = 816;
-  G.AltoPantalla = 616;  // a view of 800 × 600 over a work area of 1150 × 950
-  v->resize(G.AnchoPantalla, G.AltoPantalla);
+  G.Entorno.AnchoPantalla = 816;
+  G.Entorno.AltoPantalla = 616;  // a view of 800 × 600 over a work area of 1150 × 950
+  v->resize(G.Entorno.AnchoPantalla, G.Entorno.AltoPantalla);
   Disponer(950, 750);
   // The button bar lies over the view's top right, as in the game.
-  G.BotonSiempre.fill(true);
+  G.Ajustes.BotonSiempre.fill(true);
   DibujaBotonesSiempre(*v);
   v->show();
   const QPoint muestraEnVentana = v->Pic_Muestra->mapTo(v.get(), QPoint(0, 0));
@@ -261,9 +261,9 @@ TEST_F(VistaTest, ScrollingMovesTheWorkAreaAndTheModelWindowWithIt) {
 // The wheel, the touchpad and the keys move the view through the bars, never beyond their ends; the
 // screen then shows the work area from there, as after any scroll.
 TEST_F(VistaTest, TheWheelTheTouchpadAndTheKeysScrollTheViewWithinTheBars) {
-  G.AnchoPantalla = 816;
-  G.AltoPantalla = 616;  // a view of 800 × 600 over a work area of 1150 × 950: ranges 0..350
-  v->resize(G.AnchoPantalla, G.AltoPantalla);
+  G.Entorno.AnchoPantalla = 816;
+  G.Entorno.AltoPantalla = 616;  // a view of 800 × 600 over a work area of 1150 × 950: ranges 0..350
+  v->resize(G.Entorno.AnchoPantalla, G.Entorno.AltoPantalla);
   Disponer(950, 750);
   v->show();
   ScrollBar& hor = *v->BarraHor;
@@ -383,8 +383,8 @@ TEST_F(VistaTest, DraggingTheModelWindowDrawsAClampedOutlineAndMovesItOnRelease)
   for (const auto& p : pasos) {
     SCOPED_TRACE(p.paso);
     Arrastra(p.raton);
-    EXPECT_EQ(G.MarcoX, p.marcoX);
-    EXPECT_EQ(G.MarcoY, p.marcoY);
+    EXPECT_EQ(G.Arrastre.MarcoX, p.marcoX);
+    EXPECT_EQ(G.Arrastre.MarcoY, p.marcoY);
     EXPECT_EQ(DiferenciasFueraDeMuestra(ConMarco(p.marcoX, p.marcoY)), 0);
     EXPECT_EQ(Muestra(), (Rect{312, 424, 712, 724})) << "the window itself stays until the release";
   }
@@ -433,8 +433,8 @@ TEST_F(VistaTest, ReleasingInTheBandOfTheButtonBarMovesTheWindowLeftOfTheBar) {
     Pulsa(agarre);
     const QPoint destino(c.destinoX - m.left + agarre.x(), c.destinoY - m.top + agarre.y());
     Arrastra(destino);
-    ASSERT_EQ(G.MarcoX, c.destinoX);
-    ASSERT_EQ(G.MarcoY, c.destinoY);
+    ASSERT_EQ(G.Arrastre.MarcoX, c.destinoX);
+    ASSERT_EQ(G.Arrastre.MarcoY, c.destinoY);
     Suelta(destino);
     EXPECT_EQ(v->Pic_Muestra->left(), c.esperadoX);
     EXPECT_EQ(v->Pic_Muestra->top(), c.destinoY);

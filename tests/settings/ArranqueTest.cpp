@@ -51,14 +51,14 @@ TEST_F(ArranqueTest, FirstStartCutsThePuzzleThePlayerChose) {
     if (!d.Cerrado()) d.closeForm();
   };
   RestauraSesion(*v);
-  EXPECT_TRUE(G.ImagenValida);
-  EXPECT_EQ(G.FicheroImagen, carpeta / "PRUEBA.BMP");
-  EXPECT_EQ(G.TipoPieza, 2);
-  EXPECT_EQ(G.PiezasLado, 5);
-  EXPECT_EQ(G.NroPiezas, 50);
-  EXPECT_EQ(G.AnchoPieza, 128);
-  EXPECT_EQ(G.AltoPieza, 96);
-  EXPECT_EQ(static_cast<int>(G.Pieza.size()), 51);
+  EXPECT_TRUE(G.Tablero.ImagenValida);
+  EXPECT_EQ(G.Ajustes.FicheroImagen, carpeta / "PRUEBA.BMP");
+  EXPECT_EQ(G.Ajustes.TipoPieza, 2);
+  EXPECT_EQ(G.Ajustes.PiezasLado, 5);
+  EXPECT_EQ(G.Ajustes.NroPiezas, 50);
+  EXPECT_EQ(G.Tablero.AnchoPieza, 128);
+  EXPECT_EQ(G.Tablero.AltoPieza, 96);
+  EXPECT_EQ(static_cast<int>(G.Tablero.Pieza.size()), 51);
   EXPECT_EQ(v->Pic_Origin.width(), 640);
 }
 

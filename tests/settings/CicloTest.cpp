@@ -43,32 +43,18 @@ class CicloTest : public DialogoTest {
     DialogoTest::SetUp();
     EnUso("BUENA.BMP", 640, 480);
     Imagen("OTRA.BMP", 800, 600, 0x00A000);
-    G.PartidaValida = kTrue;
-    G.TiempoJuego = 500;
+    G.Tablero.PartidaValida = kTrue;
+    G.Crono.TiempoJuego = 500;
     CalculaMedidasPiezas(v->Pic_Origin);
   }
   Foto Toma() const {
-    return {G.FicheroImagen,
-            G.NombreImagen,
-            G.PiezasLado,
-            G.TipoPieza,
-            G.NroPiezas,
-            G.Sonido,
-            G.Cronometro,
-            G.Pistas,
-            G.ColorFondo,
-            G.FactorPegado,
-            G.Velocidad,
-            G.Zoom,
-            G.BotonSiempre,
-            G.BotonDerecho,
-            G.ImagenValida,
-            G.RehacerPuzzle,
-            G.PartidaValida,
-            G.TiempoJuego,
-            G.Dificultad,
-            v->Pic_Origin.width(),
-            v->Pic_Origin.pixel(5, 400)};
+    return {G.Ajustes.FicheroImagen, G.Ajustes.NombreImagen,  G.Ajustes.PiezasLado,
+            G.Ajustes.TipoPieza,     G.Ajustes.NroPiezas,     G.Ajustes.Sonido,
+            G.Ajustes.Cronometro,    G.Ajustes.Pistas,        G.Ajustes.ColorFondo,
+            G.Ajustes.FactorPegado,  G.Ajustes.Velocidad,     G.Ajustes.Zoom,
+            G.Ajustes.BotonSiempre,  G.Ajustes.BotonDerecho,  G.Tablero.ImagenValida,
+            G.Tablero.RehacerPuzzle, G.Tablero.PartidaValida, G.Crono.TiempoJuego,
+            G.Tablero.Dificultad,    v->Pic_Origin.width(),   v->Pic_Origin.pixel(5, 400)};
   }
   static int EntradaLado(AbrirFic& d, int n) {
     for (int i = 0; i < d.Lis_NroPiezas->listCount(); ++i)
@@ -93,7 +79,7 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
          f.RehacerPuzzle = true;
        }},
       {"colour, reject", [](AbrirFic& d) { d.Pic_ColFon_Click(5); }, false, [](Foto&) {}},
-      {"attraction, accept", [](AbrirFic&) { G.FactorPegado = 70; }, true,
+      {"attraction, accept", [](AbrirFic&) { G.Ajustes.FactorPegado = 70; }, true,
        [](Foto& f) {
          f.FactorPegado = 70;
          f.PartidaValida = kFalse;
@@ -101,7 +87,7 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
        }},
       {"speed and sound, accept",
        [](AbrirFic& d) {
-         G.Velocidad = 95;
+         G.Ajustes.Velocidad = 95;
          d.Selector_MouseDown(2, 10, 25);
        },
        true,
@@ -111,7 +97,7 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
        }},
       {"selectors and speed, reject",
        [](AbrirFic& d) {
-         G.Velocidad = 95;
+         G.Ajustes.Velocidad = 95;
          d.Selector_MouseDown(1, 10, 25);
          d.Selector_MouseDown(2, 10, 25);
          d.Selector_MouseDown(3, 10, 25);
@@ -155,22 +141,22 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    G.FactorPegado = inicial.FactorPegado;  // cases that accept leave their changes behind
-    G.FicheroImagen = inicial.FicheroImagen;
-    G.NombreImagen = inicial.NombreImagen;
-    G.PiezasLado = inicial.PiezasLado;
-    G.TipoPieza = inicial.TipoPieza;
-    G.Dobles = 0;
-    G.ColorFondo = inicial.ColorFondo;
-    G.Velocidad = inicial.Velocidad;
-    G.Sonido = inicial.Sonido;
-    G.Cronometro = inicial.Cronometro;
-    G.Pistas = inicial.Pistas;
-    G.PartidaValida = inicial.PartidaValida;
-    G.TiempoJuego = inicial.TiempoJuego;
+    G.Ajustes.FactorPegado = inicial.FactorPegado;  // cases that accept leave their changes behind
+    G.Ajustes.FicheroImagen = inicial.FicheroImagen;
+    G.Ajustes.NombreImagen = inicial.NombreImagen;
+    G.Ajustes.PiezasLado = inicial.PiezasLado;
+    G.Ajustes.TipoPieza = inicial.TipoPieza;
+    G.Tablero.Dobles = 0;
+    G.Ajustes.ColorFondo = inicial.ColorFondo;
+    G.Ajustes.Velocidad = inicial.Velocidad;
+    G.Ajustes.Sonido = inicial.Sonido;
+    G.Ajustes.Cronometro = inicial.Cronometro;
+    G.Ajustes.Pistas = inicial.Pistas;
+    G.Tablero.PartidaValida = inicial.PartidaValida;
+    G.Crono.TiempoJuego = inicial.TiempoJuego;
     EnUso("BUENA.BMP", 640, 480);
     CalculaMedidasPiezas(v->Pic_Origin);
-    G.RehacerPuzzle = !c.acepta;  // each exit must set it itself
+    G.Tablero.RehacerPuzzle = !c.acepta;  // each exit must set it itself
     const bool cerrado = Abre([&](AbrirFic& d) {
       c.cambio(d);
       c.acepta ? d.Pic_Si_MouseDown() : d.Pic_No_MouseDown();
@@ -184,7 +170,7 @@ TEST_F(CicloTest, AcceptAndRejectAfterEachKindOfChange) {
       esperado.Dificultad = visto.Dificultad;
     }
     EXPECT_EQ(visto, esperado);
-    EXPECT_EQ(v->Pic_Cronome->isVisibleTo(v.get()), c.acepta && G.Cronometro != 2);
+    EXPECT_EQ(v->Pic_Cronome->isVisibleTo(v.get()), c.acepta && G.Ajustes.Cronometro != 2);
   }
 }
 
@@ -199,7 +185,7 @@ TEST_F(CicloTest, RejectingAPictureOfAnotherFolderKeepsThePictureInUse) {
     std::filesystem::create_directory(carpeta / otra);
     Imagen(otra + "/PRIMERA.BMP", 800, 600, 0x00A000);
     if (mismoNombre) Imagen(otra + "/BUENA.BMP", 800, 600, 0x00A000);
-    G.Sonido = inicial.Sonido;
+    G.Ajustes.Sonido = inicial.Sonido;
     Abre([&](AbrirFic& d) {
       d.Dir1->setPath(carpeta / otra);
       Elige(d, "PRIMERA.BMP");
@@ -212,7 +198,7 @@ TEST_F(CicloTest, RejectingAPictureOfAnotherFolderKeepsThePictureInUse) {
       EXPECT_EQ(d.Dir1->path(), carpeta / otra) << "the folder visited is where the browser opens";
       elegido = d.File1->listIndex();
       modelo = d.Pic_Modelo->canvas().pixel(100, 150);
-      EXPECT_EQ(G.FicheroImagen, inicial.FicheroImagen);
+      EXPECT_EQ(G.Ajustes.FicheroImagen, inicial.FicheroImagen);
       d.Selector_MouseDown(2, 10, 25);
       d.Pic_Si_MouseDown();
     });
@@ -221,17 +207,17 @@ TEST_F(CicloTest, RejectingAPictureOfAnotherFolderKeepsThePictureInUse) {
     Foto esperado = inicial;
     esperado.Sonido = 2;
     EXPECT_EQ(Toma(), esperado);
-    EXPECT_FALSE(G.RehacerPuzzle);
+    EXPECT_FALSE(G.Tablero.RehacerPuzzle);
   }
 }
 
 TEST_F(CicloTest, DialogOpenedOnARefusedPictureClosesOnlyByAccepting) {
-  G.ImagenValida = false;
-  G.NombreImagen = "NO_ESTA.BMP";
-  G.FicheroImagen = carpeta / "NO_ESTA.BMP";
+  G.Tablero.ImagenValida = false;
+  G.Ajustes.NombreImagen = "NO_ESTA.BMP";
+  G.Ajustes.FicheroImagen = carpeta / "NO_ESTA.BMP";
   bool cerradoAlRechazar = true, cerradoAlAceptar = false;
   Abre([&](AbrirFic& d) {
-    EXPECT_TRUE(G.ImagenValida) << "the first file was chosen and admitted on opening";
+    EXPECT_TRUE(G.Tablero.ImagenValida) << "the first file was chosen and admitted on opening";
     d.Pic_No_MouseDown();
     cerradoAlRechazar = d.Cerrado();
     d.Pic_Si_MouseDown();
@@ -239,8 +225,8 @@ TEST_F(CicloTest, DialogOpenedOnARefusedPictureClosesOnlyByAccepting) {
   });
   EXPECT_FALSE(cerradoAlRechazar);
   EXPECT_TRUE(cerradoAlAceptar);
-  EXPECT_EQ(G.NombreImagen, "BUENA.BMP");
-  EXPECT_TRUE(G.RehacerPuzzle);
+  EXPECT_EQ(G.Ajustes.NombreImagen, "BUENA.BMP");
+  EXPECT_TRUE(G.Tablero.RehacerPuzzle);
 }
 
 TEST_F(CicloTest, AcceptAsksForTheSessionToBeWrittenRejectDoesNot) {
@@ -261,10 +247,10 @@ TEST_F(CicloTest, ClosedByTheWindowSystemItRejectsOrStays) {
     cerrado = d.Cerrado();
   });
   EXPECT_TRUE(cerrado);
-  EXPECT_EQ(G.ColorFondo, 3) << "as a reject";
-  EXPECT_FALSE(G.RehacerPuzzle);
+  EXPECT_EQ(G.Ajustes.ColorFondo, 3) << "as a reject";
+  EXPECT_FALSE(G.Tablero.RehacerPuzzle);
 
-  G.ImagenValida = false;  // opened on a refused picture: reject cannot close it
+  G.Tablero.ImagenValida = false;  // opened on a refused picture: reject cannot close it
   Abre([&](AbrirFic& d) {
     QCloseEvent cierre;
     QApplication::sendEvent(&d, &cierre);
@@ -279,7 +265,7 @@ TEST_F(CicloTest, WithoutAnAdmittedPictureTheExitsTryTheFirstFile) {
   std::filesystem::remove(carpeta / "BUENA.BMP");
   std::filesystem::remove(carpeta / "OTRA.BMP");
   Imagen("TIRA.BMP", 3000, 500);
-  G.ImagenValida = false;
+  G.Tablero.ImagenValida = false;
   int intentos = 0;
   bool cerrado = true;
   Abre([&](AbrirFic& d) {
@@ -291,7 +277,7 @@ TEST_F(CicloTest, WithoutAnAdmittedPictureTheExitsTryTheFirstFile) {
   });
   EXPECT_FALSE(cerrado);
   EXPECT_EQ(intentos, 2) << "each exit ran the file choice again, which refused the picture";
-  EXPECT_FALSE(G.ImagenValida);
+  EXPECT_FALSE(G.Tablero.ImagenValida);
 
   std::filesystem::remove(carpeta / "TIRA.BMP");
   Abre([&](AbrirFic& d) {
@@ -305,13 +291,13 @@ TEST_F(CicloTest, WithoutAnAdmittedPictureTheExitsTryTheFirstFile) {
 TEST_F(CicloTest, ReopeningKeepsAZoomSetByHandButChoosingTheFileAgainRecomputesIt) {
   EnUso("BUENA.BMP", 640, 480, 120);
   Abre([&](AbrirFic& d) {
-    EXPECT_EQ(G.Zoom, 120);
+    EXPECT_EQ(G.Ajustes.Zoom, 120);
     EXPECT_EQ(v->Pic_Origin.width(), 768);
     d.File1_Click();
-    EXPECT_EQ(G.Zoom, 100);
+    EXPECT_EQ(G.Ajustes.Zoom, 100);
     d.Pic_No_MouseDown();
   });
-  EXPECT_EQ(G.Zoom, 120);
+  EXPECT_EQ(G.Ajustes.Zoom, 120);
   EXPECT_EQ(v->Pic_Origin.width(), 768) << "reject brings the source picture back";
 }
 
@@ -321,27 +307,27 @@ TEST_F(CicloTest, ExitToolTipsFollowTheButtonInformationSelector) {
     EXPECT_EQ(d.Pic_No->toolTip().toStdString(), "Rechazar los cambios y salir de Personalizar");
     EXPECT_EQ(d.Pic_SalirPicBotones->toolTip().toStdString(), "Salir de Personalizar Botones");
     d.Selector_MouseDown(3, 4, 18);
-    EXPECT_EQ(G.Pistas, 2);
+    EXPECT_EQ(G.Ajustes.Pistas, 2);
     EXPECT_TRUE(d.Pic_Si->toolTip().isEmpty() && d.Pic_No->toolTip().isEmpty() &&
                 d.Pic_SalirPicBotones->toolTip().isEmpty());
     d.Selector_MouseDown(3, 33, 18);  // outside the push button
-    EXPECT_EQ(G.Pistas, 2);
+    EXPECT_EQ(G.Ajustes.Pistas, 2);
   });
 }
 
 // The game's own bars follow the selector at once, and a rejected dialog gives their tips back.
 TEST_F(CicloTest, TheBarsToolTipsFollowTheSelectorAndComeBackOnReject) {
-  G.Pistas = 1;
+  G.Ajustes.Pistas = 1;
   ActualizaToolTips(*v);
   const vx::PictureBox& barajar = *v->Pic_BotonSiempre[kComandoBarajar];
   ASSERT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
   Abre([&](AbrirFic& d) {
     d.Selector_MouseDown(3, 4, 18);
-    EXPECT_EQ(G.Pistas, 2);
+    EXPECT_EQ(G.Ajustes.Pistas, 2);
     EXPECT_TRUE(barajar.toolTip().isEmpty());
     d.Pic_No_MouseDown();
   });
-  EXPECT_EQ(G.Pistas, 1);
+  EXPECT_EQ(G.Ajustes.Pistas, 1);
   EXPECT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
 }
 
@@ -352,16 +338,16 @@ TEST_F(CicloTest, WhatsThisShowsTheTopicOfTheNextControlClicked) {
     d.Bot_QueEs_Click();
     Pulsa(d, *d.Pic_Colorfon, {2, 2});
     Suelta(d, *d.Pic_Colorfon, {2, 2});
-    EXPECT_EQ(G.ColorFondo, 3);
+    EXPECT_EQ(G.Ajustes.ColorFondo, 3);
     d.Bot_QueEs_Click();
     Pulsa(d, *d.Pic_ColFon[0], {5, 5});  // the swatch is not chosen
     Suelta(d, *d.Pic_ColFon[0], {5, 5});
-    EXPECT_EQ(G.ColorFondo, 3);
+    EXPECT_EQ(G.Ajustes.ColorFondo, 3);
     d.Bot_QueEs_Click();
     Pulsa(d, *d.Pic_Si, {5, 5});  // no what's-this topic of its own: the dialog's
     EXPECT_FALSE(d.Cerrado());
     Pulsa(d, *d.Pic_ColFon[0], {5, 5});  // out of what's-this mode: it acts again
-    EXPECT_EQ(G.ColorFondo, 0);
+    EXPECT_EQ(G.Ajustes.ColorFondo, 0);
   });
   EXPECT_EQ(temas, (std::vector<int>{1236, 1236, 1230}));
   // F1 asks for the topic of the control with the focus, or of the nearest panel that has one.

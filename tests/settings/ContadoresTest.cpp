@@ -35,31 +35,31 @@ class ContadoresTest : public DialogoTest {
 };
 
 TEST_F(ContadoresTest, HeldArrowRepeatsUntilReleasedAndStopsAtTheBound) {
-  G.FactorPegado = 52;
+  G.Ajustes.FactorPegado = 52;
   Abre([&](AbrirFic& d) {
-    Mantiene(d, *d.Pic_FactorPegado, kArriba, [](int) { return G.FactorPegado < 70; });
-    EXPECT_EQ(G.FactorPegado, 70);
+    Mantiene(d, *d.Pic_FactorPegado, kArriba, [](int) { return G.Ajustes.FactorPegado < 70; });
+    EXPECT_EQ(G.Ajustes.FactorPegado, 70);
     EXPECT_FALSE(d.ContadorFactor.repiteArriba);
     const int rondas = Mantiene(d, *d.Pic_FactorPegado, kArriba, [](int r) { return r < 30; });
     EXPECT_GE(rondas, 30);
-    EXPECT_EQ(G.FactorPegado, 100) << "held past the maximum, it stays there";
+    EXPECT_EQ(G.Ajustes.FactorPegado, 100) << "held past the maximum, it stays there";
     Mantiene(d, *d.Pic_Velocidad, kAbajo, [](int r) { return r < 1; });
-    EXPECT_EQ(G.Velocidad, 95);
+    EXPECT_EQ(G.Ajustes.Velocidad, 95);
   });
 }
 
 TEST_F(ContadoresTest, StepsFromValuesOffTheGridAndTheLowerBound) {
-  G.Velocidad = 52;
-  G.FactorPegado = 3;
+  G.Ajustes.Velocidad = 52;
+  G.Ajustes.FactorPegado = 3;
   Abre([&](AbrirFic& d) {
     Mantiene(d, *d.Pic_Velocidad, kArriba, [](int) { return false; });
-    EXPECT_EQ(G.Velocidad, 55);
-    G.Velocidad = 52;
+    EXPECT_EQ(G.Ajustes.Velocidad, 55);
+    G.Ajustes.Velocidad = 52;
     Mantiene(d, *d.Pic_Velocidad, kAbajo, [](int) { return false; });
-    EXPECT_EQ(G.Velocidad, 45);
-    G.Velocidad = 100;
+    EXPECT_EQ(G.Ajustes.Velocidad, 45);
+    G.Ajustes.Velocidad = 100;
     Mantiene(d, *d.Pic_FactorPegado, kAbajo, [](int r) { return r < 5; });
-    EXPECT_EQ(G.FactorPegado, 0);
+    EXPECT_EQ(G.Ajustes.FactorPegado, 0);
     // The value box shows it: "0%" in blue.
     int azules = 0;
     const vx::Canvas& caja = d.Pic_PorcFactorPegado->canvas();
@@ -72,7 +72,7 @@ TEST_F(ContadoresTest, StepsFromValuesOffTheGridAndTheLowerBound) {
 TEST_F(ContadoresTest, GreyCornersOfTheArrowsAndSlidingOffDoNotStep) {
   Abre([&](AbrirFic& d) {
     Mantiene(d, *d.Pic_FactorPegado, {114, 25}, [](int r) { return r < 3; });
-    EXPECT_EQ(G.FactorPegado, 50) << "the grey corner of the arrow image";
+    EXPECT_EQ(G.Ajustes.FactorPegado, 50) << "the grey corner of the arrow image";
     int rondas = 0;
     QTimer reloj;
     QObject::connect(&reloj, &QTimer::timeout, [&] {
@@ -83,8 +83,8 @@ TEST_F(ContadoresTest, GreyCornersOfTheArrowsAndSlidingOffDoNotStep) {
     Pulsa(d, *d.Pic_FactorPegado, kArriba);
     reloj.stop();
     EXPECT_LT(rondas, 200) << "leaving the button ended the repetition";
-    EXPECT_GE(G.FactorPegado, 55);
-    EXPECT_LE(G.FactorPegado, 65);
+    EXPECT_GE(G.Ajustes.FactorPegado, 55);
+    EXPECT_LE(G.Ajustes.FactorPegado, 65);
   });
 }
 
@@ -93,27 +93,27 @@ TEST_F(ContadoresTest, ZoomBeyondTheLimitsIsRefusedAndTheSourceIsRebuiltOnReleas
   Abre([&](AbrirFic& d) {
     avisos.lista.clear();
     Mantiene(d, *d.Pic_Zoom, kArriba, [](int r) { return r < 50; });
-    EXPECT_EQ(G.Zoom, 100);
+    EXPECT_EQ(G.Ajustes.Zoom, 100);
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Imagen fuera de límites");
     EXPECT_EQ(avisos.lista[0].lineas, 6);
     Mantiene(d, *d.Pic_Zoom, kAbajo, [](int r) { return r < 1; });
-    EXPECT_EQ(G.Zoom, 95);
+    EXPECT_EQ(G.Ajustes.Zoom, 95);
     EXPECT_EQ(v->Pic_Origin.width(), 950);
     EXPECT_EQ(v->Pic_Origin.height(), 712);
     d.Pic_No_MouseDown();
   });
-  EXPECT_EQ(G.Zoom, 100);
+  EXPECT_EQ(G.Ajustes.Zoom, 100);
   EXPECT_EQ(v->Pic_Origin.width(), 1000);
 
   EnUso("MINIMA.BMP", 320, 240);
   Abre([&](AbrirFic& d) {
     avisos.lista.clear();
     Mantiene(d, *d.Pic_Zoom, kAbajo, [](int r) { return r < 50; });
-    EXPECT_EQ(G.Zoom, 100);
+    EXPECT_EQ(G.Ajustes.Zoom, 100);
     EXPECT_EQ(avisos.lista.size(), 1u);
     // A press away from the arrows still rebuilds the source picture and the piece-count list.
-    G.Zoom = 150;
+    G.Ajustes.Zoom = 150;
     Mantiene(d, *d.Pic_Zoom, {20, 10}, [](int) { return false; });
     EXPECT_EQ(v->Pic_Origin.width(), 480);
     EXPECT_EQ(d.Lis_NroPiezas->list(0).substr(0, 2), " 4");
@@ -123,13 +123,13 @@ TEST_F(ContadoresTest, ZoomBeyondTheLimitsIsRefusedAndTheSourceIsRebuiltOnReleas
 
 TEST_F(ContadoresTest, ZoomOfAPictureTheBrowserDoesNotListStillKnowsItsSize) {
   EnUso("GRANDE.BMP", 1000, 750);
-  G.FicheroImagen = "GRANDE.BMP";  // as the shipped session names its picture: in the working folder
+  G.Ajustes.FicheroImagen = "GRANDE.BMP";  // as the shipped session names its picture: in the working folder
   std::filesystem::create_directory(carpeta / "vacia");
-  G.DirectorioImagen = carpeta / "vacia";
+  G.Ajustes.DirectorioImagen = carpeta / "vacia";
   Abre([&](AbrirFic& d) {
     EXPECT_EQ(d.File1->listCount(), 0);
     Mantiene(d, *d.Pic_Zoom, kArriba, [](int r) { return r < 50; });
-    EXPECT_EQ(G.Zoom, 100) << "1050 x 787 is refused";
+    EXPECT_EQ(G.Ajustes.Zoom, 100) << "1050 x 787 is refused";
     Mantiene(d, *d.Pic_Zoom, kAbajo, [](int r) { return r < 1; });
     EXPECT_EQ(v->Pic_Origin.width(), 950);
   });
@@ -139,24 +139,24 @@ TEST_F(ContadoresTest, ZoomOfAPictureTheBrowserDoesNotListStillKnowsItsSize) {
 TEST_F(ContadoresTest, WithoutAnAdmittedPictureTheZoomDoesNotMove) {
   for (const bool rechazada : {false, true}) {
     SCOPED_TRACE(rechazada ? "a refused picture chosen" : "an empty folder");
-    G.ImagenValida = false;
-    G.Zoom = 100;
+    G.Tablero.ImagenValida = false;
+    G.Ajustes.Zoom = 100;
     if (rechazada) Imagen("TIRA.BMP", 3000, 500);
     Abre([&](AbrirFic& d) {
-      EXPECT_FALSE(G.ImagenValida);
+      EXPECT_FALSE(G.Tablero.ImagenValida);
       avisos.lista.clear();
       Mantiene(d, *d.Pic_Zoom, kArriba, [](int r) { return r < 5; });
-      EXPECT_EQ(G.Zoom, 100);
+      EXPECT_EQ(G.Ajustes.Zoom, 100);
       Mantiene(d, *d.Pic_Zoom, kAbajo, [](int r) { return r < 5; });
-      EXPECT_EQ(G.Zoom, 100);
+      EXPECT_EQ(G.Ajustes.Zoom, 100);
       EXPECT_TRUE(avisos.lista.empty());
     });
   }
 }
 
 TEST_F(ContadoresTest, DemonstrationCreepsBlinksAndJumpsHome) {
-  G.Velocidad = 50;
-  G.FactorPegado = 50;
+  G.Ajustes.Velocidad = 50;
+  G.Ajustes.FactorPegado = 50;
   double ahora = 1000;
   vx::SetClockForTesting([&] { return ahora; }, [&] { return ahora; });
   struct Cuadro {

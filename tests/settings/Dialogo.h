@@ -24,13 +24,13 @@ class DialogoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    G.SaltoLinea = kSaltoLinea;
+    G.Tablas.SaltoLinea = kSaltoLinea;
     LlenaTablasConstantes();
-    G.DirTrabajo = carpeta.ruta;
+    G.Entorno.DirTrabajo = carpeta.ruta;
     AplicaValoresDefecto();
-    G.AnchoPantalla = 1024;
-    G.AltoPantalla = 768;
-    G.Velocidad = 100;  // no pauses
+    G.Entorno.AnchoPantalla = 1024;
+    G.Entorno.AltoPantalla = 768;
+    G.Ajustes.Velocidad = 100;  // no pauses
     vx::ChangeFolder(carpeta.ruta);
     v = std::make_unique<Volderix>();
     ConectaVentana(*v);
@@ -52,12 +52,12 @@ class DialogoTest : public ::testing::Test {
   // The game as it runs with an admitted picture of the folder: the state start-up leaves.
   void EnUso(const std::string& nombre, int w, int h, Integer zoom = 100) {
     Imagen(nombre, w, h);
-    G.FicheroImagen = carpeta / nombre;
-    G.NombreImagen = nombre;
-    G.Zoom = zoom;
-    G.ImagenValida = true;
+    G.Ajustes.FicheroImagen = carpeta / nombre;
+    G.Ajustes.NombreImagen = nombre;
+    G.Ajustes.Zoom = zoom;
+    G.Tablero.ImagenValida = true;
     vx::Surface s;
-    ASSERT_EQ(vx::LoadPicture(G.FicheroImagen, s), 0);
+    ASSERT_EQ(vx::LoadPicture(G.Ajustes.FicheroImagen, s), 0);
     v->Pic_Origin = vx::Canvas(s.width() * zoom / 100, s.height() * zoom / 100);
     v->Pic_Origin.stretchBlt(0, 0, v->Pic_Origin.width(), v->Pic_Origin.height(), s, 0, 0, s.width(),
                              s.height());

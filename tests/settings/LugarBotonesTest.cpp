@@ -16,9 +16,9 @@ class LugarBotonesTest : public DialogoTest {
 };
 
 TEST_F(LugarBotonesTest, PanelShowsTheCommandsAndTheirBars) {
-  G.BotonSiempre[3] = true;
-  G.BotonDerecho[3] = true;   // both: "Botón derecho" wins
-  G.BotonSiempre[7] = false;  // neither
+  G.Ajustes.BotonSiempre[3] = true;
+  G.Ajustes.BotonDerecho[3] = true;   // both: "Botón derecho" wins
+  G.Ajustes.BotonSiempre[7] = false;  // neither
   Abre([&](AbrirFic& d) {
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
     d.Bot_Botones_Click();
@@ -39,15 +39,15 @@ TEST_F(LugarBotonesTest, PanelShowsTheCommandsAndTheirBars) {
     EXPECT_EQ(opcion.pixel(opcion.width() - 1, 0) & 0xFFFFFF, vx::kFaceGrey);
     d.Pic_SalirPicBotones_Click();
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
-    EXPECT_FALSE(G.BotonSiempre[3]);
-    EXPECT_TRUE(G.BotonDerecho[3]);
-    EXPECT_FALSE(G.BotonSiempre[7] || G.BotonDerecho[7]);
+    EXPECT_FALSE(G.Ajustes.BotonSiempre[3]);
+    EXPECT_TRUE(G.Ajustes.BotonDerecho[3]);
+    EXPECT_FALSE(G.Ajustes.BotonSiempre[7] || G.Ajustes.BotonDerecho[7]);
   });
 }
 
 TEST_F(LugarBotonesTest, AcceptKeepsTheChoiceRejectRestoresItAndTheSessionStoresIt) {
-  const auto antes = G.BotonSiempre;
-  const auto antesDerecho = G.BotonDerecho;
+  const auto antes = G.Ajustes.BotonSiempre;
+  const auto antesDerecho = G.Ajustes.BotonDerecho;
   auto mueve = [&](AbrirFic& d) {
     d.Bot_Botones_Click();
     d.Opt_Derecho[2]->setValue(true);   // to the pop-up bar only
@@ -58,8 +58,8 @@ TEST_F(LugarBotonesTest, AcceptKeepsTheChoiceRejectRestoresItAndTheSessionStores
     mueve(d);
     d.Pic_No_MouseDown();
   });
-  EXPECT_EQ(G.BotonSiempre, antes);
-  EXPECT_EQ(G.BotonDerecho, antesDerecho);
+  EXPECT_EQ(G.Ajustes.BotonSiempre, antes);
+  EXPECT_EQ(G.Ajustes.BotonDerecho, antesDerecho);
 
   Abre([&](AbrirFic& d) {
     mueve(d);
@@ -69,13 +69,13 @@ TEST_F(LugarBotonesTest, AcceptKeepsTheChoiceRejectRestoresItAndTheSessionStores
     d.Pic_SalirPicBotones_Click();
     d.Pic_Si_MouseDown();
   });
-  EXPECT_FALSE(G.BotonSiempre[2]);
-  EXPECT_TRUE(G.BotonDerecho[2]);
-  EXPECT_FALSE(G.BotonSiempre[5] || G.BotonDerecho[5]);
-  EXPECT_TRUE(G.BotonSiempre[8] && !G.BotonDerecho[8]);
-  EXPECT_FALSE(G.RehacerPuzzle) << "the bars are redrawn by the caller; the puzzle is not cut again";
+  EXPECT_FALSE(G.Ajustes.BotonSiempre[2]);
+  EXPECT_TRUE(G.Ajustes.BotonDerecho[2]);
+  EXPECT_FALSE(G.Ajustes.BotonSiempre[5] || G.Ajustes.BotonDerecho[5]);
+  EXPECT_TRUE(G.Ajustes.BotonSiempre[8] && !G.Ajustes.BotonDerecho[8]);
+  EXPECT_FALSE(G.Tablero.RehacerPuzzle) << "the bars are redrawn by the caller; the puzzle is not cut again";
 
-  G.NroPiezas = 0;
+  G.Ajustes.NroPiezas = 0;
   GrabaFicheroIni();
   const std::vector<std::string> l = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
   ASSERT_GE(l.size(), 12u);

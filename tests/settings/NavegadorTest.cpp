@@ -33,18 +33,18 @@ class NavegadorTest : public DialogoTest {
  protected:
   Eleccion EligeFichero(const std::string& nombre, int w, int h, Integer tipo = 1) {
     Imagen(nombre, w, h);
-    G.TipoPieza = tipo;
+    G.Ajustes.TipoPieza = tipo;
     Eleccion e;
     Abre([&](AbrirFic& d) {
       avisos.lista.clear();
       Elige(d, nombre);
-      e.zoom = G.Zoom;
-      e.valida = G.ImagenValida;
+      e.zoom = G.Ajustes.Zoom;
+      e.valida = G.Tablero.ImagenValida;
       e.origenW = v->Pic_Origin.width();
       e.origenH = v->Pic_Origin.height();
       e.irregulares = d.Pic_TipPuz[1]->isEnabled();
       e.estrellas = d.Pic_TipPuz[5]->isEnabled();
-      e.tipo = G.TipoPieza;
+      e.tipo = G.Ajustes.TipoPieza;
       const vx::Canvas& m = d.Pic_Modelo->canvas();
       e.modeloDentro = m.pixel(d.AnchoModelo - 1, d.AltoModelo - 1);
       e.modeloFuera = d.AltoModelo < 180 ? m.pixel(0, d.AltoModelo) : m.pixel(d.AnchoModelo, 0);
@@ -62,9 +62,9 @@ TEST_F(NavegadorTest, LargePictureIsZoomedDownWithANotice) {
   EXPECT_EQ(e.origenH, 750);
   EXPECT_EQ(e.titulos, (std::vector<std::string>{"Imagen fuera de límites"}));
   EXPECT_EQ(avisos.lista.back().lineas, 8);
-  EXPECT_EQ(G.FicheroImagen, carpeta / "GRANDE.BMP");
-  EXPECT_EQ(G.NombreImagen, "GRANDE.BMP");
-  EXPECT_EQ(G.DirectorioImagen, carpeta.ruta);
+  EXPECT_EQ(G.Ajustes.FicheroImagen, carpeta / "GRANDE.BMP");
+  EXPECT_EQ(G.Ajustes.NombreImagen, "GRANDE.BMP");
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, carpeta.ruta);
 }
 
 TEST_F(NavegadorTest, SmallPictureIsZoomedUpAndTheReadOutShowsTheNewSize) {
@@ -85,7 +85,7 @@ TEST_F(NavegadorTest, SmallPictureIsZoomedUpAndTheReadOutShowsTheNewSize) {
     EXPECT_TRUE(std::equal(esperado.data(), esperado.data() + esperado.width() * esperado.height(),
                            d.Pic_DatosBmp->canvas().data()));
   });
-  EXPECT_EQ(G.Zoom, 165);
+  EXPECT_EQ(G.Ajustes.Zoom, 165);
   EXPECT_EQ(v->Pic_Origin.width(), 330);
   EXPECT_EQ(v->Pic_Origin.height(), 247);
   ASSERT_FALSE(avisos.lista.empty());
@@ -99,7 +99,7 @@ TEST_F(NavegadorTest, ExtremeProportionsAreRefusedAndTheSourceStays) {
   EXPECT_EQ(e.origenW, 640) << "the game's source picture is not rebuilt";
   EXPECT_EQ(e.titulos, (std::vector<std::string>{"Imagen no válida"}));
   EXPECT_EQ(avisos.lista.back().lineas, 9);
-  EXPECT_EQ(G.Zoom, 100);
+  EXPECT_EQ(G.Ajustes.Zoom, 100);
 }
 
 TEST_F(NavegadorTest, ShapesFollowTheProportionsOfThePicture) {
@@ -120,7 +120,7 @@ TEST_F(NavegadorTest, ShapesFollowTheProportionsOfThePicture) {
     EXPECT_EQ(e.irregulares, c.irregulares);
     EXPECT_EQ(e.estrellas, c.estrellas);
     EXPECT_EQ(e.tipo, c.tipoFinal);
-    EXPECT_EQ(G.Dobles, c.tipoFinal > 1 ? 1 : 0);
+    EXPECT_EQ(G.Tablero.Dobles, c.tipoFinal > 1 ? 1 : 0);
   }
 }
 
@@ -148,11 +148,11 @@ TEST_F(NavegadorTest, PictureFormatsOfQtsReadersLoadLikeTheOthers) {
       const char* formato = std::string(ext) == "tiff" ? "tif" : std::string(ext) == "jpeg" ? "jpg" : ext;
       ASSERT_TRUE(img.save(QString::fromStdString(carpeta / nombre), formato));
     }
-    G.ImagenValida = false;
+    G.Tablero.ImagenValida = false;
     avisos.lista.clear();
     Abre([&](AbrirFic& d) { Elige(d, nombre); });
-    EXPECT_TRUE(G.ImagenValida);
-    EXPECT_EQ(G.NombreImagen, nombre);
+    EXPECT_TRUE(G.Tablero.ImagenValida);
+    EXPECT_EQ(G.Ajustes.NombreImagen, nombre);
     EXPECT_EQ(v->Pic_Origin.width(), 400);
     EXPECT_EQ(v->Pic_Origin.height(), 300);
     EXPECT_TRUE(avisos.lista.empty());
@@ -181,15 +181,15 @@ TEST_F(NavegadorTest, DamagedOrVanishedFilesKeepTheEarlierChoice) {
       ASSERT_GE(i, 0);
       if (std::string(nombre) == "OTRA.BMP") fs::remove(carpeta / nombre);  // gone after the listing
       d.File1->setListIndex(i);
-      EXPECT_TRUE(G.ImagenValida);
-      EXPECT_EQ(G.FicheroImagen, carpeta / "BUENA.BMP");
+      EXPECT_TRUE(G.Tablero.ImagenValida);
+      EXPECT_EQ(G.Ajustes.FicheroImagen, carpeta / "BUENA.BMP");
       EXPECT_EQ(v->Pic_Origin.width(), 640);
       d.Pic_Si_MouseDown();
     });
     ASSERT_EQ(avisos.lista.size(), 1u);
     EXPECT_EQ(avisos.lista[0].titulo, "Imagen no válida");
     EXPECT_NE(avisos.lista[0].texto.find(nombre), std::string::npos);
-    EXPECT_FALSE(G.RehacerPuzzle);
+    EXPECT_FALSE(G.Tablero.RehacerPuzzle);
   }
 }
 
@@ -203,16 +203,16 @@ TEST_F(NavegadorTest, NamesWithBlanksAccentsAndWindows1252BytesShowAndLoad) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.mostrado);
     Imagen(c.nombre, 640, 480);
-    G.ImagenValida = false;
+    G.Tablero.ImagenValida = false;
     std::string visto;
     Abre([&](AbrirFic& d) {
       Elige(d, c.nombre);
       visto = d.File1->list(d.File1->listIndex());
     });
     EXPECT_EQ(visto, c.mostrado);
-    EXPECT_TRUE(G.ImagenValida);
-    EXPECT_EQ(G.NombreImagen, c.nombre);
-    EXPECT_EQ(G.FicheroImagen, carpeta / c.nombre);
+    EXPECT_TRUE(G.Tablero.ImagenValida);
+    EXPECT_EQ(G.Ajustes.NombreImagen, c.nombre);
+    EXPECT_EQ(G.Ajustes.FicheroImagen, carpeta / c.nombre);
     std::filesystem::remove(carpeta / c.nombre);
   }
 }
@@ -223,7 +223,7 @@ TEST_F(NavegadorTest, ClipboardPictureBecomesAFileOfTheWorkingFolder) {
   QGuiApplication::clipboard()->setImage(img);
   if (!vx::ClipboardHasBitmap()) GTEST_SKIP() << "this platform keeps no clipboard";
   fs::create_directory(carpeta / "otra");
-  G.DirectorioImagen = carpeta / "otra";
+  G.Ajustes.DirectorioImagen = carpeta / "otra";
   bool activo = false;
   const bool cerrado = Abre([&](AbrirFic& d) {
     activo = d.Bot_Portapapeles->isEnabled();
@@ -232,11 +232,11 @@ TEST_F(NavegadorTest, ClipboardPictureBecomesAFileOfTheWorkingFolder) {
   });
   EXPECT_TRUE(activo);
   EXPECT_TRUE(cerrado);
-  EXPECT_EQ(G.NombreImagen, "vxportap.bmp");
-  EXPECT_EQ(G.FicheroImagen, carpeta / "vxportap.bmp");
+  EXPECT_EQ(G.Ajustes.NombreImagen, "vxportap.bmp");
+  EXPECT_EQ(G.Ajustes.FicheroImagen, carpeta / "vxportap.bmp");
   EXPECT_EQ(v->Pic_Origin.width(), 500);
   EXPECT_EQ(v->Pic_Origin.pixel(10, 10), 0x30A010u);
-  EXPECT_TRUE(G.RehacerPuzzle);
+  EXPECT_TRUE(G.Tablero.RehacerPuzzle);
   vx::Surface guardada;
   ASSERT_EQ(vx::LoadPicture(carpeta / "vxportap.bmp", guardada), 0);
   EXPECT_EQ(guardada.width(), 500);
@@ -291,7 +291,7 @@ TEST_F(NavegadorTest, ClipboardPictureMeetsTheAdmissionOfAFileBeforeItIsWritten)
     EXPECT_EQ(avisos.lista[0].titulo, c.titulo);
     EXPECT_NE(avisos.lista[0].texto.find(c.texto), std::string::npos) << avisos.lista[0].texto;
     EXPECT_FALSE(fs::exists(carpeta / "vxportap.bmp"));
-    EXPECT_EQ(G.NombreImagen, "ANTES.BMP");
+    EXPECT_EQ(G.Ajustes.NombreImagen, "ANTES.BMP");
   }
   QGuiApplication::clipboard()->clear();
 }
@@ -300,7 +300,7 @@ TEST_F(NavegadorTest, FolderListLeadsTheFileListAndAMissingFolderFallsBackToTheW
   fs::create_directory(carpeta / "sub");
   Imagen("sub/DENTRO.BMP", 640, 480);
   Imagen("FUERA.BMP", 640, 480);
-  G.DirectorioImagen = carpeta / "borrada";
+  G.Ajustes.DirectorioImagen = carpeta / "borrada";
   std::vector<std::string> antes, despues;
   Abre([&](AbrirFic& d) {
     EXPECT_EQ(d.Dir1->path(), carpeta.ruta);
@@ -311,7 +311,8 @@ TEST_F(NavegadorTest, FolderListLeadsTheFileListAndAMissingFolderFallsBackToTheW
   });
   EXPECT_EQ(antes, (std::vector<std::string>{"FUERA.BMP"}));
   EXPECT_EQ(despues, (std::vector<std::string>{"DENTRO.BMP"}));
-  EXPECT_EQ(G.DirectorioImagen, carpeta.ruta) << "the first file was chosen on opening, before the visit";
+  EXPECT_EQ(G.Ajustes.DirectorioImagen, carpeta.ruta)
+      << "the first file was chosen on opening, before the visit";
 }
 
 // A click of the left button on an entry of the file list, as the player gives it.
@@ -358,12 +359,12 @@ TEST_F(NavegadorTest, AClickOnTheChosenFileChoosesItAgain) {
       const int i = Entrada(d, "ELEGIDA.BMP");
       ASSERT_GE(i, 0);
       EXPECT_EQ(d.File1->listIndex(), i);
-      EXPECT_EQ(G.Zoom, c.aMano) << "opening keeps the zoom set by hand";
+      EXPECT_EQ(G.Ajustes.Zoom, c.aMano) << "opening keeps the zoom set by hand";
       avisos.lista.clear();
       PulsaEntrada(d, i);
       for (const Aviso& a : avisos.lista) titulos.push_back(a.titulo);
     });
-    EXPECT_EQ(G.Zoom, c.esperado);
+    EXPECT_EQ(G.Ajustes.Zoom, c.esperado);
     EXPECT_EQ(titulos, c.titulos);
     EXPECT_EQ(v->Pic_Origin.width(), c.w * c.esperado / 100);
   }
@@ -386,8 +387,8 @@ TEST_F(NavegadorTest, APictureTooLargeToDecodeIsRefusedForItsSize) {
   EXPECT_EQ(avisos.lista[0].lineas, 9);
   EXPECT_EQ(Lineas(avisos.lista[0].texto).at(0),
             "La  imagen  que  acaba  de  seleccionar  ( 30000 x 200 pixels)");
-  EXPECT_FALSE(G.ImagenValida);
-  EXPECT_EQ(G.NombreImagen, "ANCHA.BMP");
+  EXPECT_FALSE(G.Tablero.ImagenValida);
+  EXPECT_EQ(G.Ajustes.NombreImagen, "ANCHA.BMP");
   EXPECT_EQ(v->Pic_Origin.width(), 640) << "the game's source picture is not rebuilt";
 }
 

@@ -82,7 +82,7 @@ TEST(ReglasAjustes, DemonstrationDistanceFollowsTheFactor) {
 }
 
 TEST(ReglasAjustes, MessagesPrintTheSizeWithTheLeadingBlankOfPositiveNumbers) {
-  G.SaltoLinea = kSaltoLinea;
+  G.Tablas.SaltoLinea = kSaltoLinea;
   const std::string rechazo = TextoImagenRechazada(200, 30000);
   EXPECT_EQ(rechazo.substr(0, rechazo.find("\r\n")),
             "La  imagen  que  acaba  de  seleccionar  ( 200 x 30000 pixels)");

@@ -74,7 +74,7 @@ TEST_F(TecladoTest, TabVisitsEveryControlInReadingOrderBothWays) {
     Tab(d);
     EXPECT_EQ(Parada(d), "Pic_Zoom");
     Tab(d);
-    EXPECT_EQ(d.focusWidget(), d.Pic_TipPuz[G.TipoPieza]);
+    EXPECT_EQ(d.focusWidget(), d.Pic_TipPuz[G.Ajustes.TipoPieza]);
   });
 }
 
@@ -102,14 +102,14 @@ TEST_F(TecladoTest, TheButtonPlacementHasItsOwnRoundAndReturnOrEscapeLeaveIt) {
     Tecla(d, Qt::Key_Escape, Qt::NoModifier, "\x1b");
     EXPECT_FALSE(d.Cerrado()) << "Escape leaves the panel, not the dialog";
     EXPECT_FALSE(d.Pic_LugarBotones->isVisibleTo(&d));
-    EXPECT_TRUE(G.BotonDerecho[1]);
+    EXPECT_TRUE(G.Ajustes.BotonDerecho[1]);
     EXPECT_EQ(Parada(d), "Bot_Botones");
   });
 }
 
 TEST_F(TecladoTest, SpaceAndTheArrowsChooseAShapeAndAColour) {
-  G.TipoPieza = kRectangulos;
-  G.ColorFondo = 0;
+  G.Ajustes.TipoPieza = kRectangulos;
+  G.Ajustes.ColorFondo = 0;
   Abre([&](AbrirFic& d) {
     ASSERT_TRUE(TabHasta(d, "Pic_TiposPuz"));
     ASSERT_EQ(d.focusWidget(), d.Pic_TipPuz[0]);
@@ -118,9 +118,9 @@ TEST_F(TecladoTest, SpaceAndTheArrowsChooseAShapeAndAColour) {
     Tecla(d, Qt::Key_Down);
     Tecla(d, Qt::Key_Right);
     EXPECT_EQ(d.focusWidget(), d.Pic_TipPuz[4]);
-    EXPECT_EQ(G.TipoPieza, 0) << "moving is no choice";
+    EXPECT_EQ(G.Ajustes.TipoPieza, 0) << "moving is no choice";
     Tecla(d, Qt::Key_Space, Qt::NoModifier, " ");
-    EXPECT_EQ(G.TipoPieza, 4);
+    EXPECT_EQ(G.Ajustes.TipoPieza, 4);
     // A shape the picture does not allow is passed over.
     d.Pic_TipPuz[5]->setEnabled(false);
     Tecla(d, Qt::Key_Up);
@@ -134,32 +134,32 @@ TEST_F(TecladoTest, SpaceAndTheArrowsChooseAShapeAndAColour) {
     Tecla(d, Qt::Key_Right);
     Tecla(d, Qt::Key_Right);
     Tecla(d, Qt::Key_Space, Qt::NoModifier, " ");
-    EXPECT_EQ(G.ColorFondo, 2) << "right stays in its row";
+    EXPECT_EQ(G.Ajustes.ColorFondo, 2) << "right stays in its row";
   });
 }
 
 TEST_F(TecladoTest, TheArrowsStepTheSpinnersAndSpaceWorksTheSelectors) {
-  G.FactorPegado = 50;
-  G.Velocidad = 100;
-  G.Sonido = 1;
+  G.Ajustes.FactorPegado = 50;
+  G.Ajustes.Velocidad = 100;
+  G.Ajustes.Sonido = 1;
   Abre([&](AbrirFic& d) {
     ASSERT_TRUE(TabHasta(d, "Pic_FactorPegado"));
     Tecla(d, Qt::Key_Up);
     Tecla(d, Qt::Key_Up);
-    EXPECT_EQ(G.FactorPegado, 60);
+    EXPECT_EQ(G.Ajustes.FactorPegado, 60);
     Tecla(d, Qt::Key_Down);
-    EXPECT_EQ(G.FactorPegado, 55);
+    EXPECT_EQ(G.Ajustes.FactorPegado, 55);
     ASSERT_TRUE(TabHasta(d, "Pic_Velocidad"));
     Tecla(d, Qt::Key_Up);
-    EXPECT_EQ(G.Velocidad, 100) << "never beyond the maximum";
+    EXPECT_EQ(G.Ajustes.Velocidad, 100) << "never beyond the maximum";
     // The zoom: a step, and the source picture rebuilt for it.
     ASSERT_TRUE(TabHasta(d, "Pic_Zoom"));
     Tecla(d, Qt::Key_Down);
-    EXPECT_EQ(G.Zoom, 95);
+    EXPECT_EQ(G.Ajustes.Zoom, 95);
     EXPECT_EQ(v->Pic_Origin.width(), 608);
     ASSERT_TRUE(TabHasta(d, "Pic_Sonido"));
     Tecla(d, Qt::Key_Space, Qt::NoModifier, " ");
-    EXPECT_EQ(G.Sonido, 2);
+    EXPECT_EQ(G.Ajustes.Sonido, 2);
   });
 }
 
@@ -170,11 +170,11 @@ TEST_F(TecladoTest, ArrowsChooseInTheListsAndReturnOpensAFolderWithoutLeaving) {
     const int antes = d.File1->listIndex();
     Tecla(d, Qt::Key_Down);
     EXPECT_EQ(d.File1->listIndex(), antes + 1);
-    EXPECT_EQ(G.NombreImagen, d.File1->fileNameAt(antes + 1));
+    EXPECT_EQ(G.Ajustes.NombreImagen, d.File1->fileNameAt(antes + 1));
     ASSERT_TRUE(TabHasta(d, "Lis_NroPiezas"));
-    const Integer lado = G.PiezasLado;
+    const Integer lado = G.Ajustes.PiezasLado;
     Tecla(d, Qt::Key_Down);
-    EXPECT_EQ(G.PiezasLado, lado + 1);
+    EXPECT_EQ(G.Ajustes.PiezasLado, lado + 1);
 
     ASSERT_TRUE(TabHasta(d, "Dir1"));
     QListWidget* carpetas = d.Dir1->widget();
@@ -201,17 +201,17 @@ class SalidaTecladoTest : public TecladoTest, public testing::WithParamInterface
 // the reject button rejects; Alt+F4 closes as the window system does, that is rejecting.
 TEST_P(SalidaTecladoTest, ReturnAcceptsEscapeRejects) {
   const CasoSalida& c = GetParam();
-  const Integer lado = G.PiezasLado;
-  G.ColorFondo = 0;
+  const Integer lado = G.Ajustes.PiezasLado;
+  G.Ajustes.ColorFondo = 0;
   const bool cerrado = Abre([&](AbrirFic& d) {
     d.Pic_ColFon_Click(3);
     ASSERT_TRUE(TabHasta(d, c.foco));
     Tecla(d, c.key, c.mods, c.key == Qt::Key_Return ? "\r" : c.key == Qt::Key_Escape ? "\x1b" : "");
   });
   EXPECT_TRUE(cerrado);
-  EXPECT_EQ(G.ColorFondo, c.acepta ? 3 : 0);
-  EXPECT_EQ(G.RehacerPuzzle, c.acepta);
-  EXPECT_EQ(G.PiezasLado, lado);
+  EXPECT_EQ(G.Ajustes.ColorFondo, c.acepta ? 3 : 0);
+  EXPECT_EQ(G.Tablero.RehacerPuzzle, c.acepta);
+  EXPECT_EQ(G.Ajustes.PiezasLado, lado);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ class CaretaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    G.Velocidad = 100;  // no pauses: the frames follow one another at once
+    G.Ajustes.Velocidad = 100;  // no pauses: the frames follow one another at once
   }
   void TearDown() override { AlDibujarCareta = nullptr; }
 

@@ -62,7 +62,7 @@ TEST_F(PausasTest, EsperaScalesWithSpeed) {
       {45, 0, 0.45}, {45, 50, 0.225}, {45, 100, 0}, {5, 50, 0.025}, {22, 0, 0.22}, {7, 50, 0.035},
   };
   for (const Caso& c : casos) {
-    G.Velocidad = c.velocidad;
+    G.Ajustes.Velocidad = c.velocidad;
     lecturas_ = 0;
     EXPECT_NEAR(Mide([&] { Espera(c.h); }), c.segundos, 1e-9) << "h=" << c.h << " v=" << c.velocidad;
     EXPECT_GE(lecturas_, 1) << "the clock is read at least once";
@@ -70,14 +70,14 @@ TEST_F(PausasTest, EsperaScalesWithSpeed) {
 }
 
 TEST_F(PausasTest, EsperaAtFullSpeedDoesNotSleep) {
-  G.Velocidad = 100;
+  G.Ajustes.Velocidad = 100;
   Espera(45);
   EXPECT_EQ(siestas_, 0);
 }
 
 TEST_F(PausasTest, PausesLastTheirLengthWhenSleepWakesEarly) {
   fraccionDormida_ = 0.3;
-  G.Velocidad = 0;
+  G.Ajustes.Velocidad = 0;
   const double d = Mide([] { Espera(45); });
   EXPECT_GE(d, 0.45);
   EXPECT_LT(d, 0.45 + kTic);
@@ -100,14 +100,14 @@ TEST_F(PausasTest, RetardoVelocidadLastsByUnitsAndSpeed) {
       {1, 50, 1},  {3.7, 50, 3}, {20, 75, 10}, {7, 25, 10.5},
   };
   for (const auto& c : casos) {
-    G.Velocidad = c.velocidad;
+    G.Ajustes.Velocidad = c.velocidad;
     EXPECT_NEAR(Mide([&] { RetardoVelocidad(c.u); }), c.unidades * kSegundosPorUnidad, 1e-9)
         << "u=" << c.u << " v=" << c.velocidad;
   }
 }
 
 TEST_F(PausasTest, RetardoVelocidadBelowOneUnitDoesNothing) {
-  G.Velocidad = 0;
+  G.Ajustes.Velocidad = 0;
   for (double u : {0.0, 0.99, -5.0}) {
     EXPECT_EQ(Mide([&] { RetardoVelocidad(u); }), 0.0) << "u=" << u;
   }
@@ -115,7 +115,7 @@ TEST_F(PausasTest, RetardoVelocidadBelowOneUnitDoesNothing) {
 }
 
 TEST_F(PausasTest, DefaultShuffleOfSixtyFourPiecesTakesOneAndAHalfSeconds) {
-  G.Velocidad = 50;
+  G.Ajustes.Velocidad = 50;
   const double d = Mide([] {
     for (int pieza = 0; pieza < 64; ++pieza) RetardoVelocidad(10);
   });

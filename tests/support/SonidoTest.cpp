@@ -27,7 +27,7 @@ class SonidoTest : public ::testing::Test {
 };
 
 TEST_F(SonidoTest, SoundOnPlaysTheResourceAndRunsPendingEvents) {
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   const int antes = vx::SoundsStartedForTesting();
   TocaSonido(kSonidoLevanta);
   EXPECT_EQ(vx::SoundsStartedForTesting(), antes + 1);
@@ -38,7 +38,7 @@ TEST_F(SonidoTest, SoundOnPlaysTheResourceAndRunsPendingEvents) {
 
 TEST_F(SonidoTest, SoundOffPlaysNothingAndRunsNoEvents) {
   for (Integer sonido : {2, 0, -1}) {
-    G.Sonido = sonido;
+    G.Ajustes.Sonido = sonido;
     DatosSonido = {1, 2, 3};
     const int antes = vx::SoundsStartedForTesting();
     TocaSonido(kSonidoLevanta);
@@ -49,7 +49,7 @@ TEST_F(SonidoTest, SoundOffPlaysNothingAndRunsNoEvents) {
 }
 
 TEST_F(SonidoTest, EachSoundCutsOffThePreviousOne) {
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   vx::StopSound();
   const int antes = vx::SoundsStartedForTesting(), cortados = vx::SoundsCutForTesting();
   TocaSonido(kSonidoFlecha);
@@ -64,7 +64,7 @@ TEST_F(SonidoTest, EachSoundCutsOffThePreviousOne) {
 
 // A missing resource must not take away the bytes of the sound that may still be playing.
 TEST_F(SonidoTest, UnknownIdKeepsTheLastSound) {
-  G.Sonido = 1;
+  G.Ajustes.Sonido = 1;
   TocaSonido(kSonidoEnCasa);
   const std::vector<std::uint8_t> ultimo = DatosSonido;
   const int antes = vx::SoundsStartedForTesting();
