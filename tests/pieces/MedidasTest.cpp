@@ -1,6 +1,7 @@
 // Grid measures, piece margins and the difficulty score.
 #include <gtest/gtest.h>
 
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "core/Reinicio.h"
 #include "pieces/Cortado.h"
@@ -13,7 +14,7 @@ void Ajustes(int n, int tipo, int factor) {
   ReiniciaEstado();
   G.Ajustes.PiezasLado = static_cast<Integer>(n);
   G.Ajustes.TipoPieza = static_cast<Integer>(tipo);
-  G.Tablero.Dobles = tipo >= 2 ? 1 : 0;
+  G.Tablero.Dobles = static_cast<Integer>(DoblesDe(tipo));
   G.Ajustes.FactorPegado = static_cast<Integer>(factor);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/Ventana.h"
 #include "core/Constantes.h"
+#include "core/FamiliasPieza.h"
 #include "core/PuzzGbl.h"
 #include "core/Reinicio.h"
 #include "core/Volderix.h"
@@ -45,5 +46,5 @@ inline void PonPrueba(Volderix& v, int w, int h, int n, int tipo) {
   PintaPrueba(v.Pic_Origin);
   G.Ajustes.PiezasLado = static_cast<Integer>(n);
   G.Ajustes.TipoPieza = static_cast<Integer>(tipo);
-  G.Tablero.Dobles = tipo >= 2 ? 1 : 0;
+  G.Tablero.Dobles = static_cast<Integer>(DoblesDe(tipo));
 }
