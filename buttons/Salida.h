@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "core/Sesion.h"
+#include "core/SesionEnCurso.h"
 
 class Volderix;
 

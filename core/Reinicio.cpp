@@ -2,7 +2,7 @@
 #include "core/Reinicio.h"
 
 #include "core/PuzzGbl.h"
-#include "core/Sesion.h"
+#include "core/SesionEnCurso.h"
 #include "dialogs/Mensajes.h"
 #include "support/PuzzBas.h"
 

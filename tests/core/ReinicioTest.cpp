@@ -6,7 +6,7 @@
 
 #include "core/PuzzGbl.h"
 #include "core/Reinicio.h"
-#include "core/Sesion.h"
+#include "core/SesionEnCurso.h"
 #include "dialogs/Mensajes.h"
 #include "support/PuzzBas.h"
 
