@@ -1,3 +1,4 @@
+// The notices of play and their listeners, told in the order they subscribed.
 #include "play/Avisos.h"
 
 #include <algorithm>
