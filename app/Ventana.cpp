@@ -3,6 +3,7 @@
 
 #include "buttons/Ayuda.h"
 #include "buttons/Botones.h"
+#include "buttons/Comandos.h"
 #include "core/Volderix.h"
 #include "play/Arrastre.h"
 #include "play/Colocacion.h"
@@ -11,6 +12,7 @@
 
 void ConectaVentana(Volderix& v) {
   CreaBotones(v);
+  ConectaBotones(v);
   PreparaAyudaContexto(v);
 
   v.BarraHor->Change = [&v] { BarraHor_Change(v); };

@@ -3,9 +3,10 @@
 
 #include "app/Arranque.h"
 #include "app/Ventana.h"
-#include "buttons/Salida.h"
+#include "buttons/Comandos.h"
 #include "core/FalloArranque.h"
 #include "core/LineaOrdenes.h"
+#include "core/SesionEnCurso.h"
 #include "core/Volderix.h"
 #include "platform/controls/Application.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     PasoArranque("crear la ventana del juego", [&] {
       volderix.emplace();
       ConectaVentana(*volderix);
-      PreparaSalidaSegura(*volderix);
+      PreparaSalida(*volderix);
     });
     // False: another game plays in this working folder. A step Form_Load leaves unnamed fails as this one.
     if (!PasoArranque("arrancar el juego", [&] { return Form_Load(*volderix); })) return 1;

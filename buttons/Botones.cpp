@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "buttons/Comandos.h"
 #include "core/NumerosComando.h"
 #include "core/Tablero.h"
 #include "core/Volderix.h"
@@ -177,7 +176,6 @@ void OyeAvisoBarras(Volderix& v, const Aviso& aviso) {
 
 void CreaBotones(Volderix& v) {
   SuscribeAvisos(OyeAvisoBarras);
-  SuscribeAvisos(OyeAvisoComandos);
   v.Pic_BotonesSiempre->canvas().backColor = vx::kFaceGrey;
   v.Pic_BotonesDerecho = NuevaBarra(v.Pic_Trabajo);
   v.Pic_BotonesDerecho->hide();
@@ -186,8 +184,6 @@ void CreaBotones(Volderix& v) {
     PictureBox* derecho = NuevoBoton(v.Pic_BotonesDerecho);
     siempre->hide();
     derecho->hide();
-    siempre->MouseDown = [&v, c](int, int, int, int) { Pic_BotonSiempre_MouseDown(v, c); };
-    derecho->MouseDown = [&v, c](int, int, int, int) { Pic_BotonDerecho_MouseDown(v, c); };
     siempre->MouseMove = [siempre, c](int, int, int, int) { Pic_Boton_MouseMove(*siempre, c); };
     derecho->MouseMove = [derecho, c](int, int, int, int) { Pic_Boton_MouseMove(*derecho, c); };
     v.Pic_BotonSiempre[c] = siempre;
@@ -297,19 +293,6 @@ void ActualizaToolTips(Volderix& v) {
     v.Pic_BotonSiempre[i]->setToolTipText(tip);
     v.Pic_BotonDerecho[i]->setToolTipText(tip);
   }
-}
-
-void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
-  v.Pic_BotonesDerecho->hide();
-  TocaSonido(kSonidoBoton);
-  PulsaBoton(v, static_cast<Integer>(c));
-}
-
-void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
-  v.Pic_BotonesDerecho->hide();
-  Pic_Trabajo_Paint(v);  // what the bar covered comes back
-  TocaSonido(kSonidoBoton);
-  PulsaBoton(v, static_cast<Integer>(c));
 }
 
 void Pic_Boton_MouseMove(PictureBox& boton, int c) {

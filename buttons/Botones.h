@@ -1,5 +1,6 @@
 // The two command bars of the game window: the always-visible bar with its information strip and
-// the pop-up bar of the right click; drawing, layout, tool tips and the press and hover handlers.
+// the pop-up bar of the right click; drawing, layout, tool tips and the hover handlers (a press runs
+// a command: buttons/Comandos.h).
 #pragma once
 #include "core/PuzzGbl.h"
 
@@ -8,8 +9,8 @@ class PictureBox;
 }
 class Volderix;
 
-// Creates the buttons of both bars, the pop-up bar and the information strip, with their handlers;
-// from then on the bars and the commands hear what play and the settings tell them.
+// Creates the buttons of both bars, the pop-up bar and the information strip, with their hover
+// handlers; from then on the bars hear what play and the settings tell them.
 void CreaBotones(Volderix& v);
 
 void DibuBot(Volderix& v, int c, vx::PictureBox& B);
@@ -20,7 +21,5 @@ void ActualizaBSInfo(Volderix& v);
 void MuestraBSInfo(Volderix& v);
 void ActualizaToolTips(Volderix& v);
 
-void Pic_BotonSiempre_MouseDown(Volderix& v, int c);
-void Pic_BotonDerecho_MouseDown(Volderix& v, int c);
 // Hover over the button of command c of either bar.
 void Pic_Boton_MouseMove(vx::PictureBox& boton, int c);

@@ -28,6 +28,7 @@
 #include "play/Resolver.h"
 #include "settings/AbrirFic.h"
 #include "support/PuzzBas.h"
+#include "support/Recursos.h"
 
 using vx::SetScreenPointer;
 
@@ -262,4 +263,29 @@ void OyeAvisoComandos(Volderix& v, const Aviso& aviso) {
     default:
       break;
   }
+}
+
+void ConectaBotones(Volderix& v) {
+  SuscribeAvisos(OyeAvisoComandos);
+  for (int c = 1; c <= kNroComandos; ++c) {
+    v.Pic_BotonSiempre[c]->MouseDown = [&v, c](int, int, int, int) { Pic_BotonSiempre_MouseDown(v, c); };
+    v.Pic_BotonDerecho[c]->MouseDown = [&v, c](int, int, int, int) { Pic_BotonDerecho_MouseDown(v, c); };
+  }
+}
+
+void PreparaSalida(Volderix& v) {
+  PreparaSalidaSegura(v, [&v] { PulsaBoton(v, kComandoSalir); });
+}
+
+void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
+  v.Pic_BotonesDerecho->hide();
+  TocaSonido(kSonidoBoton);
+  PulsaBoton(v, static_cast<Integer>(c));
+}
+
+void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
+  v.Pic_BotonesDerecho->hide();
+  Pic_Trabajo_Paint(v);  // what the bar covered comes back
+  TocaSonido(kSonidoBoton);
+  PulsaBoton(v, static_cast<Integer>(c));
 }

@@ -6,6 +6,15 @@ class Volderix;
 
 void PulsaBoton(Volderix& v, Integer c);
 
+// Gives every button of both bars (made by CreaBotones) its command, and subscribes the commands to
+// play's notices, after the bars.
+void ConectaBotones(Volderix& v);
+// The safe ending of the game window, whose close request is the exit command; before start-up.
+void PreparaSalida(Volderix& v);
+// A press on the button of command c of either bar.
+void Pic_BotonSiempre_MouseDown(Volderix& v, int c);
+void Pic_BotonDerecho_MouseDown(Volderix& v, int c);
+
 struct Aviso;
 // What play tells the commands: a press that ends the placed-pieces display, a completed game.
 void OyeAvisoComandos(Volderix& v, const Aviso& aviso);

@@ -17,9 +17,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "buttons/Comandos.h"
 #include "core/FicheroIni.h"
-#include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "history/PartidaCompletada.h"
 #include "settings/AbrirFic.h"
@@ -77,7 +75,7 @@ namespace {
 // manager takes it) are the exit command; the close that ends a desktop session saves without one.
 class GuardaCierre : public QObject {
  public:
-  explicit GuardaCierre(Volderix& v) : QObject(&v), v_(v) {}
+  GuardaCierre(Volderix& v, std::function<void()> salir) : QObject(&v), v_(v), salir_(std::move(salir)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -106,10 +104,11 @@ class GuardaCierre : public QObject {
       gSaliendo = true;
       return true;
     }
-    PulsaBoton(v_, kComandoSalir);
+    salir_();
     return gSaliendo;
   }
   Volderix& v_;
+  std::function<void()> salir_;  // the exit command
 };
 
 }  // namespace
@@ -123,10 +122,10 @@ void FinDeSesion() {
   gFinSesion = true;
 }
 
-void PreparaSalidaSegura(Volderix& v) {
+void PreparaSalidaSegura(Volderix& v, std::function<void()> salir) {
   gSaliendo = false;
   gFinSesion = false;
-  qApp->installEventFilter(new GuardaCierre(v));
+  qApp->installEventFilter(new GuardaCierre(v, std::move(salir)));
 
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &v, [](QSessionManager&) { FinDeSesion(); });
 

@@ -7,8 +7,9 @@
 
 class Volderix;
 
-// Hooks the close request, the signals and the desktop session; before start-up.
-void PreparaSalidaSegura(Volderix& v);
+// Hooks the close request, the signals and the desktop session; before start-up. The close request
+// and Alt+F4 run `salir`, the exit command (PreparaSalida in buttons/Comandos.h passes it).
+void PreparaSalidaSegura(Volderix& v, std::function<void()> salir);
 // Ends the program with status 0 after the session file has been written.
 void TerminaPrograma(Volderix& v);
 // What a termination signal or the session's end does, in the event loop: saves, then ends.

@@ -357,7 +357,7 @@ TEST_F(Comandos, ExitDeclinedChangesNothingOnDisk) {
 // Accepted, the session file holds every piece where it lies and the program's loop ends with 0.
 TEST_F(Comandos, ExitAcceptedSavesAndEndsTheLoop) {
   Juego(4, 1);
-  PreparaSalidaSegura(*v);
+  PreparaSalida(*v);
   carpeta.write("VOLDRIX.INI", "anterior");
   Contesta(true);
   QTimer seguro;

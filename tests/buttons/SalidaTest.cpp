@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "buttons/Botones.h"
+#include "buttons/Comandos.h"
 #include "buttons/Salida.h"
 #include "core/NumerosComando.h"
 #include "dialogs/FormMensajes.h"
@@ -37,7 +38,7 @@ class Salida : public Puzzle {
     G.Entorno.DirTrabajo = carpeta.path();
     Corta(1024, 768, 4, 1);
     DibujaBotonesSiempre(*v);
-    PreparaSalidaSegura(*v);
+    PreparaSalida(*v);
     SetFinProcesoForTesting([this](int status) { fin = status; });
     carpeta.write("VOLDRIX.INI", "anterior");
     SesionEnCurso = true;
