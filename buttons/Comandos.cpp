@@ -188,11 +188,8 @@ void Salir(Volderix& v) {
   TerminaPrograma(v);
 }
 
-}  // namespace
-
-void PulsaBoton(Volderix& v, Integer c) {
-  // A command takes the work area over: a piece still in its own window comes back to the canvas.
-  AlcanzaPieza(v);
+// A command other than its own ends the display of the placed pieces, the solver and the arrange.
+void TerminaModos(Volderix& v, Integer c) {
   if (c != kComandoColocadas && G.Tablero.MostrarColocadas) {
     Ocupado();
     G.Tablero.MostrarColocadas = false;
@@ -207,6 +204,14 @@ void PulsaBoton(Volderix& v, Integer c) {
     G.Tablero.ModoOrdenar = false;
     Pulsa(v, kComandoOrdenar, false);
   }
+}
+
+}  // namespace
+
+void PulsaBoton(Volderix& v, Integer c) {
+  // A command takes the work area over: a piece still in its own window comes back to the canvas.
+  AlcanzaPieza(v);
+  TerminaModos(v, c);
 
   // While the finished picture is shown whole there are no pieces to help with.
   const bool rehusado = AyudaConPiezas(c) && G.Tablero.ImagenRestaurada != 0;
