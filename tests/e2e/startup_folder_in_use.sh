@@ -15,6 +15,9 @@ vx_wait_window . 20 >/dev/null
 vx_key space
 vx_wait_window '^Volderix$' 30 >/dev/null
 first=$VX_GAME_PID
+# Stopped, the first game keeps its lock but cannot autosave meanwhile: whatever changes in the
+# folder from here on is the second game's doing.
+kill -STOP "$first"
 before=$(folder_state)
 
 # The second game. One key ends its splash (if the splash misses it, the splash ends by itself):
@@ -47,6 +50,7 @@ $(diff <(echo "$before") <(folder_state))"
 # The first game plays on; killed, it leaves its lock behind as a file only.
 VX_GAME_PID=$first
 vx_game_running || vx_fail "the first game ended"
+kill -CONT "$first"
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 vx_wait_until 10 vx_window_gone . || vx_fail "the killed game's windows stayed on the screen"
