@@ -421,11 +421,8 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.error);
-    ReiniciaEstado();
-    G.Tablas.SaltoLinea = kSaltoLinea;
+    EstadoDeArranque();
     G.Entorno.DirTrabajo = c.dir;
-    G.Entorno.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-    G.Entorno.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
     Avisos avisos;
     EXPECT_EQ(RestauraSesion(v), c.error);
     ASSERT_EQ(avisos.lista.size(), 1u);
