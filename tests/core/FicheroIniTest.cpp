@@ -53,7 +53,11 @@ struct Sesion {
   std::string imagen;
   std::string linea1Resto = "50,3,1,#FALSE#,\"Ana      \",100,1,1";
   std::vector<std::string> botones = std::vector<std::string>(11, "#TRUE#,#FALSE#");
-  std::string linea13 = "\"FOTO.BMP\",64,8,-1,1,0,1234,100,\"/\",\"/tmp\"";
+  // Line 13 of this 8 × 8 game, saved with the given PartidaValida.
+  static std::string Linea13(Integer valida) {
+    return "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+  }
+  std::string linea13 = Linea13(kFalse);
   std::vector<LineaPieza> piezas = PiezasEnJuego();
   std::string piezasTexto;  // replaces the piece lines when not empty
 
@@ -475,7 +479,7 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
     for (const auto& c : casos) {
       SCOPED_TRACE(testing::Message() << c.caso << ", saved PartidaValida " << valida);
       Sesion s = sesion;
-      s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+      s.linea13 = Sesion::Linea13(valida);
       c.dana(s);
       fs::remove(carpeta / "VOLDRIX.INI.bad");
       Avisos avisos;
@@ -502,7 +506,7 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
   for (const Integer valida : {kFalse, kTrue}) {
     SCOPED_TRACE(testing::Message() << "saved PartidaValida " << valida);
     Sesion s = sesion;
-    s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+    s.linea13 = Sesion::Linea13(valida);
     s.piezas.clear();
     Avisos avisos;
     Carga(s.Texto());
@@ -559,7 +563,7 @@ TEST_F(FicheroIniTest, PiecesComeBackWhereADropLeftThemAndFromALargerScreenInsid
   };
   for (const Integer valida : {kFalse, kTrue}) {
     Sesion s = sesion;
-    s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+    s.linea13 = Sesion::Linea13(valida);
     for (std::size_t k = 0; k < std::size(casos); ++k) {
       s.piezas[k].x = casos[k].x;
       s.piezas[k].y = casos[k].y;
