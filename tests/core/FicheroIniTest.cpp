@@ -276,6 +276,26 @@ TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
   EXPECT_EQ(lineas[13], "412,96,0,0,37");
 }
 
+// A save while the piece table or the stacking order is shorter than the game (a cut under way)
+// writes every line the game has, zeros where a table holds nothing, and reads nothing past its end.
+TEST_F(FicheroIniTest, PieceLinesOfTablesShorterThanTheGameAreZeros) {
+  const struct {
+    const char* caso;
+    int pieza, orden;  // sizes of the tables, entry 0 included
+  } casos[] = {{"both whole", 3, 3}, {"Pieza short", 2, 3}, {"Orden short", 3, 2}, {"both empty", 0, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    G.Ajustes.NroPiezas = 2;
+    G.Tablero.Pieza.assign(c.pieza, DatosPieza{7, 8, 0, 0});
+    G.Tablero.Orden.assign(c.orden, 2);
+    GrabaFicheroIni();
+    const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
+    ASSERT_EQ(lineas.size(), 15u);
+    EXPECT_EQ(lineas[13], c.pieza >= 2 && c.orden >= 2 ? "7,8,0,0,2" : "0,0,0,0,0");
+    EXPECT_EQ(lineas[14], c.pieza >= 3 && c.orden >= 3 ? "7,8,0,0,2" : "0,0,0,0,0");
+  }
+}
+
 // A text may hold anything a Linux file name or a player's name can: a quote stays a quote (written
 // doubled), a comma stays inside its item; a picture's path, name and folder come back byte for
 // byte, while in the player's name a line end becomes a blank; no text can move the items after it
