@@ -44,15 +44,9 @@ int RestauraSesion(Volderix& v) {
   MuestraAvisos(leida.Avisos);
   PonSesionEnJuego(leida.Datos);
   G.Tablero.Dobles = static_cast<Integer>(DoblesDe(G.Ajustes.TipoPieza));
-  if (leida.ErrorFichero != 0) {
-    PonImagenEnBlanco(v);
-    MuestraAbrirFic(v);  // command 2: the player chooses a picture; the cut below is its re-cut
-    CortaPuzzle(v);
-    vx::SetScreenPointer(vx::kPointerDefault);
-    return leida.ErrorFichero;
-  }
+  if (leida.ErrorFichero != 0) PonImagenEnBlanco(v);  // no file, so no picture of its own to load
 
-  if (CargaImagenSesion(v) == ResultadoImagen::Admitida) {
+  if (leida.ErrorFichero == 0 && CargaImagenSesion(v) == ResultadoImagen::Admitida) {
     G.Tablero.RecuperandoSesion = true;
     G.Tablero.ImagenValida = true;
     CortaPuzzle(v);
@@ -75,5 +69,5 @@ int RestauraSesion(Volderix& v) {
     CortaPuzzle(v);
   }
   vx::SetScreenPointer(vx::kPointerDefault);
-  return 0;
+  return leida.ErrorFichero;
 }

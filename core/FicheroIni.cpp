@@ -16,6 +16,7 @@
 #include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/Redondeo.h"
+#include "core/Tablero.h"
 #include "core/TextosError.h"
 #include "dialogs/Mensajes.h"
 #include "platform/services/BackgroundWriter.h"
@@ -60,8 +61,7 @@ void EscribeFichero(vx::RecordWriter& w) {
   w.writeString(NombreParaSesion(G.Ajustes.DirectorioImagen));
   w.endLine();
   for (int i = 1; i <= G.Ajustes.NroPiezas; ++i) {
-    const bool hay =
-        i < static_cast<int>(G.Tablero.Pieza.size()) && i < static_cast<int>(G.Tablero.Orden.size());
+    const bool hay = EsPieza(i) && EsProfundidad(i);  // a table not fully built writes zeros
     const DatosPieza p = hay ? G.Tablero.Pieza[i] : DatosPieza{};
     w.writeInt(p.X);
     w.writeInt(p.Y);

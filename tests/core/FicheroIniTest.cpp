@@ -53,7 +53,11 @@ struct Sesion {
   std::string imagen;
   std::string linea1Resto = "50,3,1,#FALSE#,\"Ana      \",100,1,1";
   std::vector<std::string> botones = std::vector<std::string>(11, "#TRUE#,#FALSE#");
-  std::string linea13 = "\"FOTO.BMP\",64,8,-1,1,0,1234,100,\"/\",\"/tmp\"";
+  // Line 13 of this 8 × 8 game, saved with the given PartidaValida.
+  static std::string Linea13(Integer valida) {
+    return "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+  }
+  std::string linea13 = Linea13(kFalse);
   std::vector<LineaPieza> piezas = PiezasEnJuego();
   std::string piezasTexto;  // replaces the piece lines when not empty
 
@@ -272,6 +276,26 @@ TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
   EXPECT_EQ(lineas[13], "412,96,0,0,37");
 }
 
+// A save while the piece table or the stacking order is shorter than the game (a cut under way)
+// writes every line the game has, zeros where a table holds nothing, and reads nothing past its end.
+TEST_F(FicheroIniTest, PieceLinesOfTablesShorterThanTheGameAreZeros) {
+  const struct {
+    const char* caso;
+    int pieza, orden;  // sizes of the tables, entry 0 included
+  } casos[] = {{"both whole", 3, 3}, {"Pieza short", 2, 3}, {"Orden short", 3, 2}, {"both empty", 0, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    G.Ajustes.NroPiezas = 2;
+    G.Tablero.Pieza.assign(c.pieza, DatosPieza{7, 8, 0, 0});
+    G.Tablero.Orden.assign(c.orden, 2);
+    GrabaFicheroIni();
+    const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
+    ASSERT_EQ(lineas.size(), 15u);
+    EXPECT_EQ(lineas[13], c.pieza >= 2 && c.orden >= 2 ? "7,8,0,0,2" : "0,0,0,0,0");
+    EXPECT_EQ(lineas[14], c.pieza >= 3 && c.orden >= 3 ? "7,8,0,0,2" : "0,0,0,0,0");
+  }
+}
+
 // A text may hold anything a Linux file name or a player's name can: a quote stays a quote (written
 // doubled), a comma stays inside its item; a picture's path, name and folder come back byte for
 // byte, while in the player's name a line end becomes a blank; no text can move the items after it
@@ -421,11 +445,8 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.error);
-    ReiniciaEstado();
-    G.Tablas.SaltoLinea = kSaltoLinea;
+    EstadoDeArranque();
     G.Entorno.DirTrabajo = c.dir;
-    G.Entorno.AnchoPantalla = static_cast<Integer>(vx::ScreenWidth());
-    G.Entorno.AltoPantalla = static_cast<Integer>(vx::ScreenHeight());
     Avisos avisos;
     EXPECT_EQ(RestauraSesion(v), c.error);
     ASSERT_EQ(avisos.lista.size(), 1u);
@@ -478,7 +499,7 @@ TEST_F(FicheroIniTest, DamagedPieceLinesStartThePuzzleAfresh) {
     for (const auto& c : casos) {
       SCOPED_TRACE(testing::Message() << c.caso << ", saved PartidaValida " << valida);
       Sesion s = sesion;
-      s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+      s.linea13 = Sesion::Linea13(valida);
       c.dana(s);
       fs::remove(carpeta / "VOLDRIX.INI.bad");
       Avisos avisos;
@@ -505,7 +526,7 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
   for (const Integer valida : {kFalse, kTrue}) {
     SCOPED_TRACE(testing::Message() << "saved PartidaValida " << valida);
     Sesion s = sesion;
-    s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+    s.linea13 = Sesion::Linea13(valida);
     s.piezas.clear();
     Avisos avisos;
     Carga(s.Texto());
@@ -562,7 +583,7 @@ TEST_F(FicheroIniTest, PiecesComeBackWhereADropLeftThemAndFromALargerScreenInsid
   };
   for (const Integer valida : {kFalse, kTrue}) {
     Sesion s = sesion;
-    s.linea13 = "\"FOTO.BMP\",64,8,-1,1," + std::to_string(valida) + ",1234,100,\"/\",\"/tmp\"";
+    s.linea13 = Sesion::Linea13(valida);
     for (std::size_t k = 0; k < std::size(casos); ++k) {
       s.piezas[k].x = casos[k].x;
       s.piezas[k].y = casos[k].y;

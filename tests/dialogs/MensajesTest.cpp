@@ -34,7 +34,6 @@ class MensajesTest : public ::testing::Test {
     ReiniciaEstado();
     G.Ajustes.Sonido = 1;
     G.Ajustes.Pistas = 1;
-    RespuestaMensaje = false;
   }
   void TearDown() override { AlMostrarMensaje = nullptr; }
 

@@ -17,7 +17,6 @@ class SonidoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciaEstado();
-    DatosSonido.clear();
     // A pending event: it runs only if TocaSonido lets the event loop turn.
     QTimer::singleShot(0, &contexto_, [this] { ++eventos_; });
   }
