@@ -22,11 +22,7 @@ BOTON11_X=$((BAR_X + 28)) BOTON11_Y=$((119 + 28))
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 {
   vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 1 "4 10 11"
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"
-  done
+  vx_session_pieces "$N" "$W" "$H"
 } >"$(vx_file VOLDRIX.INI)"
 # Three solves, oldest first.
 {

@@ -25,11 +25,7 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 # Every piece at home but piece 1, loose at 700,560.
 {
   vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 0 "2 10 11"
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    if ((i == 1)); then printf '700,560,%d,%d,1\r\n' "$x" "$y"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
-  done
+  vx_session_pieces "$N" "$W" "$H" 700 560
 } >"$(vx_file VOLDRIX.INI)"
 
 # game_view <title regex>: the geometry "X Y W H" of the game's window of that title.
