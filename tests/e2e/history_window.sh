@@ -75,10 +75,7 @@ expect_row "$shot" $((WX + 420)) $((WY + 279)) 90 '^Bruno$'
 expect_row "$shot" $((WX + 420)) $((WY + 239)) 90 '^[1l]d 1:01:01$'
 
 vx_click $((WX + 15)) $((WY + 16))
-waited=0
-while vx_window_of_size 541 344 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the exit icon did not close the notebook"
-done
+vx_wait_window_closed 541 344 "the exit icon did not close the notebook"
 
 # Leave the game: the question, accepted with a key, writes the session.
 vx_click "$BOTON11_X" "$BOTON11_Y"

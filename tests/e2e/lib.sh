@@ -329,6 +329,15 @@ vx_wait_window_of_size() {
   echo "$id"
 }
 
+# vx_wait_window_closed <w> <h> <failure> [timeout s]: waits until no game window of that size is
+# visible; fails with the message given when one stays beyond the timeout (10 s by default).
+vx_wait_window_closed() {
+  local waited=0
+  while vx_window_of_size "$1" "$2" >/dev/null; do
+    vx_sleep_step waited "${4:-10}" || vx_fail "$3"
+  done
+}
+
 # vx_window_geometry <window id>: prints "X Y W H".
 vx_window_geometry() {
   if [[ $1 == wl:* ]]; then

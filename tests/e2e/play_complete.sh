@@ -51,10 +51,7 @@ shot=$(vx_shot)
 ((before == $(history_lines))) || vx_fail "the game was recorded before its message was closed"
 
 vx_key Return
-waited=0
-while vx_window_of_size 400 151 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the completion message did not close on a key"
-done
+vx_wait_window_closed 400 151 "the completion message did not close on a key"
 # The record is written once the message is closed.
 waited=0
 until (($(history_lines) == before + 1)); do
