@@ -9,9 +9,8 @@
 
 namespace {
 
-constexpr vx::Color kAzulFoco = 0xFF0000;  // blue, plain against the grey panels
-constexpr int kHuecoFoco = 3;              // pixels between a control and its frame: the grids' red
-                                           // marker stays in sight inside it
+constexpr int kHuecoFoco = 3;  // pixels between a control and its frame: the grids' red marker stays
+                               // in sight inside it
 
 // The cell a grid's arrow leads to from `desde`, over the cells that cannot be chosen; -1 at the edge.
 int CeldaSiguiente(const std::array<vx::PictureBox*, 6>& celdas, int desde, int tecla) {
@@ -56,7 +55,8 @@ void AbrirFic::PreparaTeclado() {
     Pic_TipPuz[i]->setFocusPolicy(Qt::StrongFocus);
     Pic_ColFon[i]->setFocusPolicy(Qt::StrongFocus);
   }
-  setTabStops([this] { return ParadasTeclado(); }, kAzulFoco, kHuecoFoco);
+  // A blue frame, plain against the grey panels.
+  setTabStops([this] { return ParadasTeclado(); }, kAzul, kHuecoFoco);
   KeyDown = [this](int tecla, int shift) { Form_KeyDown(tecla, shift); };
 }
 

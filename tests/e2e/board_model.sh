@@ -17,11 +17,7 @@ MY=$((752 - MH))                 # just above the horizontal scroll bar
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 {
   vx_session_head "$FONDO" '#TRUE#' $((N * N)) "$N" 0
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"
-  done
+  vx_session_pieces "$N" "$W" "$H"
 } >"$(vx_file VOLDRIX.INI)"
 
 vx_start_game "$AP" 0 FFFFFF

@@ -75,15 +75,13 @@ ajustes=$(vx_wait_window_of_size 640 480)
 vx_shot "$VX_TMP/shots/cmd2_settings.png" >/dev/null
 read -r ax ay _ _ < <(vx_window_geometry "$ajustes")
 vx_click $((ax + 462 + 28)) $((ay + 414 + 28))
-waited=0
-while vx_window_of_size 640 480 >/dev/null; do vx_sleep_step waited 10 || vx_fail "the settings dialog stayed"; done
+vx_wait_window_closed 640 480 "the settings dialog stayed"
 vx_log "2: the settings dialog opened and was rejected"
 pulsa 10
 historico=$(vx_wait_window_of_size 541 344)
 read -r hx hy _ _ < <(vx_window_geometry "$historico")
 vx_click $((hx + 15)) $((hy + 16))
-waited=0
-while vx_window_of_size 541 344 >/dev/null; do vx_sleep_step waited 10 || vx_fail "the history window stayed"; done
+vx_wait_window_closed 541 344 "the history window stayed"
 vx_game_running || vx_fail "the game ended after command 10"
 vx_log "10: the history window opened and was left by its exit icon"
 
@@ -141,8 +139,7 @@ for como in boton alt+F4; do
   vx_shot "$VX_TMP/shots/cmd11_question_$como.png" >/dev/null
   read -r qx qy _ _ < <(vx_window_geometry "$pregunta")
   vx_click $((qx + 278)) $((qy + 110))   # the red cross
-  waited=0
-  while vx_window_of_size 400 151 >/dev/null; do vx_sleep_step waited 10 || vx_fail "the question stayed ($como)"; done
+  vx_wait_window_closed 400 151 "the question stayed ($como)"
   vx_game_running || vx_fail "the game ended although the exit was declined ($como)"
   vx_log "11 ($como): the question was asked and declined"
 done

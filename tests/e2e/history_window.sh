@@ -22,11 +22,7 @@ BOTON11_X=$((BAR_X + 28)) BOTON11_Y=$((119 + 28))
 vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 {
   vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 1 "4 10 11"
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"
-  done
+  vx_session_pieces "$N" "$W" "$H"
 } >"$(vx_file VOLDRIX.INI)"
 # Three solves, oldest first.
 {
@@ -79,10 +75,7 @@ expect_row "$shot" $((WX + 420)) $((WY + 279)) 90 '^Bruno$'
 expect_row "$shot" $((WX + 420)) $((WY + 239)) 90 '^[1l]d 1:01:01$'
 
 vx_click $((WX + 15)) $((WY + 16))
-waited=0
-while vx_window_of_size 541 344 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the exit icon did not close the notebook"
-done
+vx_wait_window_closed 541 344 "the exit icon did not close the notebook"
 
 # Leave the game: the question, accepted with a key, writes the session.
 vx_click "$BOTON11_X" "$BOTON11_Y"

@@ -329,6 +329,15 @@ vx_wait_window_of_size() {
   echo "$id"
 }
 
+# vx_wait_window_closed <w> <h> <failure> [timeout s]: waits until no game window of that size is
+# visible; fails with the message given when one stays beyond the timeout (10 s by default).
+vx_wait_window_closed() {
+  local waited=0
+  while vx_window_of_size "$1" "$2" >/dev/null; do
+    vx_sleep_step waited "${4:-10}" || vx_fail "$3"
+  done
+}
+
 # vx_window_geometry <window id>: prints "X Y W H".
 vx_window_geometry() {
   if [[ $1 == wl:* ]]; then
@@ -468,18 +477,29 @@ vx_session_head() {
   printf '"PRUEBA.BMP",%d,%d,0,%d,-1,0,100,"/","%s"\r\n' "$3" "$4" "$5" "$VX_APP"
 }
 
+# vx_session_pieces <n> <cell w> <cell h> [<x> <y>]: the session file's piece lines for an n x n
+# puzzle in stacking order, piece i's home the cell n·n − i (piece 1 the bottom-right one); every
+# piece lies at home, but piece 1 at x,y where they are given.
+vx_session_pieces() {
+  local n=$1 w=$2 h=$3 i cell x y
+  for ((i = 1; i <= n * n; i++)); do
+    cell=$((n * n - i))
+    x=$((w * (cell % n))) y=$((h * (cell / n)))
+    if ((i == 1 && $# >= 5)); then
+      printf '%d,%d,%d,%d,%d\r\n' "$4" "$5" "$x" "$y" "$i"
+    else
+      printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"
+    fi
+  done
+}
+
 # vx_session_one_away <n> <cell w> <cell h> <x> <y> [bar buttons]: VOLDRIX.INI for an n x n
 # Irregulares game of PRUEBA.BMP on the blue background, every piece at home but piece 1 (the
 # bottom-right cell, whose empty home then shows the blue), which lies at x,y.
 vx_session_one_away() {
-  local n=$1 w=$2 h=$3 i cell x y
   {
-    vx_session_head 4 '#FALSE#' $((n * n)) "$n" 1 ${6:+"$6"}
-    for ((i = 1; i <= n * n; i++)); do
-      cell=$((n * n - i))
-      x=$((w * (cell % n))) y=$((h * (cell / n)))
-      if ((i == 1)); then printf '%d,%d,%d,%d,%d\r\n' "$4" "$5" "$x" "$y" "$i"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
-    done
+    vx_session_head 4 '#FALSE#' $(($1 * $1)) "$1" 1 ${6:+"$6"}
+    vx_session_pieces "$1" "$2" "$3" "$4" "$5"
   } >"$(vx_file VOLDRIX.INI)"
 }
 

@@ -22,15 +22,7 @@ convert "$(vx_file PRUEBA.BMP)" -crop "${AP}x${AH}+0+0" +repage -alpha off "png:
 # Piece 1 (the bottom-right cell) lies loose on top of the stack; the others are home.
 {
   vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 1
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    if ((i == 1)); then
-      printf '%d,%d,%d,%d,%d\r\n' "$LOOSE_X" "$LOOSE_Y" "$x" "$y" "$i"
-    else
-      printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"
-    fi
-  done
+  vx_session_pieces "$N" "$W" "$H" "$LOOSE_X" "$LOOSE_Y"
 } >"$(vx_file VOLDRIX.INI)"
 history_lines() { tr -cd '\n' <"$(vx_file VOLDRIX.HIS)" | wc -c; }
 before=$(history_lines)
@@ -59,10 +51,7 @@ shot=$(vx_shot)
 ((before == $(history_lines))) || vx_fail "the game was recorded before its message was closed"
 
 vx_key Return
-waited=0
-while vx_window_of_size 400 151 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the completion message did not close on a key"
-done
+vx_wait_window_closed 400 151 "the completion message did not close on a key"
 # The record is written once the message is closed.
 waited=0
 until (($(history_lines) == before + 1)); do

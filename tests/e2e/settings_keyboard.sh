@@ -18,8 +18,7 @@ vx_key Tab Tab Down Right Right space
 # Six stops on, the piece counts: the first, 5 x 5 doubled by the star family.
 vx_key Tab Tab Tab Tab Tab Tab Home
 vx_key Return
-dialog_gone() { ! vx_window_of_size 640 480 >/dev/null; }
-vx_wait_until 20 dialog_gone || vx_fail "Return did not accept the dialog"
+vx_wait_window_closed 640 480 "Return did not accept the dialog" 20
 vx_wait_window_of_size 1024 768 30 >/dev/null
 
 # Leave by the keyboard too: Alt+F4 asks, Return answers.

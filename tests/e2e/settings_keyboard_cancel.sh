@@ -34,8 +34,7 @@ vx_wait_window_of_size 640 480 >/dev/null
 vx_key Tab Tab Home Down Down
 vx_key Tab Tab Right space Tab Right space
 vx_key Escape
-dialog_gone() { ! vx_window_of_size 640 480 >/dev/null; }
-vx_wait_until 20 dialog_gone || vx_fail "Escape did not close the dialog"
+vx_wait_window_closed 640 480 "Escape did not close the dialog" 20
 vx_settle after
 diff=$(vx_screen_diff "$SHOT" "$VX_TMP/board.png" "$BOTON2_X" "$BOTON2_Y")
 ((diff == 0)) || vx_fail "the board changed in $diff pixels after Escape"

@@ -18,10 +18,7 @@ vx_launch
 # close_notice <key> <w> <h> <what>: the key closes the open notice of that size.
 close_notice() {
   vx_key "$1"
-  local waited=0
-  while vx_window_of_size "$2" "$3" >/dev/null; do
-    vx_sleep_step waited 10 || vx_fail "the $4 did not close on $1"
-  done
+  vx_wait_window_closed "$2" "$3" "the $4 did not close on $1"
 }
 
 vx_wait_window . 20 >/dev/null

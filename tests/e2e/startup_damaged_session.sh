@@ -16,10 +16,7 @@ vx_shot "$VX_TMP/shots/damaged-session.png" >/dev/null
 cmp -s "$fixture" "$(vx_file VOLDRIX.INI.bad)" || vx_fail "the damaged session is not kept as VOLDRIX.INI.bad"
 vx_key Return
 vx_wait_window '^Volderix$' 20 >/dev/null
-waited=0
-while vx_window_of_size 400 183 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the notice did not close"
-done
+vx_wait_window_closed 400 183 "the notice did not close"
 vx_window_of_size 400 183 >/dev/null && vx_fail "a second notice is open"
 
 # A termination signal saves the new game; the kept copy stays as it was.

@@ -29,10 +29,7 @@ navy=$(vx_count_colour "$shot" 000080 $((dx + 20)) $((dy + 15)) 365 22)
 ((navy > 50)) || vx_fail "no navy title text in the notice ($navy pixels)"
 
 vx_key Return
-waited=0
-while vx_window_of_size 400 183 >/dev/null; do
-  vx_sleep_step waited 10 || vx_fail "the notice did not close on a key"
-done
+vx_wait_window_closed 400 183 "the notice did not close on a key"
 
 # The settings dialog, 640 x 480 and centred, comes before the game window.
 dialog=$(vx_wait_window_of_size 640 480 20)

@@ -25,11 +25,7 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
 # Every piece at home but piece 1, loose at 700,560.
 {
   vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 0 "2 10 11"
-  for ((i = 1; i <= N * N; i++)); do
-    cell=$((N * N - i))
-    x=$((W * (cell % N))) y=$((H * (cell / N)))
-    if ((i == 1)); then printf '700,560,%d,%d,1\r\n' "$x" "$y"; else printf '%d,%d,%d,%d,%d\r\n' "$x" "$y" "$x" "$y" "$i"; fi
-  done
+  vx_session_pieces "$N" "$W" "$H" 700 560
 } >"$(vx_file VOLDRIX.INI)"
 
 # game_view <title regex>: the geometry "X Y W H" of the game's window of that title.
@@ -65,18 +61,13 @@ opens_centred() {
   covers_screen "^Volderix$" || vx_fail "with $4 open the game no longer covers the screen: $(vx_weston_views | grep " $VX_GAME_PID " || true)"
   vx_log "$4 opened centred over the game, which stays over the panel"
 }
-# closes <w> <h> <what>: waits until the w x h window has gone.
-closes() {
-  local waited=0
-  while vx_window_of_size "$1" "$2" >/dev/null; do vx_sleep_step waited 10 || vx_fail "$3 stayed open"; done
-}
 
 opens_centred 2 640 480 "the settings dialog"
 vx_click $((x + 462 + 28)) $((y + 414 + 28)) # its red cross
-closes 640 480 "the settings dialog"
+vx_wait_window_closed 640 480 "the settings dialog stayed open"
 opens_centred 10 541 344 "the history window"
 vx_click $((x + 15)) $((y + 16)) # its exit icon
-closes 541 344 "the history window"
+vx_wait_window_closed 541 344 "the history window stayed open"
 
 # Piece 1 dropped elsewhere, then at once the exit question, whose green tick ends the game.
 vx_press $((700 + W / 2)) $((560 + H / 2))

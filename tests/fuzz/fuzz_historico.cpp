@@ -37,13 +37,15 @@ bool Igual(const DatosHistorico& a, const DatosHistorico& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string ruta = "/tmp/vxfuzz-historico-" + std::to_string(getpid()) + ".his";
   ReiniciaEstado();
-  HistoricoJuego h;
+  HistoricoJuego leido;
   int error = 0;
-  const int fuera = LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size), h, error);
-  if (fuera < 0 || h.NroHistoricos < 0 || h.NroHistoricos + 20 >= static_cast<int>(h.Historico.size()))
+  const int fuera =
+      LeeTextoHistorico(std::string_view(reinterpret_cast<const char*>(data), size), leido, error);
+  if (fuera < 0 || leido.NroHistoricos < 0 ||
+      leido.NroHistoricos + 20 >= static_cast<int>(leido.Historico.size()))
     __builtin_trap();
-  const std::vector<DatosHistorico> leidos(h.Historico.begin() + 1,
-                                           h.Historico.begin() + 1 + h.NroHistoricos);
+  const std::vector<DatosHistorico> leidos(leido.Historico.begin() + 1,
+                                           leido.Historico.begin() + 1 + leido.NroHistoricos);
 
   std::remove(ruta.c_str());
   for (const DatosHistorico& h : leidos)
