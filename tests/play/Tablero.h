@@ -13,7 +13,6 @@
 #include "pieces/Dibujo.h"
 #include "platform/media/Resources.h"
 #include "play/Arrastre.h"
-#include "play/Barajar.h"
 #include "play/Colocacion.h"
 #include "support/PuzzBas.h"
 #include "tests/pieces/Puzzle.h"
@@ -42,13 +41,6 @@ class Tablero : public Puzzle {
   // Every piece into one heap at (x, y), out of a test's way.
   void ApartaTodas(Long x, Long y) {
     for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) Coloca(k, x + k, y);
-  }
-
-  // Pic_Imagen and the screen redrawn from the table, as a restored session is drawn.
-  void Redibuja() {
-    G.Tablero.RecuperandoSesion = true;
-    Barajar(*v);
-    G.Tablero.RecuperandoSesion = false;
   }
 
   // A point of the shape of piece `numero` where it lies now: the first, row by row, at least two
