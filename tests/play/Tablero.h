@@ -38,6 +38,15 @@ class Tablero : public Puzzle {
     G.Tablero.Pieza[numero].Y = y;
   }
 
+  // The pieces lying at their home places, counted afresh from the table.
+  static int PiezasEnCasa() {
+    int n = 0;
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
+      n += G.Tablero.Pieza[k].X == G.Tablero.Pieza[k].XOrigen &&
+           G.Tablero.Pieza[k].Y == G.Tablero.Pieza[k].YOrigen;
+    return n;
+  }
+
   // Every piece into one heap at (x, y), out of a test's way.
   void ApartaTodas(Long x, Long y) {
     for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) Coloca(k, x + k, y);
