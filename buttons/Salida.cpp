@@ -48,6 +48,15 @@ void FinProceso(int status) {
   ::_exit(status);
 }
 
+// An ending without the question saves the game as it stands. Nobody may be there to read a notice:
+// a failed write keeps the last session file.
+void GuardaSinPreguntar() {
+  if (!SesionEnCurso) return;
+  DescartaAjustesAbiertos();
+  GrabaPartidaCompletada(false);
+  EscribeFicheroIni();
+}
+
 }  // namespace
 
 void SetFinProcesoForTesting(std::function<void(int status)> fin) { gFin = std::move(fin); }
@@ -60,12 +69,7 @@ void TerminaPrograma(Volderix& v) {
 }
 
 void TerminaSinPreguntar() {
-  // Nobody may be there to read a notice: a failed write keeps the last session file.
-  if (SesionEnCurso) {
-    DescartaAjustesAbiertos();
-    GrabaPartidaCompletada(false);
-    EscribeFicheroIni();
-  }
+  GuardaSinPreguntar();
   FinProceso(0);
 }
 
@@ -114,11 +118,7 @@ class GuardaCierre : public QObject {
 }  // namespace
 
 void FinDeSesion() {
-  if (SesionEnCurso) {
-    DescartaAjustesAbiertos();
-    GrabaPartidaCompletada(false);
-    EscribeFicheroIni();
-  }
+  GuardaSinPreguntar();
   gFinSesion = true;
 }
 

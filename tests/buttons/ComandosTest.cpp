@@ -18,7 +18,6 @@
 #include "dialogs/Mensajes.h"
 #include "platform/controls/HelpViewer.h"
 #include "platform/services/Files.h"
-#include "play/Barajar.h"
 #include "play/Crono.h"
 #include "settings/AbrirFic.h"
 #include "support/PuzzBas.h"
@@ -59,13 +58,6 @@ class Comandos : public Puzzle {
   void Juego(int n, int tipo) {
     Corta(1024, 768, n, tipo);
     DibujaBotonesSiempre(*v);
-  }
-
-  // Redraws every piece where it is now, as the restore of a session does.
-  void Redibuja() {
-    G.Tablero.RecuperandoSesion = true;
-    Barajar(*v);
-    G.Tablero.RecuperandoSesion = false;
   }
 
   // Answers the exit question with the dialog's own buttons.

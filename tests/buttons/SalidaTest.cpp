@@ -18,7 +18,6 @@
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
 #include "play/Arrastre.h"
-#include "play/Barajar.h"
 #include "play/Colocacion.h"
 #include "settings/AbrirFic.h"
 #include "settings/FormAbrirFic.h"
@@ -74,11 +73,6 @@ class Salida : public Puzzle {
       G.Tablero.Pieza[k].Y = 600;
     }
     Redibuja();
-  }
-  void Redibuja() {
-    G.Tablero.RecuperandoSesion = true;
-    Barajar(*v);
-    G.Tablero.RecuperandoSesion = false;
   }
 
   // Picks piece `numero` up by the middle of its cell and carries it until its cell is at (x, y).

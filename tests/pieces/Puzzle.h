@@ -8,6 +8,7 @@
 #include "pieces/Cortado.h"
 #include "pieces/Dibujo.h"
 #include "platform/services/Random.h"
+#include "play/Barajar.h"
 #include "play/CortaPuzzle.h"
 #include "tests/pieces/Partida.h"
 
@@ -49,6 +50,13 @@ class Puzzle : public ::testing::Test {
     }
     EnmascaraPieza(*v, n);
     MuestraPieza(*v, v->Pic_Imagen, n);
+  }
+
+  // Pic_Imagen and the screen redrawn from the table, as a restored session is drawn.
+  void Redibuja() {
+    G.Tablero.RecuperandoSesion = true;
+    Barajar(*v);
+    G.Tablero.RecuperandoSesion = false;
   }
 
   void TodasEnCasa() {

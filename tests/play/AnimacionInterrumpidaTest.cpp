@@ -70,18 +70,10 @@ class AnimacionInterrumpida : public Tablero {
     return pulsado;
   }
 
-  int EnCasa() const {
-    int n = 0;
-    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
-      n += G.Tablero.Pieza[k].X == G.Tablero.Pieza[k].XOrigen &&
-           G.Tablero.Pieza[k].Y == G.Tablero.Pieza[k].YOrigen;
-    return n;
-  }
-
   void CompruebaTablero(const std::string& caso) {
     SCOPED_TRACE(caso);
     EXPECT_FALSE(G.Arrastre.Arrastrando);
-    EXPECT_EQ(G.Tablero.PiezasColocadas, EnCasa());
+    EXPECT_EQ(G.Tablero.PiezasColocadas, PiezasEnCasa());
     // The coloured look is ended as the player would, to compare the pieces' pictures.
     if (G.Tablero.MostrarColocadas) PulsaBoton(*v, kComandoColocadas);
     const vx::Canvas& trabajo = v->Pic_Trabajo->canvas();

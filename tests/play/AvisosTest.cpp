@@ -66,11 +66,7 @@ class Avisos : public Tablero {
   }
 
   static std::string Cuenta() {
-    int n = 0;
-    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
-      n += G.Tablero.Pieza[k].X == G.Tablero.Pieza[k].XOrigen &&
-           G.Tablero.Pieza[k].Y == G.Tablero.Pieza[k].YOrigen;
-    return "Colocadas " + std::to_string(n) + "/" + std::to_string(G.Ajustes.NroPiezas);
+    return "Colocadas " + std::to_string(PiezasEnCasa()) + "/" + std::to_string(G.Ajustes.NroPiezas);
   }
 };
 

@@ -33,9 +33,7 @@ class Animaciones : public Puzzle {
     G.Tablero.Pieza[k].Y = G.Tablero.AltoPuzzle + 30 + 3 * i;
   }
   void Redibuja() {
-    G.Tablero.RecuperandoSesion = true;
-    Barajar(*v);
-    G.Tablero.RecuperandoSesion = false;
+    Puzzle::Redibuja();
     ActualizaBSInfo(*v);
   }
   // The loose pieces from the bottom of the stack up: the order in which the commands visit them.

@@ -13,7 +13,6 @@
 #include "pieces/Dibujo.h"
 #include "platform/media/Resources.h"
 #include "play/Arrastre.h"
-#include "play/Barajar.h"
 #include "play/Colocacion.h"
 #include "support/PuzzBas.h"
 #include "tests/pieces/Puzzle.h"
@@ -39,16 +38,18 @@ class Tablero : public Puzzle {
     G.Tablero.Pieza[numero].Y = y;
   }
 
+  // The pieces lying at their home places, counted afresh from the table.
+  static int PiezasEnCasa() {
+    int n = 0;
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k)
+      n += G.Tablero.Pieza[k].X == G.Tablero.Pieza[k].XOrigen &&
+           G.Tablero.Pieza[k].Y == G.Tablero.Pieza[k].YOrigen;
+    return n;
+  }
+
   // Every piece into one heap at (x, y), out of a test's way.
   void ApartaTodas(Long x, Long y) {
     for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) Coloca(k, x + k, y);
-  }
-
-  // Pic_Imagen and the screen redrawn from the table, as a restored session is drawn.
-  void Redibuja() {
-    G.Tablero.RecuperandoSesion = true;
-    Barajar(*v);
-    G.Tablero.RecuperandoSesion = false;
   }
 
   // A point of the shape of piece `numero` where it lies now: the first, row by row, at least two
