@@ -120,15 +120,6 @@ int ReadPictureFile(const std::string& path, std::string& out) {
   return e == kErrOutOfMemory && out.empty() ? kErrInvalidPicture : e;
 }
 
-// Qt's 0xAARRGGBB words, decoded into a surface's pixels, turned into the surface's 0xFFBBGGRR; an
-// alpha channel is laid over white.
-void InPlaceToSurface(Surface& s, bool alpha) {
-  for (int y = 0; y < s.height(); ++y) {
-    std::uint32_t* row = s.row(y);
-    for (int x = 0; x < s.width(); ++x) row[x] = StraightOverWhite(alpha ? row[x] : row[x] | 0xFF000000u);
-  }
-}
-
 // BMP and JPEG through Qt's readers, the size asked of the header first.
 int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out, long long maxPixels) {
   QBuffer buffer;
@@ -165,7 +156,7 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
     if (view.constBits() != pixels) {  // the reader chose an image of its own after all
       return SurfaceFromImage(view, out) ? kErrNone : kErrOutOfMemory;
     }
-    InPlaceToSurface(s, view.format() == QImage::Format_ARGB32);
+    for (int y = 0; y < s.height(); ++y) RowOverWhite(view, y, s.row(y));
     out = std::move(s);
     return kErrNone;
   }
