@@ -120,15 +120,6 @@ int ReadPictureFile(const std::string& path, std::string& out) {
   return e == kErrOutOfMemory && out.empty() ? kErrInvalidPicture : e;
 }
 
-// Qt's 0xAARRGGBB words, decoded into a surface's pixels, turned into the surface's 0xFFBBGGRR; an
-// alpha channel is laid over white.
-void InPlaceToSurface(Surface& s, bool alpha) {
-  for (int y = 0; y < s.height(); ++y) {
-    std::uint32_t* row = s.row(y);
-    for (int x = 0; x < s.width(); ++x) row[x] = StraightOverWhite(alpha ? row[x] : row[x] | 0xFF000000u);
-  }
-}
-
 // BMP and JPEG through Qt's readers, the size asked of the header first.
 int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface& out, long long maxPixels) {
   QBuffer buffer;
@@ -165,7 +156,7 @@ int DecodeWithQt(const QByteArray& data, const char* format, Kind kind, Surface&
     if (view.constBits() != pixels) {  // the reader chose an image of its own after all
       return SurfaceFromImage(view, out) ? kErrNone : kErrOutOfMemory;
     }
-    InPlaceToSurface(s, view.format() == QImage::Format_ARGB32);
+    for (int y = 0; y < s.height(); ++y) RowOverWhite(view, y, s.row(y));
     out = std::move(s);
     return kErrNone;
   }
@@ -254,44 +245,16 @@ int PictureSize(const std::string& path, int& width, int& height) {
   const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   // Sides this long are a damaged header, whatever the file holds; they also keep the size of the
   // pixel data below from overflowing.
-  constexpr std::int64_t kMaxSide = std::int64_t{1} << 24;
-  std::int64_t w = 0, h = 0;
+  constexpr int kMaxSide = 1 << 24;
+  int w = 0, h = 0;
+  if (!PictureHeaderSize(data, w, h) || w > kMaxSide || h > kMaxSide) return kErrInvalidPicture;
+  // A file its decoder would refuse whatever its size: cut short, or a PNG not opened by its header chunk.
   const Kind kind = Sniff(data);
-  if (kind == Kind::Bmp) {
-    if (!BmpSize(data, w, h) || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide ||
-        !BmpDataComplete(data, w, h))
-      return kErrInvalidPicture;
-  } else if (kind == Kind::Jpeg) {
-    if (!JpegComplete(data)) return kErrInvalidPicture;
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    const QSize size = reader.size();
-    w = size.width();
-    h = size.height();
-    if (w < 1 || h < 1) return kErrInvalidPicture;
-  } else if (kind == Kind::Isolated) {
-    // PNG and GIF are decoded in the limited child only: their sizes are read here by hand, from
-    // the PNG's IHDR chunk or the GIF's screen descriptor.
-    const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
-    const auto n = static_cast<std::size_t>(data.size());
-    auto be32 = [&](std::size_t i) {
-      return std::int64_t{b[i]} << 24 | std::int64_t{b[i + 1]} << 16 | std::int64_t{b[i + 2]} << 8 | b[i + 3];
-    };
-    if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
-      w = be32(16);
-      h = be32(20);
-    } else if (n >= 10 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) {
-      w = U16(b + 6);
-      h = U16(b + 8);
-    }
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return kErrInvalidPicture;
-  } else {
-    return kErrInvalidPicture;
-  }
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
+  if (kind == Kind::Bmp && !BmpDataComplete(data, w, h)) return kErrInvalidPicture;
+  if (kind == Kind::Jpeg && !JpegComplete(data)) return kErrInvalidPicture;
+  if (data.startsWith("\x89PNG\r\n\x1A\n") && data.mid(12, 4) != "IHDR") return kErrInvalidPicture;
+  width = w;
+  height = h;
   return kErrNone;
 }
 

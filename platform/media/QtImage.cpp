@@ -18,6 +18,15 @@ namespace {
   return true;
 }();
 
+// One of Qt's 0xAARRGGBB words, its alpha not premultiplied, laid over white as a surface pixel.
+std::uint32_t StraightOverWhite(std::uint32_t p) {
+  const std::uint32_t a = p >> 24, white = 255 * (255 - a);
+  const std::uint32_t r = ((((p >> 16) & 0xFF) * a + white + 127) / 255);
+  const std::uint32_t g = ((((p >> 8) & 0xFF) * a + white + 127) / 255);
+  const std::uint32_t b = (((p & 0xFF) * a + white + 127) / 255);
+  return Surface::kOpaque | (b << 16) | (g << 8) | r;
+}
+
 }  // namespace
 
 bool SurfaceFromImage(const QImage& picture, Surface& out) {
@@ -53,14 +62,6 @@ bool SurfaceFromImage(const QImage& picture, Surface& out) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-}
-
-std::uint32_t StraightOverWhite(std::uint32_t p) {
-  const std::uint32_t a = p >> 24, white = 255 * (255 - a);
-  const std::uint32_t r = ((((p >> 16) & 0xFF) * a + white + 127) / 255);
-  const std::uint32_t g = ((((p >> 8) & 0xFF) * a + white + 127) / 255);
-  const std::uint32_t b = (((p & 0xFF) * a + white + 127) / 255);
-  return Surface::kOpaque | (b << 16) | (g << 8) | r;
 }
 
 void RowOverWhite(const QImage& image, int y, std::uint32_t* dst) {

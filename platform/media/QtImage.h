@@ -13,7 +13,5 @@ namespace vx {
 bool SurfaceFromImage(const QImage& image, Surface& out);
 // One row of an RGB32, ARGB32 or ARGB32_Premultiplied image in the surface's storage, laid over white.
 void RowOverWhite(const QImage& image, int y, std::uint32_t* dst);
-// One of Qt's 0xAARRGGBB words, its alpha not premultiplied, laid over white as a surface pixel.
-std::uint32_t StraightOverWhite(std::uint32_t p);
 
 }  // namespace vx

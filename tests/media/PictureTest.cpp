@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -139,6 +141,35 @@ TEST(Picture, MissingFileAndFolder) {
   EXPECT_EQ(LoadPicture(Fixture("no-such-picture.bmp"), s), kErrFileNotFound);
   EXPECT_EQ(LoadPicture("/no-such-folder-vx/x.bmp", s), kErrPathNotFound);
   EXPECT_EQ(LoadPicture(std::string(VX_SOURCE_DIR) + "/tests/fixtures", s), kErrPathFileAccess);
+}
+
+// A 32-bit bitmap with an alpha channel, decoded in the surface's own pixels: the alpha is laid over
+// white there, as everywhere else.
+TEST(Picture, AlphaOfATrueColourBitmapIsLaidOverWhite) {
+  QByteArray bmp(122, '\0');
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put32(10, 122);  // the pixels after a 108-byte header
+  put32(14, 108);
+  put32(18, 3);  // 3 x 1
+  put32(22, 1);
+  put32(26, 1 | (32 << 16));  // one plane, 32 bits a pixel
+  put32(30, 3);               // by bit masks, alpha included
+  put32(54, 0x00FF0000);
+  put32(58, 0x0000FF00);
+  put32(62, 0x000000FF);
+  put32(66, 0xFF000000);
+  // Blue, green, red, alpha: opaque red, black at half cover, nothing at all.
+  for (const char c : {0, 0, 255, 255, 0, 0, 0, 128, 0, 0, 0, 0}) bmp.append(c);
+  Surface s;
+  ASSERT_EQ(DecodeBmp(bmp, s), kErrNone);
+  ASSERT_EQ(s.width(), 3);
+  EXPECT_EQ(s.pixel(0, 0), kRed);
+  EXPECT_EQ(s.pixel(1, 0), Color{0x7F7F7F});
+  EXPECT_EQ(s.pixel(2, 0), kWhite);
 }
 
 TEST(Picture, SavedBmpReadsBackExactly) {
