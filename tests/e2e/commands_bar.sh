@@ -196,7 +196,9 @@ ini=$(vx_file VOLDRIX.INI)
 read -r tx ty _ _ top < <(sed -n 14p "$ini" | tr ',\r' '  ')
 read -r px py hx hy _ < <(sed -n "$((13 + top))p" "$ini" | tr ',\r' '  ')
 (($(difiere "$antes" "$px" "$py" "$hx" "$hy") < 50)) || vx_fail "the top piece $top is not on the screen at $px,$py"
-vx_start_game 1000 740 "$FONDO_RGB" "the start after SIGTERM"
+# The shuffle may have left a piece anywhere on the work area: the blue of the bar's help icon, which
+# no piece covers, tells the game is up; the board is compared whole below.
+vx_start_game 958 14 0000FF "the start after SIGTERM"
 vx_crop "$antes" 0 0 940 752 "$VX_TMP/tablero.png"
 waited=0
 until (($(vx_region_diff "$(vx_shot)" 0 0 "$VX_TMP/tablero.png") == 0)); do
