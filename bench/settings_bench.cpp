@@ -20,6 +20,7 @@
 #include "pieces/Cortado.h"
 #include "pieces/Medidas.h"
 #include "platform/media/Picture.h"
+#include "platform/media/PictureKinds.h"
 #include "platform/services/Files.h"
 #include "settings/AbrirFic.h"
 #include "settings/FormAbrirFic.h"
@@ -121,7 +122,7 @@ void BM_ListaCincoMilFicheros(benchmark::State& state) {
     std::ofstream(c / ("nota" + std::to_string(i) + ".txt"));
   }
   vx::FileList lista;
-  lista.setPattern("*.bmp;*.rle;*.wmf;*.emf;*.jpg;*.jpeg;*.png;*.gif;*.webp;*.tif;*.tiff;*.svg");
+  lista.setPattern(vx::PictureFilePattern());
   for (auto _ : state) {
     lista.setPath(c.ruta);
     if (lista.listCount() != 5000) state.SkipWithError("the list does not hold the 5,000 pictures");

@@ -10,6 +10,7 @@
 #include "pieces/Medidas.h"
 #include "platform/media/Clipboard.h"
 #include "platform/media/Picture.h"
+#include "platform/media/PictureKinds.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
 #include "settings/Aspecto.h"
@@ -19,10 +20,6 @@
 #include "support/Recursos.h"
 
 namespace {
-
-// The picture files the browser offers: the game's own formats and those of Qt's readers.
-constexpr char kPatronImagenes[] =
-    "*.bmp;*.rle;*.wmf;*.emf;*.jpg;*.jpeg;*.png;*.gif;*.webp;*.tif;*.tiff;*.svg";
 
 std::string EnCarpeta(const std::string& carpeta, const std::string& nombre) {
   return carpeta.empty() || carpeta.back() == '/' ? carpeta + nombre : carpeta + "/" + nombre;
@@ -45,7 +42,7 @@ void AbrirFic::CreaNavegador() {
   File1->setObjectName("File1");
   File1->moveTo(130, 52);
   File1->setSize(118, 110);
-  File1->setPattern(kPatronImagenes);
+  File1->setPattern(vx::PictureFilePattern());
 
   Bot_Portapapeles = new vx::PushButton(Pic_ImagenPuzz);
   Bot_Portapapeles->setObjectName("Bot_Portapapeles");

@@ -10,6 +10,7 @@ play=(
   qt6-base-private-dev       # the window system's abilities, asked through Qt's platform integration
   qt6-image-formats-plugins  # the browser shows every picture format Qt reads
   qt6-wayland                # native windows in a Wayland session
+  qt6-translations-l10n      # Qt's own texts (context menus, standard buttons) in Spanish
   libwmf-dev libemf2svg-dev libxcb1-dev
   fonts-liberation2
 )

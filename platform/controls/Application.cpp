@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/controls/QtSpanish.h"
+
 namespace vx {
 namespace {
 
@@ -54,6 +56,7 @@ Application::Application(int& argc, char** argv) : QApplication(WatchPlatformSta
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/voldrix-%1.png").arg(size));
   setWindowIcon(icon);
+  InstallQtSpanish(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

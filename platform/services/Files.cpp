@@ -370,23 +370,78 @@ bool IsExtraVolume(const std::string& mount) {
     if (mount.rfind(root, 0) == 0 && mount.size() > std::char_traits<char>::length(root)) return true;
   return false;
 }
-}  // namespace
 
-std::vector<std::string> ListDrives(const std::string& mountsFile) {
-  std::vector<std::string> drives;
-  for (const std::string& mount : MountPoints(mountsFile))
-    if (IsExtraVolume(mount)) drives.push_back(mount);
-  std::sort(drives.begin(), drives.end());
-  drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
-  drives.insert(drives.begin(), "/");
-  return drives;
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string DriveOf(const std::string& path, const std::string& mountsFile) {
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+}  // namespace
+
+std::string XdgPicturesFolder(const std::string& userDirs, const std::string& home) {
+  std::istringstream lines(userDirs);
+  std::string line, found;
+  const std::string key = "XDG_PICTURES_DIR=";
+  while (std::getline(lines, line)) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+    std::string value = line.substr(start + key.size());
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t'))
+      value.pop_back();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+    value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
+      value = home + value.substr(5);
+    else if (value.empty() || value[0] != '/')
+      continue;     // only "$HOME/…" and absolute paths are valid there
+    found = value;  // the last line that sets it counts, as for the shell that reads the file
+  }
+  found = WithoutTrailingSlashes(found);
+  return found == WithoutTrailingSlashes(home) ? std::string() : found;
+}
+
+std::vector<std::string> PlayerPlaces() {
+  std::vector<std::string> places;
+  const char* homeVar = std::getenv("HOME");
+  const std::string home = homeVar && homeVar[0] == '/' ? WithoutTrailingSlashes(homeVar) : std::string();
+  if (home.empty()) return places;
+  if (home != "/" && IsFolder(home)) places.push_back(home);
+  const char* configVar = std::getenv("XDG_CONFIG_HOME");
+  const std::string config = configVar && configVar[0] == '/' ? std::string(configVar) : home + "/.config";
+  std::string userDirs;
+  // A few lines of text; anything larger is not the file the desktop writes.
+  if (ReadWholeFile(config + "/user-dirs.dirs", userDirs, 64 * 1024) == 0) {
+    const std::string pictures = XdgPicturesFolder(userDirs, home);
+    if (!pictures.empty() && IsFolder(pictures)) places.push_back(pictures);
+  }
+  return places;
+}
+
+std::vector<std::string> ListDrives(const std::string& mountsFile, const std::vector<std::string>& places) {
+  std::vector<std::string> volumes;
+  for (const std::string& mount : MountPoints(mountsFile))
+    if (IsExtraVolume(mount)) volumes.push_back(mount);
+  std::sort(volumes.begin(), volumes.end());
+  std::vector<std::string> drives{"/"};
+  for (const std::string& p : places) drives.push_back(WithoutTrailingSlashes(p));
+  drives.insert(drives.end(), volumes.begin(), volumes.end());
+  // Each once, in its first place: a pictures folder may be a volume, a home folder "/".
+  std::vector<std::string> once;
+  for (const std::string& d : drives)
+    if (!d.empty() && d[0] == '/' && std::find(once.begin(), once.end(), d) == once.end()) once.push_back(d);
+  return once;
+}
+
+std::string DriveOf(const std::string& path, const std::string& mountsFile,
+                    const std::vector<std::string>& places) {
   std::string abs = path;
   if (abs.empty() || abs[0] != '/') abs = CurrentFolder() + "/" + abs;
   std::string best = "/";
-  for (const std::string& drive : ListDrives(mountsFile))
+  for (const std::string& drive : ListDrives(mountsFile, places))
     if (drive.size() > best.size() && IsPrefixFolder(drive, abs)) best = drive;
   return best;
 }

@@ -29,12 +29,20 @@ bool FileExists(const std::string& path);
 // The mount points of a mounts table in the format of /proc/self/mounts, in table order; none when
 // it cannot be read.
 std::vector<std::string> MountPoints(const std::string& mountsFile = "/proc/self/mounts");
-// The drives of this machine: "/" first, then the mount points under /media, /mnt and /run/media,
-// read from a mounts table in the format of /proc/self/mounts.
-std::vector<std::string> ListDrives(const std::string& mountsFile = "/proc/self/mounts");
+// The pictures folder that a user-dirs.dirs text names (XDG_PICTURES_DIR, "$HOME/…" or absolute), or
+// empty where it names none, or only the home folder (the way that file turns a folder off).
+std::string XdgPicturesFolder(const std::string& userDirs, const std::string& home);
+// The player's own places, those that are folders: the home folder ($HOME) and the pictures folder
+// of the desktop's user-dirs.dirs ("Imágenes" on a Spanish desktop).
+std::vector<std::string> PlayerPlaces();
+// The drives of this machine: "/" first, then the player's places, then the mount points under
+// /media, /mnt and /run/media read from a mounts table in the format of /proc/self/mounts.
+std::vector<std::string> ListDrives(const std::string& mountsFile = "/proc/self/mounts",
+                                    const std::vector<std::string>& places = PlayerPlaces());
 // The drive holding a path: the longest of those drives that prefixes it, so that a path's drive is
 // always one the drive list shows.
-std::string DriveOf(const std::string& path, const std::string& mountsFile = "/proc/self/mounts");
+std::string DriveOf(const std::string& path, const std::string& mountsFile = "/proc/self/mounts",
+                    const std::vector<std::string>& places = PlayerPlaces());
 // A file that replaces its target only once it is whole: written to a temporary file beside the
 // target (with the target's permissions, or ordinary ones), synced and closed by the caller, then
 // renamed over the target, and the folder synced so that the rename too survives a power cut.

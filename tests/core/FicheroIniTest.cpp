@@ -537,7 +537,7 @@ TEST_F(FicheroIniTest, ASessionWithoutPiecesDealsAGameThatCounts) {
   }
   // The file the game is shipped with, beside its picture, as a new player's first start reads it.
   SCOPED_TRACE("the shipped session");
-  const std::string programa = VX_APP_DIR;
+  const std::string programa = VX_SOURCE_DIR "/assets/app";  // the built folder's may be a player's
   fs::copy_file(programa + "/PALMERAS.JPG", carpeta / "PALMERAS.JPG");
   std::string enviada;
   ASSERT_EQ(vx::ReadWholeFile(programa + "/VOLDRIX.INI", enviada, 1 << 16), 0);

@@ -18,6 +18,7 @@ VX_DEADLINE=${VX_DEADLINE:-240}
 
 VX_TMP=""
 VX_APP=""                 # private copy of the program folder; the game's working folder
+VX_SHIPPED="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/app" && pwd)"  # the shipped data files
 VX_BUILD=""
 VX_XVFB_PID=""
 VX_WESTON_PID=""
@@ -88,6 +89,8 @@ vx_init() {
   trap 'exit 130' INT TERM HUP PIPE
   VX_APP="$VX_TMP/app"
   cp -a "$src" "$VX_APP"
+  # The built folder's session and history may be a player's (a build keeps them): start from the shipped.
+  cp "$VX_SHIPPED/VOLDRIX.INI" "$VX_SHIPPED/VOLDRIX.HIS" "$VX_APP/"
   mkdir -p "$VX_TMP/home" "$VX_TMP/data" "$VX_TMP/config" "$VX_TMP/shots"
   mkdir -m 700 "$VX_TMP/runtime"
   export HOME="$VX_TMP/home"

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -124,9 +125,66 @@ class Drives : public ::testing::Test {
 };
 
 TEST_F(Drives, TheRootAndTheMountPointsOfExtraVolumesInOrder) {
-  EXPECT_EQ(ListDrives(Mounts()),
+  EXPECT_EQ(ListDrives(Mounts(), {}),
             (std::vector<std::string>{"/", "/media/ana/FOTOS NAVIDAD", "/mnt/usb", "/run/media/luis/DISCO"}));
-  EXPECT_EQ(ListDrives(dir / "missing"), (std::vector<std::string>{"/"}));
+  EXPECT_EQ(ListDrives(dir / "missing", {}), (std::vector<std::string>{"/"}));
+}
+
+// The player's home and pictures folders come right after the root, each once, before the volumes.
+TEST_F(Drives, ThePlayersPlacesFollowTheRoot) {
+  EXPECT_EQ(ListDrives(Mounts(), {"/home/ana/", "/home/ana/Imágenes", "/mnt/usb", "/"}),
+            (std::vector<std::string>{"/", "/home/ana", "/home/ana/Imágenes", "/mnt/usb",
+                                      "/media/ana/FOTOS NAVIDAD", "/run/media/luis/DISCO"}));
+  const std::vector<std::string> places{"/home/ana", "/home/ana/Imágenes"};
+  EXPECT_EQ(DriveOf("/home/ana/Imágenes/viaje/playa.jpg", Mounts(), places), "/home/ana/Imágenes");
+  EXPECT_EQ(DriveOf("/home/ana/Descargas/a.bmp", Mounts(), places), "/home/ana");
+  EXPECT_EQ(DriveOf("/home/anabel/a.bmp", Mounts(), places), "/");
+}
+
+TEST(Files, ThePicturesFolderOfUserDirs) {
+  const struct {
+    const char* text;
+    const char* folder;
+  } cases[] = {
+      {"XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\nXDG_PICTURES_DIR=\"$HOME/Imágenes\"\n", "/home/ana/Imágenes"},
+      {"# comentario\r\n  XDG_PICTURES_DIR=\"/srv/fotos/\"\r\n", "/srv/fotos"},
+      {"XDG_PICTURES_DIR=\"$HOME/\"\n", ""},  // the home folder itself: turned off
+      {"XDG_PICTURES_DIR=\"$HOME\"\n", ""},
+      {"XDG_PICTURES_DIR=\"fotos\"\n", ""},       // neither $HOME/ nor absolute
+      {"XDG_PICTURES_DIR=$HOME/Imágenes\n", ""},  // not quoted
+      {"XDG_PICTURES_DIRS=\"$HOME/x\"\n", ""},
+      {"XDG_PICTURES_DIR=\"$HOMEx/a\"\n", ""},
+      {"XDG_PICTURES_DIR=\"$HOME/a\"\nXDG_PICTURES_DIR=\"$HOME/b\"\n", "/home/ana/b"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XdgPicturesFolder(c.text, "/home/ana"), c.folder) << c.text;
+}
+
+// From the environment: the folders that exist, read through XDG_CONFIG_HOME.
+TEST(Files, PlayerPlacesFromTheEnvironment) {
+  TempFolder dir;
+  const std::string home = dir / "ana";
+  std::filesystem::create_directories(home + "/Imágenes");
+  std::filesystem::create_directories(home + "/cfg");
+  std::ofstream(home + "/cfg/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Imágenes\"\n";
+  const char* oldHome = std::getenv("HOME");
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string keepHome = oldHome ? oldHome : "", keepConfig = oldConfig ? oldConfig : "";
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home + "/cfg").c_str(), 1);
+  EXPECT_EQ(PlayerPlaces(), (std::vector<std::string>{home, home + "/Imágenes"}));
+  std::filesystem::remove_all(home + "/Imágenes");
+  EXPECT_EQ(PlayerPlaces(), (std::vector<std::string>{home})) << "a folder that is gone is not offered";
+  ::setenv("HOME", "/", 1);
+  EXPECT_EQ(PlayerPlaces(), (std::vector<std::string>{})) << "the root is listed already";
+  if (oldHome)
+    ::setenv("HOME", keepHome.c_str(), 1);
+  else
+    ::unsetenv("HOME");
+  if (oldConfig)
+    ::setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(Drives, APathIsOnTheLongestListedDriveThatHoldsIt) {
@@ -142,9 +200,9 @@ TEST_F(Drives, APathIsOnTheLongestListedDriveThatHoldsIt) {
       {"/proc/self/status", "/"},
       {"/run/media/luis/DISCO/a/b.wmf", "/run/media/luis/DISCO"},
   };
-  const std::vector<std::string> listed = ListDrives(Mounts());
+  const std::vector<std::string> listed = ListDrives(Mounts(), {});
   for (const auto& c : cases) {
-    const std::string drive = DriveOf(c.path, Mounts());
+    const std::string drive = DriveOf(c.path, Mounts(), {});
     EXPECT_EQ(drive, c.drive) << c.path;
     EXPECT_NE(std::find(listed.begin(), listed.end(), drive), listed.end()) << c.path;
   }
