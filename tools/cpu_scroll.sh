@@ -31,8 +31,10 @@ clicks() {
   echo $(($(ticks "$VX_GAME_PID") - g0)) $(($(ticks "$VX_XVFB_PID") - x0))
 }
 vx_move 1000 760
-# The puzzle's right border line, at x = W × N of the work area, tells how far the view has moved.
-scrolled_by() { vx_pixel_is $((W * N - $1)) "$HY" FFFFFF && vx_pixel_is $((W * N - $1 - 1)) "$HY" 0000FF; }
+# The puzzle's right border line, at x = W × N of the work area, tells how far the view has moved;
+# it is read on a row below the button bar, which covers the home's middle row.
+LINE_Y=$((H * N - 64))
+scrolled_by() { vx_pixel_is $((W * N - $1)) "$LINE_Y" FFFFFF && vx_pixel_is $((W * N - $1 - 1)) "$LINE_Y" 0000FF; }
 read -r game server < <(clicks "$CLICKS")
 scrolled_by "$CLICKS" || vx_fail "the view did not scroll by $CLICKS pixels"
 clicks $((RANGE - CLICKS)) >/dev/null

@@ -14,12 +14,12 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 void* AllocatePixels(std::size_t bytes) {
   if (bytes >= kHugePage) {
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    if (void* p = std::aligned_alloc(kHugePage, rounded)) {
-      madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without it the pages are ordinary ones
-      return p;
-    }
-    throw std::bad_alloc();
+    // Only the buffer itself is marked, not a rounded-up size: the part of its last huge page that
+    // lies beyond its end stays ordinary pages, never touched, instead of up to 2 MiB more a buffer.
+    void* p = nullptr;
+    if (posix_memalign(&p, kHugePage, bytes) != 0) throw std::bad_alloc();
+    madvise(p, bytes, MADV_HUGEPAGE);  // a hint: without it the pages are ordinary ones
+    return p;
   }
   if (void* p = std::malloc(bytes ? bytes : 1)) return p;
   throw std::bad_alloc();
