@@ -12,4 +12,5 @@ if ((status != 0)); then
   sed -n '/^# SUMMARY/,$p' <<<"$report"
   exit 1
 fi
-tail -n 4 <<<"$report" | head -n 2
+grep "^\* Files with license information" <<<"$report"
+tail -n 1 <<<"$report"
