@@ -6,14 +6,14 @@
 # the package is left but the player's files. dpkg needs root; the package is purged whatever happens.
 export VX_DEADLINE=${VX_DEADLINE:-600}  # the package build comes first
 source "$(dirname "$0")/lib.sh"
-vx_init "$@"
-for tool in dpkg-buildpackage dpkg-parsechangelog lintian fakeroot git; do
-  command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
-done
 if [[ $(id -u) -ne 0 ]]; then
   vx_log "SKIP: installing a package needs root"
   exit 77
 fi
+vx_init "$@"
+for tool in dpkg-buildpackage dpkg-parsechangelog lintian fakeroot git; do
+  command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
+done
 dpkg-query -W -f='${Status}' voldrix 2>/dev/null | grep -q 'installed' &&
   vx_fail "voldrix is installed on this machine already: the journey would replace it"
 
