@@ -1,11 +1,14 @@
 # Installation as a desktop application: the program folder whole under lib/voldrix/ (an installed game
 # is a read-only copy, so the game plays from its working-folder fallback), a launcher in bin/, the
-# desktop entry, the icons in the hicolor theme and the AppStream metainfo.
+# desktop entry, the icons in the hicolor theme, the AppStream metainfo and the manual page.
+# A distribution moves the program folder and the launcher (Debian's package: lib/games/voldrix and games).
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Metainfo.cmake)
 
-set(VX_INSTALL_APP_DIR lib/voldrix)  # the program folder, named the same on every distribution
-# Where the project publishes its pages and screenshots; the metainfo points there.
-set(VX_WEB "https://volderix.example" CACHE STRING "Home page of the game, named in the AppStream metainfo")
+# The program folder: the game finds its data beside its executable.
+set(VX_INSTALL_APP_DIR lib/voldrix CACHE STRING "The installed program folder, under the prefix")
+# Where the screenshot that e2e.install leaves in install/volderix-1.png is published, if anywhere.
+set(VX_SCREENSHOTS_URL "" CACHE STRING "Web address of the published screenshots, named in the AppStream metainfo")
 
 install(TARGETS voldrix RUNTIME DESTINATION ${VX_INSTALL_APP_DIR})
 install(FILES ${VX_APP_FILES} DESTINATION ${VX_INSTALL_APP_DIR})
@@ -15,10 +18,12 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/INSTALADO DESTINATION ${VX_INST
 file(RELATIVE_PATH VX_BIN_TO_APP /${CMAKE_INSTALL_BINDIR} /${VX_INSTALL_APP_DIR})
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/voldrix.sh ${CMAKE_BINARY_DIR}/install/voldrix @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/install/voldrix DESTINATION ${CMAKE_INSTALL_BINDIR})
+configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/voldrix.6 ${CMAKE_BINARY_DIR}/install/voldrix.6 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/install/voldrix.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/${VX_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/${VX_DESKTOP_ID}.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/install/${VX_DESKTOP_ID}.metainfo.xml @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
+vx_write_metainfo(${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/install/${VX_DESKTOP_ID}.metainfo.xml "${VX_SCREENSHOTS_URL}")
 install(FILES ${CMAKE_BINARY_DIR}/install/${VX_DESKTOP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -21,6 +21,8 @@ test=(
   xvfb xdotool imagemagick x11-utils xclip weston
   tesseract-ocr tesseract-ocr-spa
   desktop-file-utils appstream python3
+  reuse                                                   # the licence of every file (style.reuse)
+  build-essential debhelper dpkg-dev fakeroot lintian man-db git  # the Debian package (e2e.package)
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
 )
 list=0

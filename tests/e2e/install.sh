@@ -1,9 +1,9 @@
-# Installs the game into a private prefix like a distribution would, validates the desktop entry and
-# the AppStream metainfo, makes the prefix read-only and plays from the installed launcher: the game
-# must start from its working-folder fallback with the shipped session and sample pictures. Then a
-# player who can write the installation (root, or its owner) plays and leaves: the session goes to
-# that player's own folder and the installation stays exactly as installed. The version of
-# --version, of the metainfo's release and of CMakeLists.txt is one.
+# Installs the game into a private prefix like a distribution would, validates the desktop entry, the
+# AppStream metainfo (also as it is with a published screenshot) and the manual page, makes the prefix
+# read-only and plays from the installed launcher: the game must start from its working-folder fallback
+# with the shipped session and sample pictures. Then a player who can write the installation (root, or
+# its owner) plays and leaves: the session goes to that player's own folder and the installation stays
+# exactly as installed. The version of --version, of the metainfo's release and of CMakeLists.txt is one.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 for tool in desktop-file-validate appstreamcli; do
@@ -15,7 +15,7 @@ cmake --install "$VX_BUILD" --prefix "$prefix" >"$VX_TMP/install.log" 2>&1 ||
   vx_fail "cmake --install failed: $(tail -n 5 "$VX_TMP/install.log")"
 for f in bin/voldrix lib/voldrix/voldrix lib/voldrix/VOLDRIX.INI lib/voldrix/VOLDRIX.HIS lib/voldrix/PALMERAS.JPG \
          share/applications/es.volderix.Volderix.desktop share/metainfo/es.volderix.Volderix.metainfo.xml \
-         share/icons/hicolor/scalable/apps/voldrix.svg; do
+         share/icons/hicolor/scalable/apps/voldrix.svg share/man/man6/voldrix.6; do
   [[ -e "$prefix/$f" ]] || vx_fail "the installation has no $f"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -24,10 +24,21 @@ for size in 16 24 32 48 64 128 256; do
 done
 desktop-file-validate "$prefix/share/applications/es.volderix.Volderix.desktop" >"$VX_TMP/validate.log" 2>&1 ||
   vx_fail "desktop-file-validate: $(cat "$VX_TMP/validate.log")"
-appstreamcli validate --no-net "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" >>"$VX_TMP/validate.log" 2>&1 ||
-  vx_fail "appstreamcli validate: $(tail -n 20 "$VX_TMP/validate.log")"
+root="$(dirname "$0")/../.."
+cmake -DVX_SOURCE_DIR="$root" -DVX_OUTPUT="$VX_TMP/published.metainfo.xml" -DVX_SCREENSHOTS_URL=https://example.org/volderix \
+  -P "$root/cmake/Metainfo.cmake" >>"$VX_TMP/validate.log" 2>&1 || vx_fail "cmake/Metainfo.cmake: $(tail -n 5 "$VX_TMP/validate.log")"
+grep -q '<image>https://example.org/volderix/volderix-1.png</image>' "$VX_TMP/published.metainfo.xml" ||
+  vx_fail "the metainfo names no published screenshot"
+for metainfo in "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" "$VX_TMP/published.metainfo.xml"; do
+  appstreamcli validate --pedantic --no-net "$metainfo" >>"$VX_TMP/validate.log" 2>&1 ||
+    vx_fail "appstreamcli validate $metainfo: $(tail -n 20 "$VX_TMP/validate.log")"
+  # Warnings fail; the one pedantic note left is the id's capitals, which the windows carry too.
+  ! grep -q '^[EW]:' "$VX_TMP/validate.log" || vx_fail "appstreamcli validate: $(grep '^[EW]:' "$VX_TMP/validate.log")"
+done
+man --warnings -l "$prefix/share/man/man6/voldrix.6" 2>"$VX_TMP/man.log" >/dev/null && [[ ! -s "$VX_TMP/man.log" ]] ||
+  vx_fail "man --warnings: $(head -n 5 "$VX_TMP/man.log")"
 
-version=$(sed -n 's/^project(voldrix VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+version=$(sed -n 's/^project(voldrix VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 [[ -n "$version" ]] || vx_fail "CMakeLists.txt names no project version"
 [[ "$(env -u DISPLAY "$prefix/bin/voldrix" --version)" == "Volderix $version" ]] ||
   vx_fail "the installed game says '$(env -u DISPLAY "$prefix/bin/voldrix" --version)', not version $version"

@@ -19,6 +19,7 @@ VX_DEADLINE=${VX_DEADLINE:-240}
 VX_TMP=""
 VX_APP=""                 # private copy of the program folder; the game's working folder
 VX_SHIPPED="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/app" && pwd)"  # the shipped data files
+VX_PROGRAM=./voldrix      # what vx_launch starts, from VX_APP: an installed game's command instead
 VX_BUILD=""
 VX_XVFB_PID=""
 VX_WESTON_PID=""
@@ -212,10 +213,10 @@ vx_wait_until() {
 vx_launch() {
   [[ -n "${DISPLAY:-}" ]] || vx_fail "vx_launch before vx_start_xvfb"
   if [[ -n "$VX_WAYLAND" ]]; then
-    (cd "$VX_APP" && exec env -u DISPLAY WAYLAND_DISPLAY="$VX_WAYLAND" QT_QPA_PLATFORM=wayland "$@" ./voldrix) \
+    (cd "$VX_APP" && exec env -u DISPLAY WAYLAND_DISPLAY="$VX_WAYLAND" QT_QPA_PLATFORM=wayland "$@" "$VX_PROGRAM") \
       >"$VX_TMP/game.log" 2>&1 &
   else
-    (cd "$VX_APP" && exec env "$@" ./voldrix) >"$VX_TMP/game.log" 2>&1 &
+    (cd "$VX_APP" && exec env "$@" "$VX_PROGRAM") >"$VX_TMP/game.log" 2>&1 &
   fi
   VX_GAME_PID=$!
   vx_log "game started (pid $VX_GAME_PID)"
