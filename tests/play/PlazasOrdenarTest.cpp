@@ -26,17 +26,15 @@ class PlazasOrdenarTest : public Puzzle {
     CalculaMargenes();
     DisponeVista(*v);
     DibujaBotonesSiempre(*v);
-    return {v->Pic_Trabajo->width(),  v->Pic_Trabajo->height(), v->Pic_BotonesSiempre->width(),
-            G.Tablero.AnchoPieza,     G.Tablero.AltoPieza,      G.Tablero.MargenX,
+    return {v->Pic_Trabajo->width(), v->Pic_Trabajo->height(), v->Pic_BotonesSiempre->width(),
+            G.Tablero.AnchoPieza,    G.Tablero.AltoPieza,      G.Tablero.MargenX,
             G.Tablero.MargenY};
   }
 };
 
 TEST_F(PlazasOrdenarTest, EveryLoosePieceLandsWhollyInsideTheWorkArea) {
   G.Ajustes.BotonSiempre.fill(true);  // the widest bar, two columns on the lowest screens
-  const struct {
-    int ancho, alto;
-  } pantallas[] = {{800, 600}, {1024, 768}, {2560, 1440}, {3840, 2160}};
+  const struct { int ancho, alto; } pantallas[] = {{800, 600}, {1024, 768}, {2560, 1440}, {3840, 2160}};
   // The admitted pictures' extremes of size and of shape, and the one the fault was seen with.
   const struct {
     int ancho, alto;
