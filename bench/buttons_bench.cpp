@@ -75,11 +75,9 @@ BENCHMARK(BM_ActualizaBSInfo400Piezas)->Unit(benchmark::kMicrosecond);
 void BM_MemcpyTiraInfo52x19(benchmark::State& state) { Memcpy(state, kInfoBytes); }
 BENCHMARK(BM_MemcpyTiraInfo52x19)->Unit(benchmark::kMicrosecond);
 
-// Frames of a move of the top piece to (tx, ty): 14 pixels per frame on both axes at once.
-long Cuadros(const DatosPieza& p, Long tx, Long ty) {
-  const long dx = std::labs(static_cast<long>(p.X) - tx), dy = std::labs(static_cast<long>(p.Y) - ty);
-  return std::max((dx + 13) / 14, (dy + 13) / 14);
-}
+// Frames of a move of the top piece to (tx, ty) at speed 100: with no time to show its way, the
+// piece goes there in one.
+long Cuadros(const DatosPieza& p, Long tx, Long ty) { return p.X != tx || p.Y != ty ? 1 : 0; }
 
 // The commands mark the game changed, and the autosave writes the session file into the working
 // folder: a folder of its own, removed when the benchmark ends.
@@ -141,8 +139,8 @@ void Animacion(benchmark::State& state, Integer c, CuentaCuadros cuadros) {
   vx::FixRandomSeedForTesting(false);
 }
 
-// One animation frame alone, as LlevaPieza draws it: a 14-pixel step of the lifted piece on both
-// axes and the pause of speed 100, which only puts the step on the screen. Compare BM_PasoDeArrastre.
+// One animation frame alone, as LlevaPieza draws it at a slower speed: a 14-pixel step of the lifted
+// piece on both axes, put on the screen. Compare BM_PasoDeArrastre.
 void BM_CuadroDeAnimacion20x20(benchmark::State& state) {
   auto v = JuegoVisible();
   DatosPieza& p = G.Tablero.Pieza[G.Tablero.Orden[1]];
@@ -154,7 +152,7 @@ void BM_CuadroDeAnimacion20x20(benchmark::State& state) {
   for (auto _ : state) {
     const int d = (paso++ % 8 < 4) ? 14 : -14;
     MuevePieza(*v, static_cast<Single>(p.X + d), static_cast<Single>(p.Y + d));
-    RetardoVelocidad(18);
+    vx::FlushDrawing();
   }
   state.counters["box_px"] = static_cast<double>(G.Tablero.AnchoPiezaTotal * G.Tablero.AltoPiezaTotal);
   vx::FixRandomSeedForTesting(false);

@@ -1,6 +1,6 @@
 // The pace the player waits through, in real time with the real pauses: a deal, the restore of a
-// session, and the answer to a press of "Resolver puzzle" made while a piece travels. Arguments:
-// pieces per side of a two-piece game (circles) and the game speed.
+// session, the answer to a press of "Resolver puzzle" made while a piece travels (arguments: pieces
+// per side of a two-piece game, circles, and the game speed), and a whole arrange or solve.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 #include "core/NumerosComando.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
+#include "platform/services/Clock.h"
 #include "play/Barajar.h"
 #include "play/CortaPuzzle.h"
 #include "support/PuzzBas.h"
@@ -93,6 +94,68 @@ void BM_RespuestaAlPulsar(benchmark::State& state) {
                                       : std::chrono::duration<double, std::milli>(fin - pulsado).count();
   }
 }
+
+// Arrange and solve of a freshly dealt game, with the real pauses: the time the player watches. Then,
+// untimed, the same command once more on a clock that only the pauses move: `paced_s` is the wait
+// the command asks for, `work_s` the time it takes without any wait (the drawing and the events).
+// Arguments: pieces (9, 64, 400: Irregulares 3, 8 and 20 a side; 800: circles 20 a side) and speed.
+std::unique_ptr<Volderix> JuegoDe(benchmark::State& state) {
+  const auto piezas = state.range(0);
+  std::unique_ptr<Volderix> v;
+  if (piezas == 800) {
+    v = JuegoEnPantalla(11, 20, [](Volderix& w) {
+      G.Ajustes.TipoPieza = kCirculos;
+      G.Tablero.Dobles = 1;
+      CortaPuzzle(w);
+    });
+  } else {
+    v = JuegoEnPantalla(11, piezas == 9 ? 3 : piezas == 64 ? 8 : 20);
+  }
+  G.Ajustes.BotonSiempre.fill(true);
+  DibujaBotonesSiempre(*v);
+  state.counters["pieces"] = G.Ajustes.NroPiezas;
+  return v;
+}
+
+void Reparte(Volderix& v, Integer velocidad) {
+  G.Ajustes.Velocidad = 100;
+  Barajar(v);
+  G.Ajustes.Velocidad = velocidad;
+}
+
+void MideComando(benchmark::State& state, Integer comando) {
+  auto v = JuegoDe(state);
+  const auto velocidad = static_cast<Integer>(state.range(1));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Reparte(*v, velocidad);
+    state.ResumeTiming();
+    PulsaBoton(*v, comando);
+  }
+  double reloj = 0;
+  vx::SetClockForTesting({}, [&reloj] { return reloj; });
+  SetSleepForTesting([&reloj](double s) { reloj += s; });
+  Reparte(*v, velocidad);
+  const auto antes = Reloj::now();
+  PulsaBoton(*v, comando);
+  state.counters["work_s"] = std::chrono::duration<double>(Reloj::now() - antes).count();
+  state.counters["paced_s"] = reloj;
+  vx::SetClockForTesting({}, {});
+  SetSleepForTesting({});
+}
+
+void BM_Ordena(benchmark::State& state) { MideComando(state, kComandoOrdenar); }
+void BM_Resuelve(benchmark::State& state) { MideComando(state, kComandoResolver); }
+
+void CasosComando(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"pieces", "speed"});
+  for (int piezas : {9, 64, 400, 800})
+    for (int speed : {0, 50, 100}) b->Args({piezas, speed});
+  b->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Ordena)->Apply(CasosComando);
+BENCHMARK(BM_Resuelve)->Apply(CasosComando);
 
 void Casos(benchmark::internal::Benchmark* b) {
   b->ArgNames({"n", "speed"});

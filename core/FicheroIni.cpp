@@ -91,37 +91,61 @@ bool AlAlcance(const DatosPieza& p, int ancho, int alto) {
          p.Y <= Redondea(alto - medioAlto);
 }
 
-// A piece saved beyond that reach (on a larger screen) comes back to the nearest place where its
-// core rectangle lies inside the work area (as the shuffle places it), clear of the border lines.
-// False when none fits.
-bool TraeDentro(DatosPieza& p, int ancho, int alto) {
-  const std::int64_t minX = 0, maxX = std::int64_t{ancho} - G.Tablero.AnchoPieza;
-  const std::int64_t minY = 0, maxY = std::int64_t{alto} - G.Tablero.AltoPieza;
-  if (maxX < minX || maxY < minY) return false;
-  if (AlAlcance(p, ancho, alto)) return true;
-  const std::int64_t x = std::clamp<std::int64_t>(p.X, minX, maxX);
-  const std::int64_t y = std::clamp<std::int64_t>(p.Y, minY, maxY);
-  std::int64_t mejorX = x, mejorY = y;
-  if (CruzaBorde(x, y)) {
-    // Moved on along one axis only, to whichever side of a line is nearest.
-    const std::int64_t sitios[][2] = {
-        {G.Tablero.AnchoPuzzle - G.Tablero.AnchoPieza - G.Tablero.MargenX - 1, y},
-        {G.Tablero.AnchoPuzzle + G.Tablero.MargenX + 1, y},
-        {x, G.Tablero.AltoPuzzle - G.Tablero.AltoPieza - G.Tablero.MargenY - 1},
-        {x, G.Tablero.AltoPuzzle + G.Tablero.MargenY + 1}};
-    std::int64_t mejor = -1;
-    for (const auto& s : sitios) {
-      if (s[0] < minX || s[0] > maxX || s[1] < minY || s[1] > maxY || CruzaBorde(s[0], s[1])) continue;
-      const std::int64_t d = std::abs(s[0] - x) + std::abs(s[1] - y);
-      if (mejor < 0 || d < mejor) {
-        mejor = d;
-        mejorX = s[0];
-        mejorY = s[1];
-      }
+using Sitio = std::pair<std::int64_t, std::int64_t>;
+
+// The place nearest (x, y), which lies inside the work area, that is clear of the border lines:
+// moved on along one axis only, to whichever side of a line is nearest. (x, y) itself when no such
+// place is in the work area.
+Sitio LibreDeBordes(std::int64_t x, std::int64_t y, std::int64_t maxX, std::int64_t maxY) {
+  if (!CruzaBorde(x, y)) return {x, y};
+  const std::int64_t sitios[][2] = {{G.Tablero.AnchoPuzzle - G.Tablero.AnchoPieza - G.Tablero.MargenX - 1, y},
+                                    {G.Tablero.AnchoPuzzle + G.Tablero.MargenX + 1, y},
+                                    {x, G.Tablero.AltoPuzzle - G.Tablero.AltoPieza - G.Tablero.MargenY - 1},
+                                    {x, G.Tablero.AltoPuzzle + G.Tablero.MargenY + 1}};
+  Sitio mejor{x, y};
+  std::int64_t distancia = -1;
+  for (const auto& s : sitios) {
+    if (s[0] < 0 || s[0] > maxX || s[1] < 0 || s[1] > maxY || CruzaBorde(s[0], s[1])) continue;
+    const std::int64_t d = std::abs(s[0] - x) + std::abs(s[1] - y);
+    if (distancia < 0 || d < distancia) {
+      distancia = d;
+      mejor = {s[0], s[1]};
     }
   }
-  p.X = static_cast<Long>(mejorX);
-  p.Y = static_cast<Long>(mejorY);
+  return mejor;
+}
+
+// A piece saved beyond that reach (on a larger screen, or set out of it by an older arrange) comes
+// back to the nearest place where its core rectangle lies inside the work area (as the shuffle
+// places it), clear of the border lines. Where an earlier piece of the file came back to the same
+// place, it goes on a box at a time along the edge it came back to, so that the pieces do not come
+// back in one heap. `traidas` holds the places given so far. False when no place fits.
+bool TraeDentro(DatosPieza& p, int ancho, int alto, std::vector<Sitio>& traidas) {
+  const std::int64_t maxX = std::int64_t{ancho} - G.Tablero.AnchoPieza;
+  const std::int64_t maxY = std::int64_t{alto} - G.Tablero.AltoPieza;
+  if (maxX < 0 || maxY < 0) return false;
+  if (AlAlcance(p, ancho, alto)) return true;
+  const std::int64_t x = std::clamp<std::int64_t>(p.X, 0, maxX);
+  const std::int64_t y = std::clamp<std::int64_t>(p.Y, 0, maxY);
+  const auto libre = [&traidas](const Sitio& s) {
+    return std::find(traidas.begin(), traidas.end(), s) == traidas.end();
+  };
+  Sitio sitio = LibreDeBordes(x, y, maxX, maxY);
+  // Along the edge: down (or right) first, then up (or left), never off the work area.
+  const bool bajaPorElBorde = x != p.X;
+  const std::int64_t paso = bajaPorElBorde ? G.Tablero.AltoPieza + 2 * G.Tablero.MargenY
+                                           : G.Tablero.AnchoPieza + 2 * G.Tablero.MargenX;
+  const std::int64_t desde = bajaPorElBorde ? y : x, hasta = bajaPorElBorde ? maxY : maxX;
+  for (int sentido : {1, -1}) {
+    for (std::int64_t c = desde + sentido * paso; !libre(sitio) && paso > 0 && c >= 0 && c <= hasta;
+         c += sentido * paso) {
+      const Sitio otro = LibreDeBordes(bajaPorElBorde ? x : c, bajaPorElBorde ? c : y, maxX, maxY);
+      if (libre(otro)) sitio = otro;
+    }
+  }
+  traidas.push_back(sitio);
+  p.X = static_cast<Long>(sitio.first);
+  p.Y = static_cast<Long>(sitio.second);
   return true;
 }
 
@@ -189,11 +213,13 @@ bool CompruebaPiezasSesion(PiezasSesion& p, int ancho, int alto) {
       static_cast<int>(p.Orden.size()) != n + 1 || static_cast<int>(G.Tablero.Pieza.size()) <= n)
     return false;
   std::vector<bool> usado(n + 1, false);
+  std::vector<Sitio> traidas;
   bool valido = true;
   for (int i = 1; i <= n; ++i) {
     DatosPieza& leida = p.Pieza[i];
     const DatosPieza& casa = G.Tablero.Pieza[i];
-    if (leida.XOrigen != casa.XOrigen || leida.YOrigen != casa.YOrigen || !TraeDentro(leida, ancho, alto))
+    if (leida.XOrigen != casa.XOrigen || leida.YOrigen != casa.YOrigen ||
+        !TraeDentro(leida, ancho, alto, traidas))
       valido = false;
     const Integer orden = p.Orden[i];
     if (orden < 1 || orden > n || usado[orden])

@@ -2,15 +2,17 @@
 // every piece was visited or the mode was switched off.
 #include "play/Ordenar.h"
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "core/NumerosComando.h"
 #include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
-#include "platform/services/Format.h"
 #include "play/Avisos.h"
+#include "play/Colocacion.h"
+#include "play/PlazasOrdenar.h"
 #include "play/Trayecto.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
@@ -18,54 +20,37 @@
 void OrdenarPiezas(Volderix& v) {
   v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
   v.CursorTrabajo = kCursorNinguno;
-  const Single W = static_cast<Single>(v.Pic_Trabajo->canvas().width());
-  const Single H = static_cast<Single>(v.Pic_Trabajo->canvas().height());
-  const Single B = static_cast<Single>(v.Pic_BotonesSiempre->width());
-  const bool hayPiezas = HayPiezas() && G.Tablero.AnchoPiezaTotal > 0 && G.Tablero.AltoPiezaTotal > 0;
-  if (hayPiezas) {
-    Integer tx = vx::CInt(W - B - G.Tablero.AnchoPiezaTotal), ty = 0, x0 = tx;
-    Integer yMax = vx::CInt(H - G.Tablero.AltoPiezaTotal);
-    const int n = G.Ajustes.NroPiezas - G.Tablero.PiezasColocadas;
-    const int c = vx::CInt(std::sqrt(static_cast<Single>(n)) + 1);
-    Single f = ((W - B) / c) / G.Tablero.AnchoPiezaTotal;
-    if (static_cast<Single>(G.Tablero.AnchoPiezaTotal) / G.Tablero.AltoPiezaTotal > 3)
-      f = (H / c) / G.Tablero.AltoPiezaTotal;
-    if (f > 1.1f) f = 1.1f;  // neighbouring places at most 1.1 boxes apart; closer when many must fit
-    const Integer pasoY = static_cast<Integer>(std::floor(f * G.Tablero.AltoPiezaTotal));
-    const Integer pasoX = static_cast<Integer>(std::floor(f * G.Tablero.AnchoPiezaTotal));
-    bool bajando = true;
+  if (HayPiezas()) {
+    // Counted afresh: every loose piece must find a place.
+    const int sueltas = G.Ajustes.NroPiezas - CuentaColocadas();
+    const std::vector<std::pair<Long, Long>> plazas = PlazasOrdenar(
+        {v.Pic_Trabajo->canvas().width(), v.Pic_Trabajo->canvas().height(), v.Pic_BotonesSiempre->width(),
+         G.Tablero.AnchoPieza, G.Tablero.AltoPieza, G.Tablero.MargenX, G.Tablero.MargenY},
+        sueltas);
+    // The loose pieces take the places from the bottom of the stack up, as the loop below visits them.
+    long long pasos = 0;
+    std::size_t i = 0;
+    for (Integer k = G.Ajustes.NroPiezas; k >= 1 && i < plazas.size(); --k)
+      if (const DatosPieza* q = PiezaEn(k); q && !EnCasa(*q)) {
+        pasos += PasosTrayecto(q->X, q->Y, plazas[i].first, plazas[i].second);
+        ++i;
+      }
+    const double segundosPorPaso = SegundosPorPaso(sueltas, pasos);
 
+    std::size_t siguiente = 0;
     Integer p = G.Ajustes.NroPiezas;
     for (int vez = 0; vez < G.Ajustes.NroPiezas; ++vez) {
       // A depth that holds no piece is passed over like a piece at home.
       const DatosPieza* q = PiezaEn(p);
-      if (!q || EnCasa(*q)) {
+      if (!q || EnCasa(*q) || plazas.empty()) {
         --p;
       } else {
         // The piece above it comes down to depth p: the next round examines it.
         PiezaPrioritaria(p);
-        LlevaPieza(v, tx, ty);
+        const auto [tx, ty] = plazas[std::min(siguiente++, plazas.size() - 1)];
+        LlevaPieza(v, tx, ty, segundosPorPaso);
         AsientaPieza(v);
         TocaSonido(kSonidoDeja);
-        if (bajando) {
-          if (pasoY + ty <= yMax) {
-            ty = static_cast<Integer>(ty + pasoY);
-          } else {
-            x0 = tx;
-            bajando = false;
-          }
-        }
-        if (!bajando) {
-          if (tx - pasoX >= 0) {
-            tx = static_cast<Integer>(tx - pasoX);
-          } else {
-            // The next column starts at the top, a step left, and ends a step above the row just filled.
-            tx = static_cast<Integer>(x0 - pasoX);
-            yMax = static_cast<Integer>(ty - pasoY);
-            ty = 0;
-            bajando = true;
-          }
-        }
       }
       // A second press of the button, or any other command, is handled here.
       vx::DoEvents();

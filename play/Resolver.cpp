@@ -56,11 +56,19 @@ void ResuelvePuzzle(Volderix& v) {
   v.Pic_Trabajo->setPointer(vx::kPointerHourglass);
   v.CursorTrabajo = kCursorNinguno;
   const bool hayPiezas = HayPiezas();
+  int sueltas = 0;
+  long long pasos = 0;
+  for (Integer k = 1; hayPiezas && k <= G.Ajustes.NroPiezas; ++k)
+    if (const DatosPieza* q = PiezaEn(k); q && !EnCasa(*q)) {
+      ++sueltas;
+      pasos += PasosTrayecto(q->X, q->Y, q->XOrigen, q->YOrigen);
+    }
+  const double segundosPorPaso = SegundosPorPaso(sueltas, pasos);
   // Each piece is on top once: the first top piece, then the rest from the bottom of the stack up.
   for (int vez = 0; hayPiezas && vez < G.Ajustes.NroPiezas; ++vez) {
     const DatosPieza* P = PiezaEn(1);
     if (P && !EnCasa(*P)) {
-      LlevaPieza(v, P->XOrigen, P->YOrigen);
+      LlevaPieza(v, P->XOrigen, P->YOrigen, segundosPorPaso);
       AsientaPieza(v);
       RecuentaColocadas(v);
       G.Tablero.PartidaValida = kFalse;

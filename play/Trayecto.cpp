@@ -1,41 +1,78 @@
-// LlevaPieza: the frames of an automatic move, each one drag step of the piece.
+// LlevaPieza: the frames of an automatic move, each one drag step of the piece, paced by the clock.
 #include "play/Trayecto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/Tablero.h"
 #include "core/Volderix.h"
 #include "pieces/Dibujo.h"
 #include "platform/controls/Controls.h"
+#include "platform/services/Clock.h"
 #include "play/Arrastre.h"
 #include "support/PuzzBas.h"
 
 namespace {
-int Signo(Long x) { return (x > 0) - (x < 0); }
+
+constexpr long long kPaso = 14;
+constexpr double kFotograma = 1.0 / 60;  // the shortest frame: no screen shows more
+constexpr double kSegundosPorPieza = 0.25;
+constexpr double kSegundosPorOrden = 3.0;
+
+long long Pasos(long long d) { return (std::llabs(d) + kPaso - 1) / kPaso; }
+
+// Where one axis stands after `paso` steps from `desde` towards `hasta`.
+Long Tramo(Long desde, Long hasta, long long paso) {
+  const long long d = static_cast<long long>(hasta) - desde;
+  const long long recorrido = std::min(std::llabs(d), kPaso * paso);
+  return static_cast<Long>(desde + (d < 0 ? -recorrido : recorrido));
+}
+
+// Waits until the clock reads `fin`, looking for input every frame: true when some came.
+bool EsperaAtento(double fin) {
+  for (;;) {
+    const double ahora = vx::MonotonicSeconds();
+    if (ahora >= fin) return false;
+    EsperaHasta(std::min(fin, ahora + kFotograma));
+    if (vx::InputWaiting()) return true;
+  }
+}
+
 }  // namespace
 
-void LlevaPieza(Volderix& v, Long tx, Long ty) {
+Long PasosTrayecto(Long x, Long y, Long tx, Long ty) {
+  return static_cast<Long>(
+      std::max(Pasos(static_cast<long long>(x) - tx), Pasos(static_cast<long long>(y) - ty)));
+}
+
+double SegundosPorPaso(int piezas, long long pasos) {
+  if (piezas < 1 || pasos < 1) return 0;
+  return std::min(kSegundosPorPieza * piezas, kSegundosPorOrden) / static_cast<double>(pasos);
+}
+
+void LlevaPieza(Volderix& v, Long tx, Long ty, double segundosPorPaso) {
   DatosPieza* arriba = PiezaEn(1);
   if (!arriba) return;
   DatosPieza& P = *arriba;
-  Long sx = 14 * Signo(P.X - tx), sy = 14 * Signo(P.Y - ty);
+  const Long x0 = P.X, y0 = P.Y;
+  const long long pasos = PasosTrayecto(x0, y0, tx, ty);
   LevantaPieza(v, P.X, P.Y);
+  if (pasos == 0) return;
+  const double duracion = DuracionVelocidad(static_cast<double>(pasos) * segundosPorPaso);
+  const long long fotogramas =
+      duracion > 0 ? std::clamp<long long>(static_cast<long long>(std::ceil(duracion / kFotograma)), 1, pasos)
+                   : 1;
+  const double inicio = vx::MonotonicSeconds();
   // Once the player has pressed something, the piece finishes its way at once: the press is
   // answered after this piece, as ever, but without waiting for the rest of its travel.
   bool prisa = false;
-  while (P.X != tx || P.Y != ty) {
-    if (P.X == tx) sx = 0;
-    if (P.Y == ty) sy = 0;
-    Single contadorI = static_cast<Single>(P.X - sx), contadorJ = static_cast<Single>(P.Y - sy);
-    // No overshoot: the last step is shorter.
-    if (Signo(static_cast<Long>(contadorI) - tx) != Signo(sx)) contadorI = static_cast<Single>(tx);
-    if (Signo(static_cast<Long>(contadorJ) - ty) != Signo(sy)) contadorJ = static_cast<Single>(ty);
-    const Long antesX = P.X, antesY = P.Y;
-    MuevePieza(v, contadorI, contadorJ);
-    // The frame's pause of 18 units in three parts, with a look for input after each.
-    for (int parte = 0; parte < 3 && !prisa && G.Ajustes.Velocidad < 100; ++parte) {
-      RetardoVelocidad(6);
-      prisa = vx::InputWaiting();
-    }
-    if (P.X == antesX && P.Y == antesY) break;  // a step that cannot move the piece ends the travel
+  for (long long f = 1; f <= fotogramas; ++f) {
+    const long long paso = prisa ? pasos : pasos * f / fotogramas;
+    MuevePieza(v, static_cast<Single>(Tramo(x0, tx, paso)), static_cast<Single>(Tramo(y0, ty, paso)));
+    if (prisa) break;
+    // Each frame stays its share of the travel, the last one too.
+    prisa = EsperaAtento(inicio + duracion * static_cast<double>(f) / static_cast<double>(fotogramas));
   }
 }
 

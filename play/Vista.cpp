@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kHolgura = 200;  // free room right of and below the puzzle, where the pieces lie
 constexpr int kRecorridoMinimo = 10;
+// The keys step as desktop views do: an arrow three lines of 16 pixels (a wheel notch), a page the
+// visible size less one arrow, so that what was at the edge stays in view.
+constexpr int kPasoFlecha = 3 * 16;
+
+int PasoPagina(int visible) { return std::max(kPasoFlecha, visible - kPasoFlecha); }
 
 // Range of one bar: none when the work area fits, else the overshoot, at least 10, value back to 0.
 void AjustaRecorrido(ScrollBar& barra, int necesario, int visible) {
@@ -102,13 +107,15 @@ void Vista_KeyDown(Volderix& v, int keyCode, int shift) {
   const ScrollBar& ver = *v.BarraVer;
   const bool deLado = (shift & kShift) != 0;
   const ScrollBar& paginas = deLado ? hor : ver;
+  // The view's size as it is now, which the window may have changed since the layout.
+  const int pagina = PasoPagina(deLado ? v.Vista_Trabajo->width() : v.Vista_Trabajo->height());
   int paso = 0;
   switch (keyCode) {
     case kKeyPageUp:
-      paso = -paginas.largeChange();
+      paso = -pagina;
       break;
     case kKeyPageDown:
-      paso = paginas.largeChange();
+      paso = pagina;
       break;
     case kKeyHome:
       paso = paginas.min() - paginas.value();
@@ -117,16 +124,16 @@ void Vista_KeyDown(Volderix& v, int keyCode, int shift) {
       paso = paginas.max() - paginas.value();
       break;
     case kKeyUp:
-      DesplazaVistaPor(v, 0, -ver.smallChange());
+      DesplazaVistaPor(v, 0, -kPasoFlecha);
       return;
     case kKeyDown:
-      DesplazaVistaPor(v, 0, ver.smallChange());
+      DesplazaVistaPor(v, 0, kPasoFlecha);
       return;
     case kKeyLeft:
-      DesplazaVistaPor(v, -hor.smallChange(), 0);
+      DesplazaVistaPor(v, -kPasoFlecha, 0);
       return;
     case kKeyRight:
-      DesplazaVistaPor(v, hor.smallChange(), 0);
+      DesplazaVistaPor(v, kPasoFlecha, 0);
       return;
     default:
       return;

@@ -48,12 +48,20 @@ double SegundosPorUnidad() {
          std::min(1.0, kPiezasSinPrisa / std::max<double>(PreferenciasActuales().NroPiezas, 1));
 }
 
+double DuracionVelocidad(double segundos) {
+  return segundos * ((100.0 - PreferenciasActuales().Velocidad) / 50.0);
+}
+
 // A timed pause rather than a counted loop: the same feel on every machine, with the loop's
 // proportions (linear in u and in 100 - Velocidad, nothing at speed 100).
 void RetardoVelocidad(double u) {
   vx::FlushDrawing();
   const double unidades = std::floor(u);
   if (unidades < 1) return;
-  const double d = unidades * ((100.0 - PreferenciasActuales().Velocidad) / 50.0) * SegundosPorUnidad();
-  PausaHasta(vx::MonotonicSeconds() + d);
+  PausaHasta(vx::MonotonicSeconds() + DuracionVelocidad(unidades * SegundosPorUnidad()));
+}
+
+void EsperaHasta(double instante) {
+  vx::FlushDrawing();
+  PausaHasta(instante);
 }

@@ -25,6 +25,12 @@ inline constexpr double kSegundosPorUnidad = 1.5 / 640;
 // The unit of the game in play: kSegundosPorUnidad × min(1, 64 / NroPiezas), so that at speed 50
 // no shuffle lasts more than 1.5 s however many pieces it deals.
 double SegundosPorUnidad();
+// The length of an animation that lasts `segundos` at speed 50, in the proportions of
+// RetardoVelocidad: twice as long at speed 0, nothing at speed 100.
+double DuracionVelocidad(double segundos);
+// Blocks without processing events until the monotonic clock reads `instante`, the drawing shown
+// first: an animation's frames keep their times however long each took to draw.
+void EsperaHasta(double instante);
 
 // Test seam: replaces the sleep of the pauses (an empty function restores the real one).
 void SetSleepForTesting(std::function<void(double seconds)> sleep);

@@ -576,7 +576,7 @@ TEST_F(FicheroIniTest, PiecesComeBackWhereADropLeftThemAndFromALargerScreenInsid
       {"half a cell below it", 700, alto - 30, 700, alto - 30},
       {"half out, across the bottom line", -40, 460, -40, 460},
       {"half out, across the right line", 620, -30, 620, -30},
-      {"at the largest position", 700, 2147483647, 700, alto - 60},
+      {"at the largest position", 500, 2147483647, 500, alto - 60},
       // Brought to the left edge this piece's box (its margin 16 above and below) would lie across
       // the puzzle's bottom border line; just below the line is nearer than just above it.
       {"left of it across the bottom line", -300, 460, 0, 480 + 16 + 1},
@@ -606,6 +606,35 @@ TEST_F(FicheroIniTest, PiecesComeBackWhereADropLeftThemAndFromALargerScreenInsid
       }
       EXPECT_EQ(G.Tablero.Orden[i], p.orden) << i;
     }
+  }
+}
+
+// Pieces an older arrange set past the left edge, all in the top row: they come back down the left
+// edge a box apart (the boxes of this knobbed game are 92 high), not in one heap at the corner; the
+// one within half a cell of the edge keeps its place.
+TEST_F(FicheroIniTest, PiecesSavedOutOfReachComeBackApartNotInOneHeap) {
+  const struct {
+    long x, y;
+    long xEsperada, yEsperada;
+  } casos[] = {{-640, 0, 0, 0},
+               {-483, 0, 0, 92},
+               {-326, 0, 0, 184},
+               {-169, 0, 0, 276},
+               {-12, 0, -12, 0},
+               // Two below the work area, brought back to its bottom edge: side by side.
+               {300, 5000, 300, -1},
+               {300, 6000, 300 + 104, -1}};
+  Sesion s = sesion;
+  for (std::size_t k = 0; k < std::size(casos); ++k) {
+    s.piezas[k].x = casos[k].x;
+    s.piezas[k].y = casos[k].y;
+  }
+  Carga(s.Texto());
+  const long fondo = v.Pic_Imagen.height() - kAltoPieza;
+  for (std::size_t k = 0; k < std::size(casos); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(G.Tablero.Pieza[k + 1].X, casos[k].xEsperada);
+    EXPECT_EQ(G.Tablero.Pieza[k + 1].Y, casos[k].yEsperada < 0 ? fondo : casos[k].yEsperada);
   }
 }
 

@@ -10,7 +10,8 @@ vx_init "$@"
 vx_start_display
 
 # A 3 x 3 Irregulares game of a 1024 x 768 picture: a work area of 1223 x 968 behind a view of
-# 1008 x 752, so the bars run 0..215 and 0..216, their large change 21; a wheel notch is 48 pixels.
+# 1008 x 752, so the bars run 0..215 and 0..216; a wheel notch and an arrow key are 48 pixels, a
+# page the view less 48 (960 sideways, 704 down), more than either range.
 N=3 PIC_W=1024 PIC_H=768
 W=$((PIC_W / N)) H=$((PIC_H / N))
 AREA_W=1223 AREA_H=968 VIEW_W=1008 VIEW_H=752 MAX_X=215 MAX_Y=216
@@ -125,15 +126,15 @@ steps=(
   "wheel 7 2|two notches right on the horizontal wheel|144|168"
   "wheel 6 1|a notch left on the horizontal wheel|96|168"
   "shift_wheel 4 3|Shift and three notches up, past the left end|0|168"
-  "vx_key Next|Page Down|0|189"
-  "vx_key Prior Prior|Page Up twice|0|147"
-  "vx_key Down|Down|0|148"
-  "vx_key Up Up|Up twice|0|146"
-  "vx_key Right Right|Right twice|2|146"
-  "vx_key Left|Left|1|146"
-  "vx_key End|End|1|$MAX_Y"
+  "vx_key Next|Page Down, past the end|0|$MAX_Y"
+  "vx_key Prior|Page Up, past the top|0|0"
+  "vx_key Down Down|Down twice|0|96"
+  "vx_key Up|Up|0|48"
+  "vx_key Right Right|Right twice|96|48"
+  "vx_key Left|Left|48|48"
+  "vx_key End|End|48|$MAX_Y"
   "vx_key shift+End|Shift+End|$MAX_X|$MAX_Y"
-  "vx_key shift+Prior|Shift+Page Up|194|$MAX_Y"
+  "vx_key shift+Prior|Shift+Page Up, past the left end|0|$MAX_Y"
   "vx_key shift+Next shift+Next|Shift+Page Down twice, past the end|$MAX_X|$MAX_Y"
   "vx_key shift+Home|Shift+Home|0|$MAX_Y"
   "vx_key Home|Home|0|0"

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,19 @@ class Animaciones : public Puzzle {
   void PulsaEnCurso(Integer c) {
     QTimer::singleShot(0, v.get(), [this, c] { PulsaBoton(*v, c); });
   }
+  // Every loose piece's box, tabs included, on the work area: none is out of the player's reach. (At
+  // home the tabs of the edge pieces go past the puzzle's edge.)
+  static void CompruebaCajasEnTrabajo(const vx::Canvas& trabajo) {
+    for (int k = 1; k <= G.Ajustes.NroPiezas; ++k) {
+      const DatosPieza& p = G.Tablero.Pieza[k];
+      if (p.X == p.XOrigen && p.Y == p.YOrigen) continue;
+      const Long izq = p.X - G.Tablero.MargenX, arr = p.Y - G.Tablero.MargenY;
+      EXPECT_TRUE(izq >= 0 && arr >= 0 && izq + G.Tablero.AnchoPiezaTotal <= trabajo.width() &&
+                  arr + G.Tablero.AltoPiezaTotal <= trabajo.height())
+          << "piece " << k << " at (" << p.X << ", " << p.Y << ") on " << trabajo.width() << "x"
+          << trabajo.height();
+    }
+  }
   bool TrabajoIgualImagen() const {
     const vx::Canvas& t = v->Pic_Trabajo->canvas();
     for (int y = 0; y < t.height(); y += 3)
@@ -82,6 +96,43 @@ TEST_F(Animaciones, ArrangeLaysTheLoosePiecesInAnL) {
   EXPECT_FALSE(G.Arrastre.Arrastrando);
   EXPECT_EQ(v->Pic_Trabajo->pointer(), vx::kPointerDefault);
   EXPECT_TRUE(TrabajoIgualImagen());
+  CompruebaCajasEnTrabajo(v->Pic_Trabajo->canvas());
+}
+
+// More loose pieces than the edges' grid first holds, pressed from either bar, alone or while a solve
+// runs: every piece is set down on the work area, and the pieces at home stay.
+TEST_F(Animaciones, ArrangeKeepsEveryLoosePieceOnTheWorkArea) {
+  const struct {
+    int ancho, alto, lado, tipo, casa;
+    bool enResolver;
+  } casos[] = {
+      {800, 600, 6, 1, 6, false},    // 30 loose knobbed pieces: five went past the left edge
+      {800, 600, 6, 1, 6, true},     // pressed in the pop-up bar between two pieces of a solve
+      {1024, 768, 10, 2, 0, false},  // 200 frames and circles
+      {320, 240, 20, 1, 0, false},   // 400 small pieces
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.ancho) + "x" + std::to_string(c.alto) + " cut " + std::to_string(c.lado) +
+                 " family " + std::to_string(c.tipo) + (c.enResolver ? " during a solve" : ""));
+    Corta(c.ancho, c.alto, c.lado, c.tipo);
+    DibujaBotonesSiempre(*v);
+    for (int k = 1; k <= c.casa; ++k) {
+      G.Tablero.Pieza[k].X = G.Tablero.Pieza[k].XOrigen;
+      G.Tablero.Pieza[k].Y = G.Tablero.Pieza[k].YOrigen;
+    }
+    Redibuja();
+    const EstadoJuego antes = G;
+    if (c.enResolver) {
+      QTimer::singleShot(0, v.get(), [this] { Pic_BotonDerecho_MouseDown(*v, kComandoOrdenar); });
+      PulsaBoton(*v, kComandoResolver);
+    } else {
+      PulsaBoton(*v, kComandoOrdenar);
+    }
+    EXPECT_FALSE(G.Tablero.ModoOrdenar || G.Tablero.ModoResolver);
+    CompruebaCajasEnTrabajo(v->Pic_Trabajo->canvas());
+    for (int k = 1; k <= c.casa; ++k) EXPECT_EQ(G.Tablero.Pieza[k].X, antes.Tablero.Pieza[k].X) << k;
+    EXPECT_TRUE(TrabajoIgualImagen());
+  }
 }
 
 TEST_F(Animaciones, ArrangeStopsAfterThePieceInMotion) {

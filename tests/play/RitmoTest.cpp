@@ -5,8 +5,12 @@
 
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
@@ -59,6 +63,54 @@ TEST_F(Ritmo, ADealLastsAtMostOneAndAHalfSecondsAtTheDefaultSpeed) {
     EXPECT_NEAR(Mide(0), 2 * c.velocidad50, 1e-6);
     EXPECT_EQ(Mide(100), 0);
   }
+}
+
+// Arrange and solve, after a deal, at the three speeds: a small game's pieces each travel a quarter of
+// a second at the default speed, and no command lasts more than three seconds however many pieces it
+// moves; speed 0 takes twice as long and speed 100 no time at all.
+TEST_F(Ritmo, AnArrangeOrASolveLastsAtMostThreeSecondsAtTheDefaultSpeed) {
+  G.Ajustes.BotonSiempre.fill(true);
+  const struct { int lado, tipo; } casos[] = {{3, 0}, {8, 1}, {20, 1}, {20, 3}};
+  for (const auto& c : casos) {
+    Corta(1024, 768, c.lado, c.tipo);
+    DibujaBotonesSiempre(*v);
+    SCOPED_TRACE(std::to_string(G.Ajustes.NroPiezas) + " pieces");
+    for (Integer velocidad : {Integer{50}, Integer{0}, Integer{100}}) {
+      SCOPED_TRACE("speed " + std::to_string(velocidad));
+      Mide(100);
+      const int sueltas = G.Ajustes.NroPiezas - PiezasEnCasa();
+      ASSERT_GT(sueltas, 0);
+      const double esperado = velocidad == 100 ? 0 : std::min(0.25 * sueltas, 3.0) * (100 - velocidad) / 50;
+      for (Integer comando : {Integer{kComandoOrdenar}, Integer{kComandoResolver}}) {
+        G.Ajustes.Velocidad = velocidad;
+        const double antes = reloj;
+        PulsaBoton(*v, comando);
+        EXPECT_NEAR(reloj - antes, esperado, 1e-6) << "command " << comando;
+      }
+      EXPECT_EQ(PiezasEnCasa(), G.Ajustes.NroPiezas);
+    }
+  }
+}
+
+// In a small game each piece is seen on its way, not only where it ends.
+TEST_F(Ritmo, ASmallGamesPiecesAreSeenTravelling) {
+  G.Ajustes.BotonSiempre.fill(true);
+  Corta(1024, 768, 3, 1);
+  DibujaBotonesSiempre(*v);
+  std::map<int, std::set<std::pair<Long, Long>>> vistos;
+  alDormir = [&] {
+    const DatosPieza& p = P(G.Tablero.Orden[1]);
+    vistos[G.Tablero.Orden[1]].insert({p.X, p.Y});
+  };
+  for (Integer comando : {Integer{kComandoOrdenar}, Integer{kComandoResolver}}) {
+    SCOPED_TRACE("command " + std::to_string(comando));
+    vistos.clear();
+    G.Ajustes.Velocidad = 50;
+    PulsaBoton(*v, comando);
+    ASSERT_EQ(static_cast<int>(vistos.size()), G.Ajustes.NroPiezas);
+    for (const auto& [pieza, sitios] : vistos) EXPECT_GE(sitios.size(), 5u) << "piece " << pieza;
+  }
+  alDormir = nullptr;
 }
 
 TEST_F(Ritmo, ARestoredSessionIsDrawnAtOnce) {

@@ -318,29 +318,29 @@ TEST_F(VistaTest, TheWheelTheTouchpadAndTheKeysScrollTheViewWithinTheBars) {
          rueda({30, 0}, {});
        },
        0, notch + 7},
-      {"page down", [&] { tecla(Qt::Key_PageDown); }, 0, notch + 42},
-      {"page up", [&] { tecla(Qt::Key_PageUp); }, 0, notch + 7},
-      {"the arrows, a pixel each",
+      {"page down, past the end of a range shorter than a page", [&] { tecla(Qt::Key_PageDown); }, 0, 350},
+      {"page up, past the top", [&] { tecla(Qt::Key_PageUp); }, 0, 0},
+      {"the arrows, three lines each",
        [&] {
          tecla(Qt::Key_Down);
          tecla(Qt::Key_Right);
          tecla(Qt::Key_Right);
        },
-       2, notch + 8},
+       96, 48},
       {"left and up",
        [&] {
          tecla(Qt::Key_Left);
          tecla(Qt::Key_Up);
        },
-       1, notch + 7},
-      {"end", [&] { tecla(Qt::Key_End); }, 1, 350},
+       48, 0},
+      {"end", [&] { tecla(Qt::Key_End); }, 48, 350},
       {"below the bottom",
        [&] {
          rueda({0, -100}, {});
          tecla(Qt::Key_PageDown);
        },
-       1, 350},
-      {"shift+page down", [&] { tecla(Qt::Key_PageDown, Qt::ShiftModifier); }, 36, 350},
+       48, 350},
+      {"shift+home", [&] { tecla(Qt::Key_Home, Qt::ShiftModifier); }, 0, 350},
       {"shift+end", [&] { tecla(Qt::Key_End, Qt::ShiftModifier); }, 350, 350},
       {"home", [&] { tecla(Qt::Key_Home); }, 350, 0},
       {"shift+home", [&] { tecla(Qt::Key_Home, Qt::ShiftModifier); }, 0, 0},
@@ -353,6 +353,41 @@ TEST_F(VistaTest, TheWheelTheTouchpadAndTheKeysScrollTheViewWithinTheBars) {
     EXPECT_EQ(v->Pic_Trabajo->left(), -p.hv);
     EXPECT_EQ(v->Pic_Trabajo->top(), -p.vv);
     EsperaPantallaIgualAImagen();
+  }
+}
+
+// On a view smaller than the work area by more than a page: Page Up and Down move by the visible size
+// less an arrow's 48 pixels, sideways with Shift, and follow the view when its size changes.
+TEST_F(VistaTest, APageIsTheVisibleSizeLessAnArrowsStep) {
+  G.Entorno.AnchoPantalla = 500;
+  G.Entorno.AltoPantalla = 400;  // a view of 484 × 384 over a work area of 1150 × 950
+  v->resize(G.Entorno.AnchoPantalla, G.Entorno.AltoPantalla);
+  Disponer(950, 750);
+  const ScrollBar& hor = *v->BarraHor;
+  const ScrollBar& ver = *v->BarraVer;
+  ASSERT_EQ(hor.max(), 666);
+  ASSERT_EQ(ver.max(), 566);
+  const struct {
+    const char* paso;
+    int tecla, shift, ancho, alto;  // the view's size at the press
+    int hv, vv;
+  } pasos[] = {
+      {"page down", kKeyPageDown, 0, 484, 384, 0, 336},
+      {"page down to the end", kKeyPageDown, 0, 484, 384, 0, 566},
+      {"page up", kKeyPageUp, 0, 484, 384, 0, 230},
+      {"shift+page down", kKeyPageDown, kShift, 484, 384, 436, 230},
+      {"down", kKeyDown, 0, 484, 384, 436, 278},
+      {"left", kKeyLeft, 0, 484, 384, 388, 278},
+      {"the view made smaller: page up", kKeyPageUp, 0, 300, 200, 388, 126},
+      {"shift+page up", kKeyPageUp, kShift, 300, 200, 136, 126},
+      {"a view of less than two arrows still pages by one", kKeyPageUp, 0, 300, 60, 136, 78},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.paso);
+    v->Vista_Trabajo->setSize(p.ancho, p.alto);
+    Vista_KeyDown(*v, p.tecla, p.shift);
+    EXPECT_EQ(hor.value(), p.hv);
+    EXPECT_EQ(ver.value(), p.vv);
   }
 }
 

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The arrange of arrange_reach.sh with the game as a Wayland client of weston's desktop shell.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/arrange_reach.sh"
