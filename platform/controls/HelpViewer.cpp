@@ -84,8 +84,8 @@ class HelpViewer : public QFrame {
     const QRect over = parentWidget() ? parentWidget()->window()->geometry() : screen;
     QRect r(QPoint(0, 0), size);
     r.moveCenter(over.center());
-    r.moveLeft(std::clamp(r.left(), screen.left(), screen.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), screen.top(), screen.bottom() + 1 - r.height()));
+    r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() + 1 - r.width())));
+    r.moveTop(std::max(screen.top(), std::min(r.top(), screen.bottom() + 1 - r.height())));
     setGeometry(r);
   }
 

@@ -44,6 +44,8 @@ words() {
 help_from() {
   local what=$1 dw=$2 dh=$3 topic=$4 help hx hy hw hh shot
   vx_wait_window_of_size "$dw" "$dh" >/dev/null
+  # The pointer off the place of the help, whose words weston's pointer would cover.
+  vx_move 1015 400
   vx_key F1
   help=$(vx_wait_window_of_size "$HELP_W" "$HELP_H")
   read -r hx hy hw hh < <(vx_window_geometry "$help")
