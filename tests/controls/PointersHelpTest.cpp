@@ -1,4 +1,4 @@
-// Pointers by kind and from the resources, the screen pointer, the F1 topic (also in a popup) and timers.
+// Pointers by kind and from the resources, the screen pointer, the F1 topic and timers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
