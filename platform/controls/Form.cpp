@@ -26,10 +26,9 @@ class Form::Loop : public QEventLoop {
 
 namespace {
 QPointer<Form> gFullScreen;  // the game's window once shown
-
-// Wayland gives a client no say in where its top-level windows go; a popup it places itself.
-bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
 }  // namespace
+
+bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
 
 QWidget* WindowOnTop() {
   if (QWidget* w = QApplication::activePopupWidget()) return w;

@@ -14,6 +14,8 @@ namespace vx {
 // The window a dialog opening now belongs to: the uppermost open dialog (a popup or a modal window),
 // else the full-screen form once it is shown; nullptr before that.
 QWidget* WindowOnTop();
+// Wayland gives a client no say in where its top-level windows go; a popup it places itself.
+bool WindowSystemPlacesWindows();
 class FocusFrame;
 
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.

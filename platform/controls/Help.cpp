@@ -23,6 +23,9 @@ class HelpKeyFilter : public QObject {
     if (key->key() != Qt::Key_F1 || !watched->isWidgetType()) return false;
     QWidget* focus = QApplication::focusWidget();
     if (!focus) focus = qobject_cast<QWidget*>(watched);
+    // A popup dialog has the keys while the focus may still be the game window's.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && (!focus || focus->window() != popup))
+      focus = popup->focusWidget() ? popup->focusWidget() : popup;
     const std::function<void(int)> call = handler;  // the handler may replace itself
     call(HelpTopicFor(focus));
     FlushDrawing();

@@ -1,19 +1,25 @@
 // The help viewer: a Markdown help file shown one page at a time, its contents page or a numbered
-// topic, in a window of its own that never blocks the game.
+// topic, in a window of its own that never keeps its caller waiting.
 #include "platform/controls/HelpViewer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "platform/controls/Form.h"
+#include "platform/controls/Help.h"
 #include "platform/controls/HelpDocument.h"
 #include "platform/controls/Screen.h"
 
@@ -21,11 +27,18 @@ namespace vx {
 
 namespace {
 
-class HelpViewer : public QWidget {
+// The viewer belongs to the window that asked for it, the game's or a dialog's, and opens centred over
+// it, inside the screen. Where the window system places windows itself (Wayland) it is a popup of that
+// window: a top-level window could not be put there, nor stay above a dialog, which is a popup itself.
+class HelpViewer : public QFrame {
  public:
-  HelpViewer() {
+  explicit HelpViewer(QWidget* owner)
+      : QFrame(owner,
+               owner && WindowSystemPlacesWindows() ? Qt::Popup | Qt::FramelessWindowHint : Qt::Window) {
     setWindowTitle("Ayuda de Volderix");
     setAttribute(Qt::WA_DeleteOnClose);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
     browser_ = new QTextBrowser(this);
     browser_->setOpenLinks(false);
     auto* contents = new QPushButton("Contenido", this);
@@ -35,11 +48,17 @@ class HelpViewer : public QWidget {
     buttons->addWidget(contents);
     buttons->addWidget(back_);
     buttons->addStretch();
+    if (windowType() == Qt::Popup) {
+      // No title bar around a popup: the window says what it is.
+      auto* title = new QLabel(windowTitle(), this);
+      title->setStyleSheet("font-weight: bold");
+      buttons->addWidget(title);
+      buttons->addStretch();
+    }
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
-    resize(620, 560);
     connect(contents, &QPushButton::clicked, this, [this] { go(0); });
     connect(back_, &QPushButton::clicked, this, [this] { goBack(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -58,19 +77,51 @@ class HelpViewer : public QWidget {
     showTopic(topic);
   }
 
+  // Centred over the window it belongs to and no larger than the screen, all of it on the screen.
+  void place() {
+    const QRect screen(0, 0, ScreenWidth(), ScreenHeight());
+    const QSize size = QSize(620, 560).boundedTo(screen.size() - QSize(2 * kMargin, 2 * kMargin));
+    const QRect over = parentWidget() ? parentWidget()->window()->geometry() : screen;
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(over.center());
+    r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() + 1 - r.width())));
+    r.moveTop(std::max(screen.top(), std::min(r.top(), screen.bottom() + 1 - r.height())));
+    setGeometry(r);
+  }
+
   const std::string& page() const { return page_; }
 
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    QFrame::closeEvent(e);
+    // Without a window manager nothing gives the keys back to the window the help was opened from
+    // (a popup's owner gets them back from Qt).
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (windowType() == Qt::Popup || !owner || !owner->isVisible()) return;
+    QWidget* focus = owner->focusWidget();
+    SetFocusTo(focus ? *focus : *owner);
+  }
+
  private:
+  static constexpr int kMargin = 8;
+
+  // A page the player left, and how far down it was read.
+  struct Place {
+    int topic;
+    int scroll;
+  };
+
   void go(int topic) {
-    history_.push_back(current_);
+    history_.push_back({current_, browser_->verticalScrollBar()->value()});
     showTopic(topic);
   }
 
   void goBack() {
     if (history_.empty()) return;
-    const int topic = history_.back();
+    const Place place = history_.back();
     history_.pop_back();
-    showTopic(topic);
+    showTopic(place.topic);
+    browser_->verticalScrollBar()->setValue(place.scroll);
   }
 
   void showTopic(int topic) {
@@ -100,27 +151,24 @@ class HelpViewer : public QWidget {
   HelpDocument doc_;
   std::string page_;
   int current_ = 0;
-  std::vector<int> history_;
+  std::vector<Place> history_;
 };
 
 QPointer<HelpViewer> gViewer;
 
 void Show(const std::string& path, int topic) {
-  // The viewer belongs to the window it opens over: a modal window does not block it then, and the
-  // window system knows where it goes. It opens centred over that window.
   QWidget* owner = WindowOnTop();
+  // F1 in the viewer itself asks for the contents over the same window.
+  if (gViewer && owner && (owner == gViewer || gViewer->isAncestorOf(owner))) owner = gViewer->parentWidget();
   if (gViewer && gViewer->parentWidget() != owner) {
-    gViewer->setParent(owner, Qt::Window);
+    // Asked for from another window: a viewer of that window's own.
+    gViewer->hide();
+    gViewer->deleteLater();
+    gViewer = nullptr;
   }
-  if (!gViewer) {
-    gViewer = new HelpViewer;
-    if (owner) gViewer->setParent(owner, Qt::Window);
-  }
+  if (!gViewer) gViewer = new HelpViewer(owner);
   gViewer->open(path, topic);
-  if (!gViewer->isVisible()) {
-    const QRect over = owner ? owner->window()->geometry() : QRect(0, 0, ScreenWidth(), ScreenHeight());
-    gViewer->move(over.center() - gViewer->rect().center());
-  }
+  if (!gViewer->isVisible()) gViewer->place();
   gViewer->show();
   gViewer->raise();
   gViewer->activateWindow();

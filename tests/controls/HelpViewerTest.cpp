@@ -1,9 +1,13 @@
 // The help viewer: the help file's form (title, contents, numbered topics), the notices for a file
-// that cannot be shown, and the window that opens without blocking its caller.
+// that cannot be shown, the window that opens without blocking its caller, over it and on the screen,
+// and gives it the keys back when it closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -202,6 +206,65 @@ TEST_F(Visor, FromAModalWindowTheViewerIsItsChild) {
   dialogo.showModal();
   EXPECT_EQ(duenoDentro, &dialogo);
   EXPECT_EQ(HelpViewerPage(), "## Botones\nOnce mandatos.\n");
+}
+
+// "Atrás" goes back to where the page was left, far down a long page as much as at its top.
+TEST_F(Visor, BackReturnsToThePlaceLeft) {
+  std::string largo = "# Ayuda\n\n- [Uno](#1110)\n\n## 1110 \xC2\xB7 Uno\n";
+  for (int i = 1; i <= 200; ++i) largo += "Renglón " + std::to_string(i) + ".\n\n";
+  largo += "Vea [los botones](#1210).\n\n## 1210 \xC2\xB7 Botones\nOnce mandatos.\n";
+  t.write("VOLDRIX.HLP", largo);
+  ShowHelpTopic(t / "VOLDRIX.HLP", 1110);
+  QScrollBar* barra = Navegador()->verticalScrollBar();
+  ASSERT_GT(barra->maximum(), 100);
+  for (const char* via : {"link", "Contenido"}) {
+    SCOPED_TRACE(via);
+    const int leido = barra->maximum() * 2 / 3;
+    barra->setValue(leido);
+    if (std::string(via) == "link")
+      emit Navegador()->anchorClicked(QUrl("#1210"));
+    else
+      Boton("Contenido")->click();
+    EXPECT_EQ(HelpViewerPage().find("## Uno\n"), std::string::npos);
+    Boton("Atrás")->click();
+    EXPECT_EQ(HelpViewerPage().rfind("## Uno\n", 0), 0u);
+    EXPECT_EQ(barra->value(), leido);
+  }
+}
+
+// Over a dialog near the screen's corner the viewer still lies whole on the screen, over the dialog;
+// closed, it gives the keys back to the control of the dialog that had them.
+TEST_F(Visor, OverADialogOnTheScreenAndTheKeysGoBack) {
+  t.write("VOLDRIX.HLP", kBueno);
+  const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+  Form dialogo;
+  dialogo.setSize(200, 100);
+  dialogo.moveTo(pantalla.width() - 150, pantalla.height() - 60);
+  auto* campo = new QLineEdit(&dialogo);
+  QRect ayuda;
+  bool encima = false;
+  QWidget* activaDespues = nullptr;
+  QWidget* focoDespues = nullptr;
+  QTimer::singleShot(0, &dialogo, [&] {
+    campo->setFocus();
+    ShowHelpTopic(t / "VOLDRIX.HLP", 1210);
+    QCoreApplication::processEvents();
+    ayuda = HelpViewerWindow()->geometry();
+    encima = QApplication::activeWindow() == HelpViewerWindow();
+    Boton("Cerrar")->click();
+    QCoreApplication::processEvents();
+    activaDespues = QApplication::activeWindow();
+    focoDespues = QApplication::focusWidget();
+    dialogo.closeForm();
+  });
+  dialogo.showModal();
+  EXPECT_TRUE(pantalla.contains(ayuda))
+      << ayuda.x() << "," << ayuda.y() << " " << ayuda.width() << "x" << ayuda.height();
+  EXPECT_TRUE(ayuda.intersects(dialogo.geometry()));
+  EXPECT_TRUE(encima);
+  EXPECT_EQ(HelpViewerWindow(), nullptr);  // closed for good
+  EXPECT_EQ(activaDespues, &dialogo);
+  EXPECT_EQ(focoDespues, campo);
 }
 
 }  // namespace

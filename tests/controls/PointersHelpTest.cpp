@@ -92,6 +92,33 @@ TEST(HelpTest, F1AsksForTheTopicOfTheFocusedPartOrOfItsNearestContainer) {
   EXPECT_EQ(HelpTopicFor(nullptr), 0);
 }
 
+// A popup dialog (as the dialogs are under Wayland) has the keys while the focus stays in the window
+// beneath: F1 asks for the dialog's topic.
+TEST(HelpTest, F1InAPopupAsksForThePopupsTopic) {
+  Form window;
+  window.setSize(300, 200);
+  auto* bar = new PictureBox(&window);
+  SetHelpTopic(*bar, 1210);
+  ASSERT_TRUE(vxtest::ShowExposed(window));
+  SetFocusTo(*bar);
+  QWidget dialog(&window, Qt::Popup);
+  SetHelpTopic(dialog, 1230);
+  dialog.resize(100, 50);
+  dialog.show();
+  ASSERT_EQ(QApplication::activePopupWidget(), &dialog);
+  std::vector<int> topics;
+  SetHelpHandler([&](int topic) { topics.push_back(topic); });
+  vxtest::Key(*bar, Qt::Key_F1);
+  auto* field = new PictureBox(&dialog);
+  SetHelpTopic(*field, 1602);
+  field->setFocusPolicy(Qt::StrongFocus);
+  field->show();
+  field->setFocus();
+  vxtest::Key(*field, Qt::Key_F1);
+  SetHelpHandler(nullptr);
+  EXPECT_EQ(topics, (std::vector<int>{1230, 1602}));
+}
+
 TEST(TimerTest, TicksRunWhileEnabledAndTheirDrawingIsFlushed) {
   Form form;
   form.setSize(50, 50);

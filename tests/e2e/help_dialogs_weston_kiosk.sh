@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The help from the dialogs of help_dialogs.sh under weston's kiosk shell, which makes every top-level
+# window fill the output.
+VX_SERVER=weston-kiosk
+source "$(dirname "$0")/help_dialogs.sh"
