@@ -84,7 +84,8 @@ constexpr const char* kDecoderFolders[] = {"/usr", "/etc/fonts", "/etc/ld.so.cac
       struct stat st {};
       void* mapped = MAP_FAILED;
       if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        mapped = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+        mapped =
+            ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
       if (mapped != MAP_FAILED) {
         data = QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(st.st_size));
       } else {
@@ -115,9 +116,9 @@ __attribute__((constructor)) void ServeChildIfAsked(int argc, char** argv, char*
 // ---- the parent ----
 
 struct Child {
-  pid_t pid = -1;     // and its process group
-  int pidfd = -1;     // readable once the child has ended
-  int output = -1;    // the read end of the child's standard output
+  pid_t pid = -1;   // and its process group
+  int pidfd = -1;   // readable once the child has ended
+  int output = -1;  // the read end of the child's standard output
 };
 
 // The child's environment: none. A sanitized build keeps its sanitizers' options.
@@ -220,8 +221,8 @@ bool ReadBefore(int fd, int childEnd, void* data, std::size_t size,
 bool EndChild(Child& h, std::chrono::milliseconds grace, std::chrono::milliseconds reap) {
   if (h.output >= 0) ::close(h.output);
   if (h.pid < 0) return false;
-  const bool ended = grace.count() > 0 && h.pidfd >= 0 &&
-                     EndsBefore(h, std::chrono::steady_clock::now() + grace);
+  const bool ended =
+      grace.count() > 0 && h.pidfd >= 0 && EndsBefore(h, std::chrono::steady_clock::now() + grace);
   // The child is not reaped yet, so its group's number cannot have passed to another process.
   ::kill(-h.pid, SIGKILL);
   // Without a pidfd the child was killed just now: waiting for it is short. With one the wait has
@@ -306,7 +307,8 @@ int DecodeInChild(const std::vector<std::string>& arguments, const QByteArray& d
   }
   Surface s;
   const int e = ReadChildAnswer(h.output, h.pidfd, deadline, s);
-  const bool clean = EndChild(h, e == kErrNone ? deadlines.exit : std::chrono::milliseconds(0), deadlines.exit);
+  const bool clean =
+      EndChild(h, e == kErrNone ? deadlines.exit : std::chrono::milliseconds(0), deadlines.exit);
   if (e != kErrNone) return e;
   if (!clean) return kErrInvalidPicture;
   out = std::move(s);

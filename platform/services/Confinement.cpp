@@ -29,8 +29,7 @@ struct RulesetAttr {
 };
 
 bool RestrictReading(std::span<const char* const> readable) {
-  const long abi =
-      ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+  const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
   if (abi < 1) return false;
   // Every right the kernel knows is handled, so every one not granted below is refused.
   RulesetAttr attr{(LANDLOCK_ACCESS_FS_MAKE_SYM << 1) - 1, 0};
@@ -38,8 +37,8 @@ bool RestrictReading(std::span<const char* const> readable) {
   if (abi >= 3) attr.fs |= kFsTruncate;
   if (abi >= 5) attr.fs |= kFsIoctlDev;
   if (abi >= 4) attr.net = kNetBindTcp | kNetConnectTcp;  // no rule: no TCP at all
-  const int ruleset = static_cast<int>(::syscall(SYS_landlock_create_ruleset, &attr,
-                                                 abi >= 4 ? sizeof attr : sizeof attr.fs, 0));
+  const int ruleset = static_cast<int>(
+      ::syscall(SYS_landlock_create_ruleset, &attr, abi >= 4 ? sizeof attr : sizeof attr.fs, 0));
   if (ruleset < 0) return false;
   bool ok = true;
   for (const char* path : readable) {
@@ -58,10 +57,27 @@ bool RestrictReading(std::span<const char* const> readable) {
   return ok;
 }
 
-bool Refuse(scmp_filter_ctx filter, int call, std::initializer_list<scmp_arg_cmp> args = {}, int error = EACCES) {
+bool Refuse(scmp_filter_ctx filter, int call, std::initializer_list<scmp_arg_cmp> args = {},
+            int error = EACCES) {
   return seccomp_rule_add_array(filter, SCMP_ACT_ERRNO(error), call, static_cast<unsigned>(args.size()),
                                 args.size() ? args.begin() : nullptr) == 0;
 }
+
+// Calls that change the file system.
+constexpr int kChanges[] = {
+    SCMP_SYS(creat),        SCMP_SYS(unlink),    SCMP_SYS(unlinkat),    SCMP_SYS(rmdir),
+    SCMP_SYS(rename),       SCMP_SYS(renameat),  SCMP_SYS(renameat2),   SCMP_SYS(mkdir),
+    SCMP_SYS(mkdirat),      SCMP_SYS(link),      SCMP_SYS(linkat),      SCMP_SYS(symlink),
+    SCMP_SYS(symlinkat),    SCMP_SYS(mknod),     SCMP_SYS(mknodat),     SCMP_SYS(chmod),
+    SCMP_SYS(fchmod),       SCMP_SYS(fchmodat),  SCMP_SYS(chown),       SCMP_SYS(fchown),
+    SCMP_SYS(lchown),       SCMP_SYS(fchownat),  SCMP_SYS(truncate),    SCMP_SYS(setxattr),
+    SCMP_SYS(lsetxattr),    SCMP_SYS(fsetxattr), SCMP_SYS(removexattr), SCMP_SYS(lremovexattr),
+    SCMP_SYS(fremovexattr), SCMP_SYS(utime),     SCMP_SYS(utimes),      SCMP_SYS(utimensat),
+    SCMP_SYS(futimesat)};
+// And the ways out: sockets, programs, a process group of another's, other processes.
+constexpr int kWaysOut[] = {SCMP_SYS(socket),           SCMP_SYS(execve),           SCMP_SYS(execveat),
+                            SCMP_SYS(setsid),           SCMP_SYS(setpgid),          SCMP_SYS(ptrace),
+                            SCMP_SYS(process_vm_readv), SCMP_SYS(process_vm_writev)};
 
 // Whatever Landlock does: no file opened for writing, created or cut, nothing on the file system
 // changed, no socket, no program run, no way out of the process group, no other process traced.
@@ -75,17 +91,8 @@ bool Filter() {
   }
   // openat2 keeps its flags where a filter cannot read them; the C library then falls back to openat.
   ok = ok && Refuse(filter, SCMP_SYS(openat2), {}, ENOSYS);
-  for (const int call :
-       {SCMP_SYS(creat), SCMP_SYS(unlink), SCMP_SYS(unlinkat), SCMP_SYS(rmdir), SCMP_SYS(rename),
-        SCMP_SYS(renameat), SCMP_SYS(renameat2), SCMP_SYS(mkdir), SCMP_SYS(mkdirat), SCMP_SYS(link),
-        SCMP_SYS(linkat), SCMP_SYS(symlink), SCMP_SYS(symlinkat), SCMP_SYS(mknod), SCMP_SYS(mknodat),
-        SCMP_SYS(chmod), SCMP_SYS(fchmod), SCMP_SYS(fchmodat), SCMP_SYS(chown), SCMP_SYS(fchown),
-        SCMP_SYS(lchown), SCMP_SYS(fchownat), SCMP_SYS(truncate), SCMP_SYS(setxattr),
-        SCMP_SYS(lsetxattr), SCMP_SYS(fsetxattr), SCMP_SYS(removexattr), SCMP_SYS(lremovexattr),
-        SCMP_SYS(fremovexattr), SCMP_SYS(utime), SCMP_SYS(utimes), SCMP_SYS(utimensat),
-        SCMP_SYS(futimesat), SCMP_SYS(socket), SCMP_SYS(execve), SCMP_SYS(execveat), SCMP_SYS(setsid),
-        SCMP_SYS(setpgid), SCMP_SYS(ptrace), SCMP_SYS(process_vm_readv), SCMP_SYS(process_vm_writev)})
-    ok = ok && Refuse(filter, call);
+  for (const int call : kChanges) ok = ok && Refuse(filter, call);
+  for (const int call : kWaysOut) ok = ok && Refuse(filter, call);
   ok = ok && seccomp_load(filter) == 0;
   seccomp_release(filter);
   return ok;
