@@ -11,6 +11,7 @@ play=(
   qt6-image-formats-plugins  # the browser shows every picture format Qt reads
   qt6-wayland                # native windows in a Wayland session
   libwmf-dev libemf2svg-dev libxcb1-dev
+  libseccomp-dev             # the decoder child's filter (libseccomp2 at run time)
   fonts-liberation2
 )
 test=(
