@@ -74,37 +74,62 @@ long long DataBytes() {
 constexpr const char* kDecoderFolders[] = {"/usr", "/etc/fonts", "/etc/ld.so.cache", "/var/cache/fontconfig"};
 
 [[noreturn]] void ServeChild(const char* kind) {
-  QImage image;
-  int error = kErrInvalidPicture;
-  if (ContainDecoderChild() != Confinement::Failed) {
-    try {
-      // The picture's memory file is mapped, not copied: its pages are the parent's, and the copy
-      // would take from the memory the decoder may use.
-      QByteArray data;
-      struct stat st {};
-      void* mapped = MAP_FAILED;
-      if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        mapped =
-            ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
-      if (mapped != MAP_FAILED) {
-        data = QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(st.st_size));
-      } else {
-        char buf[1 << 16];
-        for (;;) {
-          const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-          if (n < 0 && errno == EINTR) continue;
-          if (n <= 0) break;
-          data.append(buf, n);
-        }
-      }
-      error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
-              : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
-                                              : RenderOtherPicture(data, image);
-    } catch (const std::bad_alloc&) {
-      error = kErrOutOfMemory;
+  // Limits first, before a byte of the metafile is looked at. The address sanitizer reserves far
+  // more address space than any limit would allow; its builds keep the CPU limit and the deadline.
+  rlimit cpu{kMetafileCpuSeconds, kMetafileCpuSeconds + 1};
+  ::setrlimit(RLIMIT_CPU, &cpu);
+  if (!kAddressSanitizer) {
+    rlimit as{static_cast<rlim_t>(kMetafileAddressSpace), static_cast<rlim_t>(kMetafileAddressSpace)};
+    ::setrlimit(RLIMIT_AS, &as);
+    if (const long long base = DataBytes(); base >= 0) {
+      rlimit data{static_cast<rlim_t>(base + kMetafileMemory), static_cast<rlim_t>(base + kMetafileMemory)};
+      ::setrlimit(RLIMIT_DATA, &data);
     }
   }
-  std::_Exit(WriteChildAnswer(STDOUT_FILENO, error, image) ? 0 : 1);
+  rlimit core{0, 0};
+  ::setrlimit(RLIMIT_CORE, &core);
+  // Then confined, before a byte of the picture is looked at; a child that could not be confined
+  // decodes nothing, and the game, reading no answer, refuses the picture.
+  if (ContainDecoderChild() == Confinement::Failed) std::_Exit(1);
+
+  Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
+  QImage image;
+  try {
+    // The picture's memory file is mapped, not copied: its pages are the parent's, and the copy
+    // would take from the memory the decoder may use.
+    QByteArray data;
+    struct stat st {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      mapped = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+    if (mapped != MAP_FAILED) {
+      data = QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(st.st_size));
+    } else {
+      char buf[1 << 16];
+      for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data.append(buf, n);
+      }
+    }
+    c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
+              : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
+                                              : RenderOtherPicture(data, image);
+  } catch (const std::bad_alloc&) {
+    c.error = kErrOutOfMemory;
+  }
+  if (c.error == kErrNone) {
+    c.width = image.width();
+    c.height = image.height();
+  }
+  bool ok = WriteAll(STDOUT_FILENO, &c, sizeof c) == 0;
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(c.width));
+  for (int y = 0; ok && y < c.height; ++y) {
+    RowOverWhite(image, y, row.data());
+    ok = WriteAll(STDOUT_FILENO, row.data(), row.size() * 4) == 0;
+  }
+  std::_Exit(ok ? 0 : 1);
 }
 
 // glibc hands the program's arguments to the constructors of the executable's objects, so the child
@@ -241,38 +266,7 @@ bool EndChild(Child& h, std::chrono::milliseconds grace, std::chrono::millisecon
 
 }  // namespace
 
-Confinement ContainDecoderChild(bool landlock) {
-  // Limits first. The address sanitizer reserves far more address space than any limit would
-  // allow; its builds keep the CPU limit and the deadline.
-  rlimit cpu{kMetafileCpuSeconds, kMetafileCpuSeconds + 1};
-  ::setrlimit(RLIMIT_CPU, &cpu);
-  if (!kAddressSanitizer) {
-    rlimit as{static_cast<rlim_t>(kMetafileAddressSpace), static_cast<rlim_t>(kMetafileAddressSpace)};
-    ::setrlimit(RLIMIT_AS, &as);
-    if (const long long base = DataBytes(); base >= 0) {
-      rlimit data{static_cast<rlim_t>(base + kMetafileMemory), static_cast<rlim_t>(base + kMetafileMemory)};
-      ::setrlimit(RLIMIT_DATA, &data);
-    }
-  }
-  rlimit core{0, 0};
-  ::setrlimit(RLIMIT_CORE, &core);
-  return ConfineProcess(kDecoderFolders, landlock);
-}
-
-bool WriteChildAnswer(int fd, int error, const QImage& image) {
-  Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, error, 0, 0};
-  if (c.error == kErrNone) {
-    c.width = image.width();
-    c.height = image.height();
-  }
-  bool ok = WriteAll(fd, &c, sizeof c) == 0;
-  std::vector<std::uint32_t> row(static_cast<std::size_t>(c.width));
-  for (int y = 0; ok && y < c.height; ++y) {
-    RowOverWhite(image, y, row.data());
-    ok = WriteAll(fd, row.data(), row.size() * 4) == 0;
-  }
-  return ok;
-}
+Confinement ContainDecoderChild(bool landlock) { return ConfineProcess(kDecoderFolders, landlock); }
 
 int ReadChildAnswer(int fd, int childEnd, std::chrono::steady_clock::time_point deadline, Surface& out,
                     long long maxPixels) {
@@ -316,10 +310,8 @@ int DecodeInChild(const std::vector<std::string>& arguments, const QByteArray& d
 }
 
 int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out) {
-  return DecodeInChild({kMetafileChildArgument, kind == MetafileKind::Wmf   ? "wmf"
-                                                : kind == MetafileKind::Emf ? "emf"
-                                                                            : "other"},
-                       data, out);
+  static const char* const kinds[] = {"wmf", "emf", "other"};  // in the order of MetafileKind
+  return DecodeInChild({kMetafileChildArgument, kinds[static_cast<int>(kind)]}, data, out);
 }
 
 }  // namespace vx

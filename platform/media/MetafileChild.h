@@ -1,11 +1,8 @@
 // Metafiles are decoded in a child process: the running executable started again with a private
-// argument and an empty environment, in a process group of its own, under an address-space limit,
-// a CPU limit and a wall-clock deadline, confined before it reads its input (Confinement.h). A
-// decoder that crashes, loops, exhausts its memory or is taken over there costs the game a refused
-// picture, never a freeze, a file or a connection.
+// argument, under an address-space limit, a CPU limit and a wall-clock deadline. A decoder that
+// crashes, loops or exhausts its memory there costs the game a refused picture, never a freeze.
 #pragma once
 #include <QByteArray>
-#include <QImage>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -32,6 +29,10 @@ inline constexpr long long kMetafileAddressSpace = 3LL << 30;
 // more fails there, instead of the game's memory filling).
 inline constexpr long long kMetafileMemory = 600LL << 20;
 
+// The child starts with an empty environment, none of the game's open files and a process group of
+// its own, and confines itself before it reads its input (ContainDecoderChild): a decoder taken
+// over there costs the game a refused picture too, never a file or a connection.
+
 // How long the game waits for the child: for its whole answer, then for its exit once it has
 // answered. Past either the child's process group is killed and the picture refused.
 struct ChildDeadlines {
@@ -46,16 +47,13 @@ int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& o
 int DecodeInChild(const std::vector<std::string>& arguments, const QByteArray& data, Surface& out,
                   const ChildDeadlines& deadlines = {});
 
-// The child's side: its limits and its confinement, set before it reads a byte of its input, over
-// the system folders the decoders read (libraries, Qt's plugins, fonts and their configuration);
-// its input reaches it as an open memory file, so it needs no file of the player's.
+// The child's confinement, set after its limits and before it reads a byte of its input, over the
+// system folders the decoders read (libraries, Qt's plugins, fonts and their configuration); its
+// input reaches it as an open memory file, so it needs no file of the player's.
 Confinement ContainDecoderChild(bool landlock = true);
-// Its answer on `fd`: a mark, the error number and, when it is kErrNone, the image's size and its
-// pixels laid over white. False when it could not be written whole.
-bool WriteChildAnswer(int fd, int error, const QImage& image);
-// The game's reading of that answer, before `deadline`; reading stops as well when `childEnd` (a
-// pidfd, or -1) tells that the child has ended. The picture's size is held to the budget and every
-// pixel is made opaque, whatever the child wrote.
+// The game's reading of the child's answer (a mark, the error number, the size and the pixels), before
+// `deadline`; reading stops as well when `childEnd` (a pidfd, or -1) tells that the child has ended. The
+// picture's size is held to the budget and every pixel is made opaque, whatever the child wrote.
 int ReadChildAnswer(int fd, int childEnd, std::chrono::steady_clock::time_point deadline, Surface& out,
                     long long maxPixels = kMaxPicturePixels);
 

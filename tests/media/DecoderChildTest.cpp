@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QImage>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -18,6 +18,7 @@
 
 #include "platform/media/MetafileChild.h"
 #include "platform/services/ErrorCodes.h"
+#include "platform/services/Files.h"
 #include "tests/services/TempFolder.h"
 
 extern char** environ;
@@ -30,12 +31,16 @@ constexpr const char* kTestChild = "--vx-test-child";
 
 // ---- the misbehaving child ----
 
-// What the child found, one value a pixel: [0] the mode's own finding, [1] the confinement it got.
+// An answer as the game reads it: the mark, no error, 2 × 1 pixels holding what the child found
+// ([0] the mode's own finding, [1] the confinement it got).
+bool Answers(int finding, Confinement confinement) {
+  const std::int32_t answer[] = {
+      0x464D5856 /* "VXMF" */, kErrNone, 2, 1, finding, static_cast<std::int32_t>(confinement)};
+  return WriteAll(STDOUT_FILENO, answer, sizeof answer) == 0;
+}
+
 [[noreturn]] void Report(int finding, Confinement confinement) {
-  QImage image(2, 1, QImage::Format_RGB32);
-  image.setPixel(0, 0, qRgb(finding, 0, 0));
-  image.setPixel(1, 0, qRgb(static_cast<int>(confinement), 0, 0));
-  std::_Exit(WriteChildAnswer(STDOUT_FILENO, kErrNone, image) ? 0 : 1);
+  std::_Exit(Answers(finding, confinement) ? 0 : 1);
 }
 
 int Opens(const char* path, int flags) {
@@ -78,9 +83,7 @@ int Opens(const char* path, int flags) {
       ::alarm(10);
       ::pause();
     }
-    QImage image(2, 1, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!WriteChildAnswer(STDOUT_FILENO, kErrNone, image)) std::_Exit(1);
+    if (!Answers(0, c)) std::_Exit(1);
     int status = 0;
     ::wait(&status);
     std::_Exit(0);
