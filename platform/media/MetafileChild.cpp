@@ -69,9 +69,10 @@ long long DataBytes() {
 }
 
 // The folders the decoders read once the child is confined: the libraries and Qt's plugins,
-// loaded at their first use, fonts and fontconfig's configuration and caches. Nothing writable,
-// no home folder.
-constexpr const char* kDecoderFolders[] = {"/usr", "/etc/fonts", "/etc/ld.so.cache", "/var/cache/fontconfig"};
+// loaded at their first use (/lib where it is not a link into /usr), fonts and fontconfig's
+// configuration and caches. Nothing writable, no home folder.
+constexpr const char* kDecoderFolders[] = {
+    "/usr", "/lib", "/lib64", "/etc/fonts", "/etc/ld.so.cache", "/var/cache/fontconfig"};
 
 [[noreturn]] void ServeChild(const char* kind) {
   // Limits first, before a byte of the metafile is looked at. The address sanitizer reserves far
