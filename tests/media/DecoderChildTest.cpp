@@ -109,6 +109,7 @@ struct Answer {
   int error = -1;
   int finding = -1;
   Confinement confinement = Confinement::Failed;
+  bool opaque = false;  // the child's pixels have no alpha: the game makes them opaque
 };
 
 // The test process adopts what the child leaves behind, so that it can tell.
@@ -128,6 +129,7 @@ class DecoderChild : public ::testing::Test {
     if (a.error == kErrNone && s.width() == 2) {
       a.finding = static_cast<int>(s.row(0)[0] & 0xFF);
       a.confinement = static_cast<Confinement>(s.row(0)[1] & 0xFF);
+      a.opaque = (s.row(0)[0] >> 24) == 0xFF && (s.row(0)[1] >> 24) == 0xFF;
     }
     return a;
   }
@@ -153,7 +155,8 @@ class DecoderChild : public ::testing::Test {
   }
 };
 
-// A taken-over decoder sees no variable of the game's environment and none of its open files.
+// A taken-over decoder sees no variable of the game's environment and none of its open files; the
+// pixels it sends are taken as opaque, whatever their alpha.
 TEST_F(DecoderChild, StartsWithAnEmptyEnvironmentAndNoFileOfTheGame) {
   ::setenv("VX_SECRETO", "clave", 1);
   TempFolder folder;
@@ -166,6 +169,7 @@ TEST_F(DecoderChild, StartsWithAnEmptyEnvironmentAndNoFileOfTheGame) {
   ASSERT_EQ(a.error, kErrNone);
   EXPECT_EQ(a.finding, 0);
   EXPECT_NE(a.confinement, Confinement::Failed);
+  EXPECT_TRUE(a.opaque);
   EXPECT_TRUE(NothingLeft());
 }
 
