@@ -13,7 +13,8 @@ file(GLOB VX_SERVICES_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/ser
 add_library(vx_services STATIC ${VX_SERVICES_SOURCES})
 target_include_directories(vx_services PUBLIC ${VX_PLATFORM_TREE})
 find_package(Threads REQUIRED)  # the background writer
-target_link_libraries(vx_services PUBLIC vx_raster Threads::Threads)
+pkg_check_modules(SECCOMP REQUIRED IMPORTED_TARGET libseccomp)  # the confinement of decoder children
+target_link_libraries(vx_services PUBLIC vx_raster Threads::Threads PRIVATE PkgConfig::SECCOMP)
 
 # Pictures, fonts, clipboard, sound: Qt and Debian's decoders.
 file(GLOB VX_MEDIA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/media/*.cpp)

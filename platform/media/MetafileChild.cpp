@@ -8,10 +8,12 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -66,6 +68,12 @@ long long DataBytes() {
   return at ? std::atoll(at + 7) * 1024 : -1;
 }
 
+// The folders the decoders read once the child is confined: the libraries and Qt's plugins,
+// loaded at their first use (/lib where it is not a link into /usr), fonts and fontconfig's
+// configuration and caches. Nothing writable, no home folder.
+constexpr const char* kDecoderFolders[] = {
+    "/usr", "/lib", "/lib64", "/etc/fonts", "/etc/ld.so.cache", "/var/cache/fontconfig"};
+
 [[noreturn]] void ServeChild(const char* kind) {
   // Limits first, before a byte of the metafile is looked at. The address sanitizer reserves far
   // more address space than any limit would allow; its builds keep the CPU limit and the deadline.
@@ -81,6 +89,9 @@ long long DataBytes() {
   }
   rlimit core{0, 0};
   ::setrlimit(RLIMIT_CORE, &core);
+  // Then confined, before a byte of the picture is looked at; a child that could not be confined
+  // decodes nothing, and the game, reading no answer, refuses the picture.
+  if (ContainDecoderChild() == Confinement::Failed) std::_Exit(1);
 
   Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
   QImage image;
@@ -131,13 +142,25 @@ __attribute__((constructor)) void ServeChildIfAsked(int argc, char** argv, char*
 // ---- the parent ----
 
 struct Child {
-  pid_t pid = -1;
+  pid_t pid = -1;   // and its process group
+  int pidfd = -1;   // readable once the child has ended
   int output = -1;  // the read end of the child's standard output
 };
 
-bool StartChild(MetafileKind kind, const QByteArray& data, Child& h) {
-  // The metafile reaches the child as a memory file on its standard input: written whole before the
-  // child starts, so neither side can block on the other.
+// The child's environment: none. A sanitized build keeps its sanitizers' options.
+std::vector<char*> ChildEnvironment() {
+  std::vector<char*> env;
+  if (kAddressSanitizer)
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0 || std::strncmp(*e, "UBSAN_OPTIONS=", 14) == 0)
+        env.push_back(*e);
+  env.push_back(nullptr);
+  return env;
+}
+
+bool StartChild(const std::vector<std::string>& arguments, const QByteArray& data, Child& h) {
+  // The picture reaches the child as a memory file on its standard input: written whole before the
+  // child starts, so neither side can block on the other, and the child opens no file to read it.
   const int input = ::memfd_create("vx-metafile", MFD_CLOEXEC);
   if (input < 0) return false;
   if (WriteAll(input, data.constData(), static_cast<std::size_t>(data.size())) != 0 ||
@@ -155,16 +178,19 @@ bool StartChild(MetafileKind kind, const QByteArray& data, Child& h) {
   posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);  // none of the game's files
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);  // a group of its own, killed whole
+  posix_spawnattr_setpgroup(&attributes, 0);
   static char self[] = "/proc/self/exe";
-  static char argument[64];
-  std::strncpy(argument, kMetafileChildArgument, sizeof argument - 1);
-  char wmf[] = "wmf", emf[] = "emf", other[] = "other";
-  char* argv[] = {self, argument,
-                  kind == MetafileKind::Wmf   ? wmf
-                  : kind == MetafileKind::Emf ? emf
-                                              : other,
-                  nullptr};
-  const int e = ::posix_spawn(&h.pid, self, &actions, nullptr, argv, environ);
+  std::vector<std::string> texts = arguments;
+  std::vector<char*> argv{self};
+  for (std::string& a : texts) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<char*> env = ChildEnvironment();
+  const int e = ::posix_spawn(&h.pid, self, &actions, &attributes, argv.data(), env.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(input);
   ::close(pipeEnds[1]);
@@ -174,20 +200,39 @@ bool StartChild(MetafileKind kind, const QByteArray& data, Child& h) {
     return false;
   }
   h.output = pipeEnds[0];
-  return true;
+  h.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, h.pid, 0));
+  return h.pidfd >= 0;
 }
 
-// Reads exactly `size` bytes before the deadline.
-bool ReadBefore(int fd, void* data, std::size_t size, std::chrono::steady_clock::time_point deadline) {
+int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 1 << 30));
+}
+
+// True when the child has ended before the deadline.
+bool EndsBefore(const Child& h, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    pollfd pfd{h.pidfd, POLLIN, 0};
+    const int r = ::poll(&pfd, 1, MillisecondsUntil(deadline));
+    if (r < 0 && errno == EINTR) continue;
+    return r > 0;
+  }
+}
+
+// Reads exactly `size` bytes before the deadline, or until the child has ended and left nothing
+// more in the pipe.
+bool ReadBefore(int fd, int childEnd, void* data, std::size_t size,
+                std::chrono::steady_clock::time_point deadline) {
   auto* p = static_cast<char*>(data);
   while (size > 0) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    pollfd pfd{fd, POLLIN, 0};
-    const int r = ::poll(&pfd, 1, static_cast<int>(left.count()));
+    const int left = MillisecondsUntil(deadline);
+    if (left <= 0) return false;
+    pollfd pfd[2] = {{fd, POLLIN, 0}, {childEnd, POLLIN, 0}};
+    const int r = ::poll(pfd, 2, left);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return false;
+    if (!(pfd[0].revents & (POLLIN | POLLHUP | POLLERR))) return false;  // only the child's end
     const ssize_t n = ::read(fd, p, size);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) return false;
@@ -197,44 +242,77 @@ bool ReadBefore(int fd, void* data, std::size_t size, std::chrono::steady_clock:
   return true;
 }
 
-// Ends the child: killed when it has not finished by itself. True when it exited cleanly.
-bool EndChild(Child& h, bool forceKill) {
+// Ends the child: once it has answered it has `grace` to exit by itself; then its whole process
+// group is killed (it, and whatever it started), and it is reaped. True when it exited cleanly.
+bool EndChild(Child& h, std::chrono::milliseconds grace, std::chrono::milliseconds reap) {
   if (h.output >= 0) ::close(h.output);
   if (h.pid < 0) return false;
-  if (forceKill) ::kill(h.pid, SIGKILL);
-  int status = 0;
-  while (::waitpid(h.pid, &status, 0) < 0 && errno == EINTR) {
+  const bool ended =
+      grace.count() > 0 && h.pidfd >= 0 && EndsBefore(h, std::chrono::steady_clock::now() + grace);
+  // The child is not reaped yet, so its group's number cannot have passed to another process.
+  ::kill(-h.pid, SIGKILL);
+  // Without a pidfd the child was killed just now: waiting for it is short. With one the wait has
+  // its deadline, past which a child stuck in the kernel is left rather than the game.
+  const int flags = h.pidfd >= 0 ? WNOHANG : 0;
+  if (h.pidfd >= 0) {
+    EndsBefore(h, std::chrono::steady_clock::now() + reap);
+    ::close(h.pidfd);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  int status = 0;
+  pid_t r;
+  while ((r = ::waitpid(h.pid, &status, flags)) < 0 && errno == EINTR) {
+  }
+  return ended && r == h.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
-int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMetafileWallSeconds);
-  Child h;
-  if (!StartChild(kind, data, h)) return kErrOutOfMemory;
+Confinement ContainDecoderChild(bool landlock) { return ConfineProcess(kDecoderFolders, landlock); }
+
+int ReadChildAnswer(int fd, int childEnd, std::chrono::steady_clock::time_point deadline, Surface& out,
+                    long long maxPixels) {
   Header c{};
-  if (!ReadBefore(h.output, &c, sizeof c, deadline) || std::memcmp(c.mark, kMark, 4) != 0) {
-    EndChild(h, true);
+  if (!ReadBefore(fd, childEnd, &c, sizeof c, deadline) || std::memcmp(c.mark, kMark, 4) != 0)
     return kErrInvalidPicture;
-  }
-  if (c.error != kErrNone || !PictureSizeAllowed(c.width, c.height)) {
-    EndChild(h, true);
-    return c.error == kErrOutOfMemory ? kErrOutOfMemory : kErrInvalidPicture;
-  }
+  if (c.error != kErrNone) return c.error == kErrOutOfMemory ? kErrOutOfMemory : kErrInvalidPicture;
+  if (!PictureSizeAllowed(c.width, c.height, maxPixels)) return kErrInvalidPicture;
   Surface s;
   try {
     s = Surface(c.width, c.height);
   } catch (const std::bad_alloc&) {
-    EndChild(h, true);
     return kErrOutOfMemory;
   }
-  const bool complete =
-      ReadBefore(h.output, s.row(0), static_cast<std::size_t>(c.width) * c.height * 4, deadline);
-  if (!EndChild(h, !complete) || !complete) return kErrInvalidPicture;
+  if (!ReadBefore(fd, childEnd, s.row(0), static_cast<std::size_t>(c.width) * c.height * 4, deadline))
+    return kErrInvalidPicture;
+  for (int y = 0; y < s.height(); ++y) {
+    std::uint32_t* row = s.row(y);
+    for (int x = 0; x < s.width(); ++x) row[x] |= Surface::kOpaque;
+  }
   out = std::move(s);
   return kErrNone;
+}
+
+int DecodeInChild(const std::vector<std::string>& arguments, const QByteArray& data, Surface& out,
+                  const ChildDeadlines& deadlines) {
+  const auto deadline = std::chrono::steady_clock::now() + deadlines.answer;
+  Child h;
+  if (!StartChild(arguments, data, h)) {
+    EndChild(h, std::chrono::milliseconds(0), deadlines.exit);
+    return kErrOutOfMemory;
+  }
+  Surface s;
+  const int e = ReadChildAnswer(h.output, h.pidfd, deadline, s);
+  const bool clean =
+      EndChild(h, e == kErrNone ? deadlines.exit : std::chrono::milliseconds(0), deadlines.exit);
+  if (e != kErrNone) return e;
+  if (!clean) return kErrInvalidPicture;
+  out = std::move(s);
+  return kErrNone;
+}
+
+int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out) {
+  static const char* const kinds[] = {"wmf", "emf", "other"};  // in the order of MetafileKind
+  return DecodeInChild({kMetafileChildArgument, kinds[static_cast<int>(kind)]}, data, out);
 }
 
 }  // namespace vx

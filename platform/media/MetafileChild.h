@@ -3,8 +3,13 @@
 // crashes, loops or exhausts its memory there costs the game a refused picture, never a freeze.
 #pragma once
 #include <QByteArray>
+#include <chrono>
+#include <string>
+#include <vector>
 
+#include "platform/media/Picture.h"
 #include "platform/raster/Surface.h"
+#include "platform/services/Confinement.h"
 
 namespace vx {
 
@@ -24,7 +29,32 @@ inline constexpr long long kMetafileAddressSpace = 3LL << 30;
 // more fails there, instead of the game's memory filling).
 inline constexpr long long kMetafileMemory = 600LL << 20;
 
-// Decodes in the child; kErrInvalidPicture when it fails, is killed or misses the deadline.
+// The child starts with an empty environment, none of the game's open files and a process group of
+// its own, and confines itself before it reads its input (ContainDecoderChild): a decoder taken
+// over there costs the game a refused picture too, never a file or a connection.
+
+// How long the game waits for the child: for its whole answer, then for its exit once it has
+// answered. Past either the child's process group is killed and the picture refused.
+struct ChildDeadlines {
+  std::chrono::milliseconds answer{kMetafileWallSeconds * 1000};
+  std::chrono::milliseconds exit{1000};
+};
+
+// Decodes in the child; kErrInvalidPicture when it fails, is killed or misses a deadline.
 int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out);
+// The same with the arguments the executable is started again with (the private argument and the
+// kind for the decoder child). Whatever the child does, nothing of it outlives the call.
+int DecodeInChild(const std::vector<std::string>& arguments, const QByteArray& data, Surface& out,
+                  const ChildDeadlines& deadlines = {});
+
+// The child's confinement, set after its limits and before it reads a byte of its input, over the
+// system folders the decoders read (libraries, Qt's plugins, fonts and their configuration); its
+// input reaches it as an open memory file, so it needs no file of the player's.
+Confinement ContainDecoderChild(bool landlock = true);
+// The game's reading of the child's answer (a mark, the error number, the size and the pixels), before
+// `deadline`; reading stops as well when `childEnd` (a pidfd, or -1) tells that the child has ended. The
+// picture's size is held to the budget and every pixel is made opaque, whatever the child wrote.
+int ReadChildAnswer(int fd, int childEnd, std::chrono::steady_clock::time_point deadline, Surface& out,
+                    long long maxPixels = kMaxPicturePixels);
 
 }  // namespace vx
