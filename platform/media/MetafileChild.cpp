@@ -1,4 +1,4 @@
-// The metafile child: started from here, served before main() of any executable that links this file.
+// The decoder child: started from here, served before main() of any executable that links this file.
 #include "platform/media/MetafileChild.h"
 
 #include <fcntl.h>
@@ -84,6 +84,8 @@ long long DataBytes() {
 
   Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
   QImage image;
+  Surface surface;
+  bool inSurface = false;
   try {
     // The picture's memory file is mapped, not copied: its pages are the parent's, and the copy
     // would take from the memory the decoder may use.
@@ -103,21 +105,31 @@ long long DataBytes() {
         data.append(buf, n);
       }
     }
-    c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
-              : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
-                                              : RenderOtherPicture(data, image);
+    // Bitmaps and JPEG are decoded straight into a surface, the others into an image.
+    inSurface = std::strcmp(kind, "bmp") == 0 || std::strcmp(kind, "jpeg") == 0;
+    if (inSurface) {
+      c.error = kind[0] == 'b' ? DecodeBmp(data, surface) : DecodeJpeg(data, surface);
+    } else {
+      c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
+                : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
+                                                : RenderOtherPicture(data, image);
+    }
   } catch (const std::bad_alloc&) {
     c.error = kErrOutOfMemory;
   }
   if (c.error == kErrNone) {
-    c.width = image.width();
-    c.height = image.height();
+    c.width = inSurface ? surface.width() : image.width();
+    c.height = inSurface ? surface.height() : image.height();
   }
   bool ok = WriteAll(STDOUT_FILENO, &c, sizeof c) == 0;
   std::vector<std::uint32_t> row(static_cast<std::size_t>(c.width));
   for (int y = 0; ok && y < c.height; ++y) {
-    RowOverWhite(image, y, row.data());
-    ok = WriteAll(STDOUT_FILENO, row.data(), row.size() * 4) == 0;
+    const std::uint32_t* pixels = row.data();
+    if (inSurface)
+      pixels = surface.row(y);
+    else
+      RowOverWhite(image, y, row.data());
+    ok = WriteAll(STDOUT_FILENO, pixels, row.size() * 4) == 0;
   }
   std::_Exit(ok ? 0 : 1);
 }
@@ -158,12 +170,8 @@ bool StartChild(MetafileKind kind, const QByteArray& data, Child& h) {
   static char self[] = "/proc/self/exe";
   static char argument[64];
   std::strncpy(argument, kMetafileChildArgument, sizeof argument - 1);
-  char wmf[] = "wmf", emf[] = "emf", other[] = "other";
-  char* argv[] = {self, argument,
-                  kind == MetafileKind::Wmf   ? wmf
-                  : kind == MetafileKind::Emf ? emf
-                                              : other,
-                  nullptr};
+  static char kinds[][8] = {"wmf", "emf", "other", "bmp", "jpeg"};  // in the order of MetafileKind
+  char* argv[] = {self, argument, kinds[static_cast<int>(kind)], nullptr};
   const int e = ::posix_spawn(&h.pid, self, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(input);
