@@ -319,10 +319,12 @@ int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels)
   QImage image;
   if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
   if (!PictureSizeAllowed(image.width(), image.height(), maxPixels)) return kErrInvalidPicture;
-  // The formats RowOverWhite reads are kept as they are: a converted copy would double the memory
-  // a picture of the budget's size takes.
+  // The formats RowOverWhite reads in place are kept as they are, and so are the deeper ones of 16
+  // bits a channel, which it converts a row at a time: a converted copy beside them would take
+  // twice or three times the memory a picture of the budget's size takes once converted.
   const QImage::Format f = image.format();
-  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied &&
+      image.depth() <= 32)
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return kErrOutOfMemory;
   out = std::move(image);

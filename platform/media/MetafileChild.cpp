@@ -81,6 +81,9 @@ long long DataBytes() {
   }
   rlimit core{0, 0};
   ::setrlimit(RLIMIT_CORE, &core);
+  // The child is served before the game's own initialisers have run: Qt's readers get their
+  // ceiling here (see QtImage.h).
+  SetReaderAllocationLimit();
 
   Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
   QImage image;

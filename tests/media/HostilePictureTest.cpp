@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <chrono>
 #include <cstdio>
@@ -295,6 +296,32 @@ TEST(HostilePicture, MetafileRecordSizesMustLieInsideTheFile) {
   Surface s;
   EXPECT_EQ(DecodeWmf(hugeMax, s), kErrNone) << "the largest record is worked out from the records";
   EXPECT_EQ(DecodeWmf(longRecord, s), kErrInvalidPicture);
+}
+
+// A 6000 × 6000 picture of 16 bits a channel, PNG or TIFF, was refused as damaged: Qt's readers
+// decode it into 8 bytes a pixel, and their ceiling counted those against the budget's 4. It fits
+// the budget once converted, and loads.
+TEST(HostilePicture, SixteenBitPicturesInsideTheBudgetLoad) {
+  TempFolder folder;
+  {
+    QImage deep(6000, 6000, QImage::Format_RGBX64);
+    ASSERT_FALSE(deep.isNull());
+    deep.fill(QColor(30, 90, 160));
+    QPainter(&deep).fillRect(0, 0, 3000, 6000, QColor(200, 40, 20));
+    ASSERT_TRUE(deep.save(QString::fromStdString(folder / "hondo.png"), "PNG"));
+    QImageWriter tiff(QString::fromStdString(folder / "hondo.tif"), "tiff");
+    tiff.setCompression(1);  // LZW: a few megabytes instead of 288
+    ASSERT_TRUE(tiff.write(deep));
+  }
+  for (const char* name : {"hondo.png", "hondo.tif"}) {
+    SCOPED_TRACE(name);
+    Surface s;
+    ASSERT_EQ(LoadPicture(folder / name, s), kErrNone);
+    EXPECT_EQ(s.width(), 6000);
+    EXPECT_EQ(s.height(), 6000);
+    EXPECT_EQ(s.pixel(10, 10), Color{0x1428C8});
+    EXPECT_EQ(s.pixel(5990, 5990), Color{0xA05A1E});
+  }
 }
 
 }  // namespace
