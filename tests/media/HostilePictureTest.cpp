@@ -222,6 +222,18 @@ TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
   }
 }
 
+// The EMF converter reads records until the end-of-file record, past its buffer when the file has
+// none (an intermittent ASan crash in the sanitized build; silent otherwise). This one is the sample
+// metafile without its last record: refused in this process as in the child.
+TEST(HostilePicture, EnhancedMetafileWithoutItsEndRecordIsRefused) {
+  const QByteArray cut = Bytes("emf-no-end-record.emf");
+  const QByteArray whole = Bytes("halves.emf");
+  ASSERT_EQ(cut, whole.left(cut.size()));
+  Surface s;
+  EXPECT_EQ(DecodeEmf(cut, s), kErrInvalidPicture);
+  EXPECT_EQ(LoadPicture(Fixture("emf-no-end-record.emf"), s), kErrInvalidPicture);
+}
+
 // Under a picture's name only the game's formats, PNG and GIF are decoded: an SVG (Qt would render
 // it in this process, without a bound) or a TIFF is refused; a PNG still loads.
 // Pictures of Qt's other readers load like the game's own, but out of this process: the child's
@@ -255,26 +267,36 @@ TEST(HostilePicture, OtherReadersRunInTheIsolatedChild) {
 }
 
 // An SVG's <image> opened any file the game may read, beside the SVG or anywhere, and its pixels
-// became the puzzle. Only references inside the document are followed (the blue square); the red of
-// the SVG itself shows where the green picture beside it would have been drawn.
+// became the puzzle; then the same from an SVG held in a data: reference of the SVG, one or two
+// levels down. Only references inside the documents are followed (the blue square); the red of the
+// innermost SVG shows where the green picture beside it would have been drawn.
 TEST(HostilePicture, SvgReferencesToOtherFilesAreNotFollowed) {
   TempFolder folder;
   const std::string beside = Fixture("hostile/svg-image-beside.png");
   const std::string svg = Bytes("hostile/svg-image-beside.svg").toStdString();
   ASSERT_NE(svg.find("svg-image-beside.png"), std::string::npos);
+  // The document drawn whole by an outer one that holds it as a data: picture.
+  const auto held = [](const std::string& inner) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"400\" height=\"300\"><image width=\"400\" height=\"300\" "
+           "xlink:href=\"data:image/svg+xml;base64," +
+           QByteArray::fromStdString(inner).toBase64().toStdString() + "\"/></svg>";
+  };
   const std::string hrefs[] = {"svg-image-beside.png", beside, "file://" + beside};
   const std::string before = CurrentFolder();
   ASSERT_EQ(ChangeFolder(std::string(VX_SOURCE_DIR) + "/tests/fixtures/hostile"), 0);
   for (const std::string& href : hrefs) {
-    SCOPED_TRACE(href);
     std::string text = svg;
     text.replace(text.find("svg-image-beside.png"), std::string("svg-image-beside.png").size(), href);
-    folder.write("dibujo.bmp", text);
-    Surface s;
-    ASSERT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrNone);
-    EXPECT_EQ(s.width(), 400);
-    EXPECT_EQ(s.pixel(200, 150), Color{0x0000FF});
-    EXPECT_EQ(s.pixel(30, 30), Color{0xFF0000}) << "a reference inside the document is followed";
+    for (int depth = 0; depth <= 2; ++depth, text = held(text)) {
+      SCOPED_TRACE(href + " at depth " + std::to_string(depth));
+      folder.write("dibujo.bmp", text);
+      Surface s;
+      ASSERT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrNone);
+      EXPECT_EQ(s.width(), 400);
+      EXPECT_EQ(s.pixel(200, 150), Color{0x0000FF});
+      EXPECT_EQ(s.pixel(30, 30), Color{0xFF0000}) << "a reference inside the document is followed";
+    }
   }
   ChangeFolder(before);
   Surface green;
