@@ -223,14 +223,23 @@ TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
 }
 
 // The EMF converter reads records until the end-of-file record, past its buffer when the file has
-// none (an intermittent ASan crash in the sanitized build; silent otherwise). This one is the sample
-// metafile without its last record: refused in this process as in the child.
+// none (an intermittent crash in the sanitized build; silent otherwise). This one is the sample
+// metafile without its last record; this binary's converter crashes on any read past the input
+// (GuardedEmf.cpp), so it is tried in a forked copy. Refused before the converter sees it, in this
+// process as in the child.
 TEST(HostilePicture, EnhancedMetafileWithoutItsEndRecordIsRefused) {
   const QByteArray cut = Bytes("emf-no-end-record.emf");
-  const QByteArray whole = Bytes("halves.emf");
-  ASSERT_EQ(cut, whole.left(cut.size()));
+  ASSERT_EQ(cut, Bytes("halves.emf").left(cut.size()));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    Surface s;
+    _exit(DecodeEmf(cut, s) == kErrInvalidPicture ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status)) << "the converter read past the metafile: signal " << WTERMSIG(status);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
   Surface s;
-  EXPECT_EQ(DecodeEmf(cut, s), kErrInvalidPicture);
   EXPECT_EQ(LoadPicture(Fixture("emf-no-end-record.emf"), s), kErrInvalidPicture);
 }
 
