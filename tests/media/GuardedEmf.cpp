@@ -11,7 +11,8 @@ extern "C" {
 #include <emf2svg.h>
 }
 
-extern "C" int emf2svg(char* contents, size_t length, char** out, size_t* outLength, generatorOptions* options) {
+extern "C" int emf2svg(char* contents, size_t length, char** out, size_t* outLength,
+                       generatorOptions* options) {
   using Converter = int (*)(char*, size_t, char**, size_t*, generatorOptions*);
   // The library itself, opened by name: the linker drops it from this binary, which defines the
   // one function the game calls in it.
