@@ -189,7 +189,7 @@ TEST_F(AdmisionTest, PictureThatDecodesPastTheChildLimitsIsToldAsOneThatCannotBe
   ASSERT_LT(jpeg.size(), 1 << 20);
   G.Ajustes.FicheroImagen = carpeta / "BARRIDOS.JPG";
   EscribeFichero(G.Ajustes.FicheroImagen, jpeg.toStdString());
-  G.Ajustes.Zoom = 10;
+  G.Ajustes.Zoom = 9;  // 720 x 720, admitted once decoded
   Avisos avisos;
   EXPECT_EQ(CargaImagenSesion(v), ResultadoImagen::NoEncontrada);
   ASSERT_EQ(avisos.lista.size(), 1u);
