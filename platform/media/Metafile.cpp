@@ -109,7 +109,9 @@ bool CheckWmf(QByteArray& copy) {
 }
 
 // libemf2svg reads the header's description up to a zero when the header gives it no length, past
-// the buffer. The header and every record must lie inside the file, a description inside the header.
+// the buffer, and reads records until the end-of-file record, past the buffer when there is none.
+// The header and every record up to the end-of-file record must lie inside the file, a description
+// inside the header.
 bool CheckEmf(QByteArray& copy) {
   auto* b = reinterpret_cast<unsigned char*>(copy.data());
   const std::size_t size = static_cast<std::size_t>(copy.size());
@@ -127,9 +129,9 @@ bool CheckEmf(QByteArray& copy) {
     const std::uint32_t type = Le32(b + at), bytes = Le32(b + at + 4);
     if (bytes < 8 || bytes % 4 != 0 || bytes > size - at) return false;
     at += bytes;
-    if (type == 14) break;  // the end-of-file record
+    if (type == 14) return true;  // the end-of-file record
   }
-  return true;
+  return false;
 }
 
 // libpng allocates a chunk's declared length before it reads the chunk (2 GiB for a text chunk in a
@@ -148,11 +150,37 @@ bool CheckPng(const QByteArray& data) {
   return false;
 }
 
+// How deep SVG pictures may lie inside one another's data: references; a deeper one is dropped.
+constexpr int kMaxSvgNesting = 8;
+
+bool SvgWithoutExternalReferences(const QByteArray& svg, QByteArray& out, int depth = 0);
+
+// What an href keeps: a reference inside the document ("#id"), or a picture held in a data:
+// reference, read as Qt SVG reads it (the base64 text after the last "base64,", its format from its
+// content). An SVG held so is itself copied without its references, and held again; any other
+// reference is dropped (a null string).
+QString KeptReference(const QString& value, int depth) {
+  if (value.startsWith(QLatin1Char('#'))) return value;
+  if (!value.startsWith(QLatin1String("data"))) return {};
+  const qsizetype at = value.lastIndexOf(QLatin1String("base64,"));
+  if (at < 0) return {};
+  const QByteArray held = QByteArray::fromBase64(value.mid(at + 7).toLatin1());
+  QBuffer buffer;
+  buffer.setData(held);
+  buffer.open(QIODevice::ReadOnly);
+  const QByteArray format = QImageReader(&buffer).format();
+  if (!format.startsWith("svg")) return value;
+  QByteArray inner;
+  if (format != "svg" || depth >= kMaxSvgNesting || !SvgWithoutExternalReferences(held, inner, depth + 1))
+    return {};
+  return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(inner.toBase64());
+}
+
 // An SVG draws `<image>` references to other files, local ones included: whatever file the game may
-// read would become the puzzle. The document is copied without any reference that leads outside it
-// (only "#id" and "data:" stay), and without its DTD, whose entities could bring one back in.
-// False when it is not well-formed XML.
-bool SvgWithoutExternalReferences(const QByteArray& svg, QByteArray& out) {
+// read would become the puzzle. The document is copied without any reference that leads outside it,
+// also from inside an SVG its data: references hold (KeptReference), and without its DTD, whose
+// entities could bring one back in. False when it is not well-formed XML.
+bool SvgWithoutExternalReferences(const QByteArray& svg, QByteArray& out, int depth) {
   QXmlStreamReader in(svg);
   QXmlStreamWriter copy(&out);
   while (!in.atEnd()) {
@@ -173,11 +201,14 @@ bool SvgWithoutExternalReferences(const QByteArray& svg, QByteArray& out) {
     }
     copy.writeStartElement(in.namespaceUri().toString(), in.name().toString());
     for (const QXmlStreamAttribute& a : in.attributes()) {
-      const QString value = a.value().trimmed().toString();
-      if (a.name() == QLatin1String("href") && !value.startsWith(QLatin1Char('#')) &&
-          !value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+      if (a.name() != QLatin1String("href")) {
+        copy.writeAttribute(a);
         continue;
-      copy.writeAttribute(a);
+      }
+      const QString value = a.value().trimmed().toString();
+      const QString kept = KeptReference(value, depth);
+      if (kept.isNull()) continue;
+      copy.writeAttribute(a.qualifiedName().toString(), kept);
     }
   }
   return !in.hasError();
@@ -319,10 +350,12 @@ int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels)
   QImage image;
   if (!reader.read(&image) || image.isNull()) return kErrInvalidPicture;
   if (!PictureSizeAllowed(image.width(), image.height(), maxPixels)) return kErrInvalidPicture;
-  // The formats RowOverWhite reads are kept as they are: a converted copy would double the memory
-  // a picture of the budget's size takes.
+  // The formats RowOverWhite reads in place are kept as they are, and so are the deeper ones of 16
+  // bits a channel, which it converts a row at a time: a converted copy beside them would take
+  // twice or three times the memory a picture of the budget's size takes once converted.
   const QImage::Format f = image.format();
-  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied &&
+      image.depth() <= 32)
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return kErrOutOfMemory;
   out = std::move(image);

@@ -14,7 +14,8 @@ namespace vx {
 // A lower `maxPixels` than the budget keeps the fuzz targets' pictures small.
 int RenderWmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
 int RenderEmf(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
-// Any other format of Qt's readers (SVG, TIFF, WebP...), its size checked first where it declares one.
+// Any other format of Qt's readers (SVG, TIFF, WebP...), its size checked first where it declares one;
+// a picture of 16 bits a channel stays in its own format, which RowOverWhite converts a row at a time.
 int RenderOtherPicture(const QByteArray& data, QImage& out, long long maxPixels = kMaxPicturePixels);
 // The same, laid over white in a surface.
 int DecodeWmf(const QByteArray& data, Surface& out);

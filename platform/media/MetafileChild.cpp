@@ -1,4 +1,4 @@
-// The metafile child: started from here, served before main() of any executable that links this file.
+// The decoder child: started from here, served before main() of any executable that links this file.
 #include "platform/media/MetafileChild.h"
 
 #include <fcntl.h>
@@ -89,12 +89,17 @@ constexpr const char* kDecoderFolders[] = {
   }
   rlimit core{0, 0};
   ::setrlimit(RLIMIT_CORE, &core);
+  // The child is served before the game's own initialisers have run: Qt's readers get their
+  // ceiling here (see QtImage.h).
+  SetReaderAllocationLimit();
   // Then confined, before a byte of the picture is looked at; a child that could not be confined
   // decodes nothing, and the game, reading no answer, refuses the picture.
   if (ContainDecoderChild() == Confinement::Failed) std::_Exit(1);
 
   Header c{{kMark[0], kMark[1], kMark[2], kMark[3]}, kErrInvalidPicture, 0, 0};
   QImage image;
+  Surface surface;
+  bool inSurface = false;
   try {
     // The picture's memory file is mapped, not copied: its pages are the parent's, and the copy
     // would take from the memory the decoder may use.
@@ -114,21 +119,31 @@ constexpr const char* kDecoderFolders[] = {
         data.append(buf, n);
       }
     }
-    c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
-              : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
-                                              : RenderOtherPicture(data, image);
+    // Bitmaps and JPEG are decoded straight into a surface, the others into an image.
+    inSurface = std::strcmp(kind, "bmp") == 0 || std::strcmp(kind, "jpeg") == 0;
+    if (inSurface) {
+      c.error = kind[0] == 'b' ? DecodeBmp(data, surface) : DecodeJpeg(data, surface);
+    } else {
+      c.error = std::strcmp(kind, "wmf") == 0   ? RenderWmf(data, image)
+                : std::strcmp(kind, "emf") == 0 ? RenderEmf(data, image)
+                                                : RenderOtherPicture(data, image);
+    }
   } catch (const std::bad_alloc&) {
     c.error = kErrOutOfMemory;
   }
   if (c.error == kErrNone) {
-    c.width = image.width();
-    c.height = image.height();
+    c.width = inSurface ? surface.width() : image.width();
+    c.height = inSurface ? surface.height() : image.height();
   }
   bool ok = WriteAll(STDOUT_FILENO, &c, sizeof c) == 0;
   std::vector<std::uint32_t> row(static_cast<std::size_t>(c.width));
   for (int y = 0; ok && y < c.height; ++y) {
-    RowOverWhite(image, y, row.data());
-    ok = WriteAll(STDOUT_FILENO, row.data(), row.size() * 4) == 0;
+    const std::uint32_t* pixels = row.data();
+    if (inSurface)
+      pixels = surface.row(y);
+    else
+      RowOverWhite(image, y, row.data());
+    ok = WriteAll(STDOUT_FILENO, pixels, row.size() * 4) == 0;
   }
   std::_Exit(ok ? 0 : 1);
 }
@@ -311,7 +326,7 @@ int DecodeInChild(const std::vector<std::string>& arguments, const QByteArray& d
 }
 
 int DecodeMetafileIsolated(MetafileKind kind, const QByteArray& data, Surface& out) {
-  static const char* const kinds[] = {"wmf", "emf", "other"};  // in the order of MetafileKind
+  static const char* const kinds[] = {"wmf", "emf", "other", "bmp", "jpeg"};  // in the order of MetafileKind
   return DecodeInChild({kMetafileChildArgument, kinds[static_cast<int>(kind)]}, data, out);
 }
 

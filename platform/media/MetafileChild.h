@@ -1,6 +1,7 @@
-// Metafiles are decoded in a child process: the running executable started again with a private
-// argument, under an address-space limit, a CPU limit and a wall-clock deadline. A decoder that
-// crashes, loops or exhausts its memory there costs the game a refused picture, never a freeze.
+// Pictures from outside the game (metafiles, bitmaps, JPEG and every other format) are decoded in a
+// child process: the running executable started again with a private argument, under an
+// address-space limit, a CPU limit and a wall-clock deadline. A decoder that crashes, loops or
+// exhausts its memory there costs the game a refused picture, never a freeze.
 #pragma once
 #include <QByteArray>
 #include <chrono>
@@ -13,10 +14,11 @@
 
 namespace vx {
 
-// Wmf and Emf, and Other: any other format of Qt's readers, whose headers this game does not check.
-enum class MetafileKind { Wmf, Emf, Other };
+// Wmf, Emf, Bmp and Jpeg, and Other: any other format of Qt's readers, whose headers this game does
+// not check.
+enum class MetafileKind { Wmf, Emf, Other, Bmp, Jpeg };
 
-// The private argument; a process started with it decodes one metafile from its standard input,
+// The private argument; a process started with it decodes one picture from its standard input,
 // writes the pixels to its standard output and exits before main() runs.
 inline constexpr const char* kMetafileChildArgument = "--vx-metafile-child";
 

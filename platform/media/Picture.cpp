@@ -225,10 +225,12 @@ int LoadPicture(const std::string& path, Surface& out) {
 int DecodePicture(const QByteArray& data, Surface& out) {
   if (data.size() > kMaxFileBytes) return kErrInvalidPicture;
   switch (Sniff(data)) {
+    // Every picture from outside is decoded in the child, under its limits: a progressive JPEG of
+    // thousands of scans decodes for minutes, and no header tells it beforehand.
     case Kind::Bmp:
-      return DecodeBmp(data, out);
+      return DecodeMetafileIsolated(MetafileKind::Bmp, data, out);
     case Kind::Jpeg:
-      return DecodeJpeg(data, out);
+      return DecodeMetafileIsolated(MetafileKind::Jpeg, data, out);
     case Kind::Wmf:
       return DecodeMetafileIsolated(MetafileKind::Wmf, data, out);
     case Kind::Emf:

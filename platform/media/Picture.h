@@ -19,14 +19,15 @@ inline bool PictureSizeAllowed(double w, double h, long long maxPixels = kMaxPic
   return w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= double(maxPixels);
 }
 
-int LoadPicture(const std::string& path, Surface& out);  // out takes the picture's size
+// Decoded in the child process of MetafileChild.h, whatever the format; out takes the picture's size.
+int LoadPicture(const std::string& path, Surface& out);
 // The natural size a whole BMP, JPEG, PNG or GIF file declares, read without decoding it, also
 // beyond what LoadPicture takes in; other formats and damaged files give kErrInvalidPicture.
 int PictureSize(const std::string& path, int& width, int& height);
 // The same for a picture's bytes already in memory (the clipboard's): the same budget and decoders.
 int DecodePicture(const QByteArray& data, Surface& out);
-// The bitmap and JPEG decoders behind LoadPicture, on bytes in memory; a lower `maxPixels` keeps
-// the fuzz targets' pictures small.
+// The bitmap and JPEG decoders the child runs, on bytes in memory; a lower `maxPixels` keeps the
+// fuzz targets' pictures small.
 int DecodeBmp(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
 int DecodeJpeg(const QByteArray& data, Surface& out, long long maxPixels = kMaxPicturePixels);
 // The size a picture's header states, read without decoding it (BMP, PNG, GIF and JPEG); false for

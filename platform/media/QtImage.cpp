@@ -12,9 +12,10 @@ namespace {
 
 // Qt's readers refuse images above a ceiling of their own (256 MB by default). It is set here, once,
 // before any picture is read, so that files, metafiles, the clipboard and the artwork all meet the
-// same one: the largest picture the budget admits, in four bytes a pixel.
+// same one: the largest picture the budget admits, in the eight bytes a pixel a 16-bit PNG or TIFF
+// is decoded into before it becomes the surface's four.
 [[maybe_unused]] const bool kLimiteQt = [] {
-  QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  SetReaderAllocationLimit();
   return true;
 }();
 
@@ -28,6 +29,10 @@ std::uint32_t StraightOverWhite(std::uint32_t p) {
 }
 
 }  // namespace
+
+void SetReaderAllocationLimit() {
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024)) + 1);
+}
 
 bool SurfaceFromImage(const QImage& picture, Surface& out) {
   if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return false;
@@ -65,12 +70,22 @@ bool SurfaceFromImage(const QImage& picture, Surface& out) {
 }
 
 void RowOverWhite(const QImage& image, int y, std::uint32_t* dst) {
+  const QImage::Format f = image.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) {
+    // Another format (16 bits a channel) is converted a row at a time: converted whole, a picture
+    // of the budget's size would be held twice.
+    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), f);
+    if (image.colorCount() > 0) row.setColorTable(image.colorTable());
+    const QImage straight = row.convertToFormat(QImage::Format_ARGB32);
+    RowOverWhite(straight, 0, dst);
+    return;
+  }
   const auto* src = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-  if (image.format() == QImage::Format_ARGB32) {
+  if (f == QImage::Format_ARGB32) {
     for (int x = 0; x < image.width(); ++x) dst[x] = StraightOverWhite(src[x]);
     return;
   }
-  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+  const bool premultiplied = f == QImage::Format_ARGB32_Premultiplied;
   for (int x = 0; x < image.width(); ++x) {
     std::uint32_t p = src[x];  // 0xAARRGGBB
     if (premultiplied) {

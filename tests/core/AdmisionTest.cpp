@@ -13,6 +13,7 @@
 #include "platform/media/Picture.h"
 #include "platform/services/Files.h"
 #include "tests/core/Apoyo.h"
+#include "tests/media/ManyScans.h"
 
 namespace {
 
@@ -177,6 +178,25 @@ TEST_F(AdmisionTest, MissingOrUnusableImageShowsCargarImagenAndKeepsZoom) {
     EXPECT_EQ(v.Pic_Origin.height(), 240);
     EXPECT_TRUE(EsBlanca(v.Pic_Origin));
   }
+}
+
+// A progressive JPEG of 8000 × 8000 pixels and 3000 scans (half a megabyte) took a minute to
+// decode in the game's own process and froze the start-up. It is decoded in the child, whose CPU
+// limit ends it long before: the picture is told as one that cannot be loaded.
+TEST_F(AdmisionTest, PictureThatDecodesPastTheChildLimitsIsToldAsOneThatCannotBeLoaded) {
+  const QByteArray jpeg = vxtest::ProgressiveJpegWithScans(8000, 8000, 3000);
+  ASSERT_GT(jpeg.size(), 0);
+  ASSERT_LT(jpeg.size(), 1 << 20);
+  G.Ajustes.FicheroImagen = carpeta / "BARRIDOS.JPG";
+  EscribeFichero(G.Ajustes.FicheroImagen, jpeg.toStdString());
+  G.Ajustes.Zoom = 9;  // 720 x 720, admitted once decoded
+  Avisos avisos;
+  EXPECT_EQ(CargaImagenSesion(v), ResultadoImagen::NoEncontrada);
+  ASSERT_EQ(avisos.lista.size(), 1u);
+  EXPECT_EQ(avisos.lista[0].titulo, "Cargar Imagen");
+  EXPECT_EQ(Lineas(avisos.lista[0].texto).at(2), G.Ajustes.FicheroImagen);
+  EXPECT_EQ(v.Pic_Origin.width(), 320);
+  EXPECT_TRUE(EsBlanca(v.Pic_Origin));
 }
 
 }  // namespace

@@ -30,14 +30,20 @@ int Decode(const std::uint8_t* data, std::size_t size, Decoder decode) {
   return 0;
 }
 
-// A metafile renderer, its image laid over white into a surface as the game does.
+// A renderer of the child, its image laid over white into a surface a row at a time as the child
+// writes it to the game (a 16-bit picture is converted there, row by row).
 template <typename Render>
 int DecodeMetafile(const std::uint8_t* data, std::size_t size, Render render) {
   return Decode(data, size, [render](const QByteArray& b, vx::Surface& s) -> int {
     QImage image;
     const int e = render(b, image, kMaxPixels);
     if (e != vx::kErrNone) return e;
-    return vx::SurfaceFromImage(image, s) ? vx::kErrNone : vx::kErrOutOfMemory;
+    if (image.isNull() || static_cast<long long>(image.width()) * image.height() > kMaxPixels)
+      return vx::kErrInvalidPicture;
+    vx::Surface laid(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) vx::RowOverWhite(image, y, laid.row(y));
+    s = std::move(laid);
+    return vx::kErrNone;
   });
 }
 

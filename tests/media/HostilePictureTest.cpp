@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <chrono>
 #include <cstdio>
@@ -221,6 +222,27 @@ TEST(HostilePicture, EnhancedMetafileHeaderIsCheckedBeforeTheConverterReadsIt) {
   }
 }
 
+// The EMF converter reads records until the end-of-file record, past its buffer when the file has
+// none (an intermittent crash in the sanitized build; silent otherwise). This one is the sample
+// metafile without its last record; this binary's converter crashes on any read past the input
+// (GuardedEmf.cpp), so it is tried in a forked copy. Refused before the converter sees it, in this
+// process as in the child.
+TEST(HostilePicture, EnhancedMetafileWithoutItsEndRecordIsRefused) {
+  const QByteArray cut = Bytes("emf-no-end-record.emf");
+  ASSERT_EQ(cut, Bytes("halves.emf").left(cut.size()));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    Surface s;
+    _exit(DecodeEmf(cut, s) == kErrInvalidPicture ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status)) << "the converter read past the metafile: signal " << WTERMSIG(status);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  Surface s;
+  EXPECT_EQ(LoadPicture(Fixture("emf-no-end-record.emf"), s), kErrInvalidPicture);
+}
+
 // Under a picture's name only the game's formats, PNG and GIF are decoded: an SVG (Qt would render
 // it in this process, without a bound) or a TIFF is refused; a PNG still loads.
 // Pictures of Qt's other readers load like the game's own, but out of this process: the child's
@@ -254,26 +276,36 @@ TEST(HostilePicture, OtherReadersRunInTheIsolatedChild) {
 }
 
 // An SVG's <image> opened any file the game may read, beside the SVG or anywhere, and its pixels
-// became the puzzle. Only references inside the document are followed (the blue square); the red of
-// the SVG itself shows where the green picture beside it would have been drawn.
+// became the puzzle; then the same from an SVG held in a data: reference of the SVG, one or two
+// levels down. Only references inside the documents are followed (the blue square); the red of the
+// innermost SVG shows where the green picture beside it would have been drawn.
 TEST(HostilePicture, SvgReferencesToOtherFilesAreNotFollowed) {
   TempFolder folder;
   const std::string beside = Fixture("hostile/svg-image-beside.png");
   const std::string svg = Bytes("hostile/svg-image-beside.svg").toStdString();
   ASSERT_NE(svg.find("svg-image-beside.png"), std::string::npos);
+  // The document drawn whole by an outer one that holds it as a data: picture.
+  const auto held = [](const std::string& inner) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"400\" height=\"300\"><image width=\"400\" height=\"300\" "
+           "xlink:href=\"data:image/svg+xml;base64," +
+           QByteArray::fromStdString(inner).toBase64().toStdString() + "\"/></svg>";
+  };
   const std::string hrefs[] = {"svg-image-beside.png", beside, "file://" + beside};
   const std::string before = CurrentFolder();
   ASSERT_EQ(ChangeFolder(std::string(VX_SOURCE_DIR) + "/tests/fixtures/hostile"), 0);
   for (const std::string& href : hrefs) {
-    SCOPED_TRACE(href);
     std::string text = svg;
     text.replace(text.find("svg-image-beside.png"), std::string("svg-image-beside.png").size(), href);
-    folder.write("dibujo.bmp", text);
-    Surface s;
-    ASSERT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrNone);
-    EXPECT_EQ(s.width(), 400);
-    EXPECT_EQ(s.pixel(200, 150), Color{0x0000FF});
-    EXPECT_EQ(s.pixel(30, 30), Color{0xFF0000}) << "a reference inside the document is followed";
+    for (int depth = 0; depth <= 2; ++depth, text = held(text)) {
+      SCOPED_TRACE(href + " at depth " + std::to_string(depth));
+      folder.write("dibujo.bmp", text);
+      Surface s;
+      ASSERT_EQ(LoadPicture(folder / "dibujo.bmp", s), kErrNone);
+      EXPECT_EQ(s.width(), 400);
+      EXPECT_EQ(s.pixel(200, 150), Color{0x0000FF});
+      EXPECT_EQ(s.pixel(30, 30), Color{0xFF0000}) << "a reference inside the document is followed";
+    }
   }
   ChangeFolder(before);
   Surface green;
@@ -295,6 +327,32 @@ TEST(HostilePicture, MetafileRecordSizesMustLieInsideTheFile) {
   Surface s;
   EXPECT_EQ(DecodeWmf(hugeMax, s), kErrNone) << "the largest record is worked out from the records";
   EXPECT_EQ(DecodeWmf(longRecord, s), kErrInvalidPicture);
+}
+
+// A 6000 × 6000 picture of 16 bits a channel, PNG or TIFF, was refused as damaged: Qt's readers
+// decode it into 8 bytes a pixel, and their ceiling counted those against the budget's 4. It fits
+// the budget once converted, and loads.
+TEST(HostilePicture, SixteenBitPicturesInsideTheBudgetLoad) {
+  TempFolder folder;
+  {
+    QImage deep(6000, 6000, QImage::Format_RGBX64);
+    ASSERT_FALSE(deep.isNull());
+    deep.fill(QColor(30, 90, 160));
+    QPainter(&deep).fillRect(0, 0, 3000, 6000, QColor(200, 40, 20));
+    ASSERT_TRUE(deep.save(QString::fromStdString(folder / "hondo.png"), "PNG"));
+    QImageWriter tiff(QString::fromStdString(folder / "hondo.tif"), "tiff");
+    tiff.setCompression(1);  // LZW: a few megabytes instead of 288
+    ASSERT_TRUE(tiff.write(deep));
+  }
+  for (const char* name : {"hondo.png", "hondo.tif"}) {
+    SCOPED_TRACE(name);
+    Surface s;
+    ASSERT_EQ(LoadPicture(folder / name, s), kErrNone);
+    EXPECT_EQ(s.width(), 6000);
+    EXPECT_EQ(s.height(), 6000);
+    EXPECT_EQ(s.pixel(10, 10), Color{0x1428C8});
+    EXPECT_EQ(s.pixel(5990, 5990), Color{0xA05A1E});
+  }
 }
 
 }  // namespace
