@@ -78,7 +78,7 @@ void CompletaCopia(const std::string& programa) {
     }
   }
   if (!fallidos.empty())
-    MuestraMensaje("VOLDERIX", TextoCopiaIncompleta(G.Entorno.DirTrabajo, fallidos, error), 5, 1);
+    MuestraMensaje("VOLDERIX", TextoCopiaIncompleta(G.Entorno.DirTrabajo, fallidos, error), 7, 1);
 }
 
 // A lock the system cannot give, said as the end of a sentence.
@@ -138,7 +138,7 @@ bool TomaCarpetaTrabajo() {
   vx::RemoveLeftoverReplacements(G.Entorno.DirTrabajo, nombres);
   // Said and done once for the decision of CompruebaSiCD.
   const std::string aviso = std::exchange(gAvisoCambio, {});
-  if (!aviso.empty()) MuestraMensaje("VOLDERIX", aviso, 4, 1);
+  if (!aviso.empty()) MuestraMensaje("VOLDERIX", aviso, 5, 1);
   CompletaCopia(std::exchange(gOrigenCopia, {}));
   return true;
 }

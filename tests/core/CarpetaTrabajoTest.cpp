@@ -150,6 +150,7 @@ TEST_F(CarpetaTrabajoTest, ACopyCutShortIsMadeWholeAtTheNextStart) {
   EscribeFichero(trabajo + "VOLDRIX.INI", "S");           // the player's session of that first game
   EscribeFichero(trabajo + "CASA.JPG", "CA");             // cut short by an earlier copy
   EscribeFichero(trabajo + "FUENTE.JPG.x7Yk2Q", "FUEN");  // a copy killed half-way
+  EscribeFichero(trabajo + "vxportap.bmp.Qw3rT9", "BM");  // a clipboard picture's save killed half-way
 
   Avisos avisos;
   Arranca();
@@ -160,6 +161,7 @@ TEST_F(CarpetaTrabajoTest, ACopyCutShortIsMadeWholeAtTheNextStart) {
     EXPECT_EQ(LeeFichero(trabajo + n), n) << n;
   }
   EXPECT_FALSE(fs::exists(trabajo + "FUENTE.JPG.x7Yk2Q"));
+  EXPECT_FALSE(fs::exists(trabajo + "vxportap.bmp.Qw3rT9"));
 }
 
 // A program folder that should have been the working folder but refused the marker file: the game
