@@ -24,7 +24,8 @@ constexpr std::size_t kMaxClipboardBytes = std::size_t{kMaxPicturePixels} * 4 + 
 // transfer unbounded and wait on a silent owner at every step. Elsewhere (Wayland, our own picture)
 // Qt's clipboard is the only way in.
 bool ForeignX11() {
-  return QGuiApplication::platformName() == QLatin1String("xcb") && !QGuiApplication::clipboard()->ownsClipboard();
+  return QGuiApplication::platformName() == QLatin1String("xcb") &&
+         !QGuiApplication::clipboard()->ownsClipboard();
 }
 
 // The encoded formats offered, the lossless ones first; another program's picture arrives so.
@@ -50,8 +51,9 @@ QStringList OfferedFormats() {
 QByteArray FormatBytes(const QString& format) {
   if (!ForeignX11()) return QGuiApplication::clipboard()->mimeData()->data(format);
   QByteArray bytes;
-  return X11ClipboardData(format, kMaxClipboardBytes, kTransferMs, bytes) == SelectionResult::Done ? bytes
-                                                                                                   : QByteArray();
+  return X11ClipboardData(format, kMaxClipboardBytes, kTransferMs, bytes) == SelectionResult::Done
+             ? bytes
+             : QByteArray();
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ class Connection {
   xcb_window_t window() const { return window_; }
 
   xcb_atom_t atom(const std::string& name) {
-    Reply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
+    Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
   }
 
@@ -63,7 +63,8 @@ class Connection {
         return event;
       }
       if (xcb_connection_has_error(c_)) return nullptr;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) return nullptr;
       pollfd pfd{xcb_get_file_descriptor(c_), POLLIN, 0};
       ::poll(&pfd, 1, static_cast<int>(left));
@@ -119,19 +120,22 @@ SelectionResult X11ClipboardTargets(QStringList& out, int timeoutMs) {
   for (const xcb_get_atom_name_cookie_t& cookie : names) {
     Reply<xcb_get_atom_name_reply_t> name(xcb_get_atom_name_reply(x.c(), cookie, nullptr));
     if (name)
-      out << QString::fromLatin1(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+      out << QString::fromLatin1(xcb_get_atom_name_name(name.get()),
+                                 xcb_get_atom_name_name_length(name.get()));
   }
   return SelectionResult::Done;
 }
 
-SelectionResult X11ClipboardData(const QString& format, std::size_t maxBytes, int timeoutMs, QByteArray& out) {
+SelectionResult X11ClipboardData(const QString& format, std::size_t maxBytes, int timeoutMs,
+                                 QByteArray& out) {
   out.clear();
   const auto deadline = DeadlineIn(timeoutMs);
   Connection x;
   if (!x.ok()) return SelectionResult::Refused;
   const xcb_atom_t property = x.atom("VX_SELECTION");
   const xcb_atom_t incr = x.atom("INCR");
-  if (SelectionResult r = Ask(x, x.atom(format.toStdString()), property, deadline); r != SelectionResult::Done)
+  if (SelectionResult r = Ask(x, x.atom(format.toStdString()), property, deadline);
+      r != SelectionResult::Done)
     return r;
   // Its type and size first, without a byte of it.
   Reply<xcb_get_property_reply_t> head = x.property(property, 0, false);
@@ -145,11 +149,13 @@ SelectionResult X11ClipboardData(const QString& format, std::size_t maxBytes, in
                      xcb_get_property_value_length(all.get()));
     return SelectionResult::Done;
   }
-  // In pieces: the owner states a lower bound of the whole first; then each piece comes as a new
-  // value of the property, which we delete to ask for the next, until an empty one ends it.
+  // In pieces: the owner states a lower bound of the whole first (some, as xclip, state none: then
+  // the pieces are counted as they come); then each piece comes as a new value of the property,
+  // which we delete to ask for the next, until an empty one ends it.
   Reply<xcb_get_property_reply_t> bound = x.property(property, 1, true);
-  if (!bound || xcb_get_property_value_length(bound.get()) < 4) return SelectionResult::Refused;
-  if (*static_cast<const uint32_t*>(xcb_get_property_value(bound.get())) > maxBytes)
+  if (!bound) return SelectionResult::Refused;
+  if (xcb_get_property_value_length(bound.get()) >= 4 &&
+      *static_cast<const uint32_t*>(xcb_get_property_value(bound.get())) > maxBytes)
     return SelectionResult::TooLarge;
   xcb_flush(x.c());
   for (;;) {
