@@ -17,8 +17,8 @@
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* r =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
   const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(r);
   return a;
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
       const auto& req = *reinterpret_cast<xcb_selection_request_event_t*>(e);
       if (req.target == targets) {
         const xcb_atom_t offered[] = {targets, png};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, req.property, XCB_ATOM_ATOM, 32, 2, offered);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, req.property, XCB_ATOM_ATOM, 32, 2,
+                            offered);
         Notify(c, req, req.property);
       } else if (req.target == png) {
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
