@@ -16,12 +16,14 @@ find_package(Threads REQUIRED)  # the background writer
 pkg_check_modules(SECCOMP REQUIRED IMPORTED_TARGET libseccomp)  # the confinement of decoder children
 target_link_libraries(vx_services PUBLIC vx_raster Threads::Threads PRIVATE PkgConfig::SECCOMP)
 
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+
 # Pictures, fonts, clipboard, sound: Qt and Debian's decoders.
 file(GLOB VX_MEDIA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/media/*.cpp)
 add_library(vx_media STATIC ${VX_MEDIA_SOURCES})
 target_include_directories(vx_media PUBLIC ${VX_PLATFORM_TREE} PRIVATE ${EMF2SVG_INCLUDE})
 target_link_libraries(vx_media PUBLIC vx_raster vx_services Qt6::Gui Qt6::Multimedia Qt6::Svg
-                      PRIVATE PkgConfig::WMF ${EMF2SVG_LIB})
+                      PRIVATE PkgConfig::WMF PkgConfig::XCB ${EMF2SVG_LIB})
 
 # Forms and controls: Qt Widgets.
 # Headers are listed so that moc sees every Q_OBJECT class, whatever file implements it.
@@ -30,7 +32,6 @@ file(GLOB VX_CONTROLS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/con
 add_library(vx_controls STATIC ${VX_CONTROLS_SOURCES})
 set_target_properties(vx_controls PROPERTIES AUTOMOC ON)
 target_include_directories(vx_controls PUBLIC ${VX_PLATFORM_TREE})
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 # GuiPrivate: the window system's abilities are asked through Qt's platform integration.
 target_link_libraries(vx_controls PUBLIC vx_media Qt6::Widgets PRIVATE PkgConfig::XCB Qt6::GuiPrivate)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/controls/Application.cpp PROPERTIES

@@ -3,14 +3,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/DirTrabajo.h"
 #include "core/PuzzGbl.h"
+#include "core/TextosError.h"
 #include "dialogs/Mensajes.h"
 #include "platform/services/Files.h"
-#include "platform/services/RecordReader.h"
 #include "platform/services/RecordWriter.h"
 
 namespace {
@@ -28,24 +30,64 @@ constexpr const char* kFicherosCopiados[] = {
 };
 
 // The files of the working folder that are replaced whole (see vx::CreateReplacement).
-constexpr const char* kFicherosReemplazados[] = {"VOLDRIX.INI.bad"};
+constexpr const char* kFicherosReemplazados[] = {"VOLDRIX.INI.bad", "vxportap.bmp"};
 
-int gCerrojo = -1;  // open for the whole run: the working folder's lock
+int gCerrojo = -1;         // open for the whole run: the working folder's lock
+std::string gOrigenCopia;  // the program's folder, when the game plays from a copy of it
+std::string gAvisoCambio;  // why the game plays from the copy, when the player must be told
 
-bool CarpetaEscribible() {
-  if (vx::FileExists(EnDirTrabajo(kInstalado))) return false;
+// The program folder can be written: 0. Installed, or closed to this player's writes (a read-only
+// medium): kSinAviso, the copy folder is then the rule. Otherwise the error met making the marker.
+constexpr int kSinAviso = -1;
+int PruebaCarpeta() {
+  if (vx::FileExists(EnDirTrabajo(kInstalado))) return kSinAviso;
+  if (vx::FolderReadOnly(G.Entorno.DirTrabajo)) return kSinAviso;
   const std::string marcador = EnDirTrabajo(kMarcador);
   vx::RecordWriter w;
-  if (w.open(marcador) != 0) return false;
-  const bool hecho = w.commit() == 0;
+  if (int e = w.open(marcador)) return e;
+  const int e = w.commit();
   vx::DeleteFile(marcador);
-  return hecho;
+  return e;
 }
 
 // Creates the folder and every missing folder above it; folders that exist already are fine.
 void CreaCarpetas(const std::string& ruta) {
   for (std::size_t i = 1; i <= ruta.size(); ++i)
     if (i == ruta.size() || ruta[i] == '/') vx::MakeFolder(ruta.substr(0, i));
+}
+
+// The player's own files once copied: kept as they are, whatever their size.
+bool DelJugador(const std::string& nombre) { return nombre == "VOLDRIX.INI" || nombre == "VOLDRIX.HIS"; }
+
+// Makes the copy whole at every start: what is missing, and a picture shorter than the program's
+// own, so that a copy cut short (a full disk, a kill) is finished later. What the medium lacks is
+// skipped; what cannot be copied is told once.
+void CompletaCopia(const std::string& programa) {
+  if (programa.empty()) return;
+  std::string fallidos;
+  int error = 0;
+  for (const char* nombre : kFicherosCopiados) {
+    const std::string origen = programa + nombre, destino = EnDirTrabajo(nombre);
+    const long long tamano = vx::FileSize(origen);
+    if (tamano < 0) continue;
+    const long long copiado = vx::FileSize(destino);
+    if (copiado >= 0 && (DelJugador(nombre) || copiado >= tamano)) continue;
+    if (int e = vx::CopyFile(origen, destino)) {
+      fallidos += (fallidos.empty() ? "" : ", ") + std::string(nombre);
+      if (!error) error = e;
+    }
+  }
+  if (!fallidos.empty())
+    MuestraMensaje("VOLDERIX", TextoCopiaIncompleta(G.Entorno.DirTrabajo, fallidos, error), 7, 1);
+}
+
+// A lock the system cannot give, said as the end of a sentence.
+std::string CausaCerrojo(vx::LockResult r, int causa) {
+  if (r == vx::LockResult::NotAFile)
+    return std::string("en el lugar del fichero ") + kCerrojo +
+           " hay una carpeta, un enlace u otra cosa que no es un fichero";
+  if (causa == ENOLCK) return "el sistema de ficheros de esa carpeta no admite cerrojos (una carpeta de red)";
+  return "error " + std::to_string(causa) + " del sistema";
 }
 
 }  // namespace
@@ -57,36 +99,69 @@ std::string ObtieneDirWindows() {
 }
 
 void CompruebaSiCD() {
+  gOrigenCopia.clear();
+  gAvisoCambio.clear();
   vx::ChangeFolder(G.Entorno.DirTrabajo);
-  if (CarpetaEscribible()) return;
+  const int prueba = PruebaCarpeta();
+  if (prueba == 0) return;
 
   std::string origen = G.Entorno.DirTrabajo;
   if (origen.empty() || origen.back() != '/') origen += '/';
   G.Entorno.DirTrabajo = ObtieneDirWindows() + "Temp/Vqz/";
   CreaCarpetas(G.Entorno.DirTrabajo);
   vx::ChangeFolder(G.Entorno.DirTrabajo);
-
-  // Only the first run from this medium copies; later runs keep the player's own session and history.
-  vx::RecordReader sesion;
-  if (sesion.open(EnDirTrabajo("VOLDRIX.INI")) == 0) return;
-  for (const char* nombre : kFicherosCopiados) vx::CopyFile(origen + nombre, EnDirTrabajo(nombre));
+  // The copy is made once the folder is this game's (TomaCarpetaTrabajo).
+  gOrigenCopia = origen;
+  // A folder that should have been the working folder: the player's files go elsewhere, and is told.
+  if (prueba != kSinAviso) gAvisoCambio = TextoCarpetaCambiada(origen, G.Entorno.DirTrabajo, prueba);
 }
 
 bool TomaCarpetaTrabajo() {
   if (gCerrojo >= 0) ::close(gCerrojo);
-  // A folder where no lock can be made is one where the game cannot save either: it plays on.
-  if (vx::HoldLock(EnDirTrabajo(kCerrojo), gCerrojo) == vx::LockResult::Busy) {
+  int causa = 0;
+  const vx::LockResult cerrojo = vx::HoldLock(EnDirTrabajo(kCerrojo), gCerrojo, &causa);
+  if (cerrojo == vx::LockResult::Busy) {
     MuestraMensaje("VOLDERIX", TextoCarpetaEnUso(G.Entorno.DirTrabajo), 4, 1);
     return false;
   }
+  // A lock the system refuses would let two games write one folder unseen: this one does not play.
+  if (cerrojo == vx::LockResult::NotAFile || cerrojo == vx::LockResult::Failed) {
+    MuestraMensaje("VOLDERIX", TextoCerrojoImposible(G.Entorno.DirTrabajo, CausaCerrojo(cerrojo, causa)), 6,
+                   1);
+    return false;
+  }
+  // Held, or Unwritable: a folder where no lock can be made is one where the game cannot save
+  // either, so no other game's files are at stake and it plays on.
   // Only now is no other game writing here: what a killed game left half-written goes.
   std::vector<std::string> nombres(std::begin(kFicherosCopiados), std::end(kFicherosCopiados));
   nombres.insert(nombres.end(), std::begin(kFicherosReemplazados), std::end(kFicherosReemplazados));
   vx::RemoveLeftoverReplacements(G.Entorno.DirTrabajo, nombres);
+  // Said and done once for the decision of CompruebaSiCD.
+  const std::string aviso = std::exchange(gAvisoCambio, {});
+  if (!aviso.empty()) MuestraMensaje("VOLDERIX", aviso, 5, 1);
+  CompletaCopia(std::exchange(gOrigenCopia, {}));
   return true;
 }
 
 std::string TextoCarpetaEnUso(const std::string& carpeta) {
   return "La carpeta de trabajo " + carpeta +
          " ya está en uso por otra partida de Volderix. Esta partida se cierra sin guardar nada.";
+}
+
+std::string TextoCerrojoImposible(const std::string& carpeta, const std::string& causa) {
+  return "No se puede reservar la carpeta de trabajo " + carpeta + " para esta partida: " + causa +
+         ". Sin esa reserva otra partida de Volderix podría escribir a la vez en los mismos ficheros. "
+         "Esta partida se cierra sin guardar nada.";
+}
+
+std::string TextoCarpetaCambiada(const std::string& programa, const std::string& carpeta, int error) {
+  return "No se pueden crear ficheros en la carpeta del programa " + programa + " (" +
+         TextoCausaFallo(error) + "). Esta partida se juega en la carpeta " + carpeta +
+         ", y allí se guardan la sesión y el histórico.";
+}
+
+std::string TextoCopiaIncompleta(const std::string& carpeta, const std::string& ficheros, int error) {
+  return "No se han podido copiar en la carpeta de trabajo " + carpeta +
+         " estos ficheros del juego: " + ficheros + " (" + TextoCausaFallo(error) +
+         "). Se volverá a intentar la próxima vez que se inicie el juego.";
 }

@@ -6,3 +6,5 @@
 // fichero ends the text for a missing folder ("No existe el fichero <fichero>").
 std::string TextoErrorFichero(const std::string& prefijo, int error, const std::string& noEncontrado,
                               const std::string& fichero);
+// Why a folder could not be written, said as the end of a sentence ("el disco está lleno").
+std::string TextoCausaFallo(int error);

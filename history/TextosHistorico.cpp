@@ -12,7 +12,9 @@ std::string TextoErrorHistorico(int error) {
       "Histórico");
 }
 
-Integer LineasErrorHistorico(int error) { return error == vx::kErrFileNotFound ? 2 : 1; }
+Integer LineasErrorHistorico(int error) {
+  return error == vx::kErrFileNotFound || error == vx::kErrFileTooLarge ? 2 : 1;
+}
 
 std::string TextoErrorGrabacionHistorico(int error) {
   return "HIS ERROR " + std::to_string(error) +

@@ -94,6 +94,7 @@ HelpDocument ReadHelpFile(const std::string& path) {
       d.error = "no existe";
       return d;
     }
+    case kErrFileTooLarge:
     case kErrOutOfMemory:
       return Damaged("es demasiado grande");
     default:

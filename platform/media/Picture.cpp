@@ -117,7 +117,7 @@ bool JpegComplete(const QByteArray& data) {
 // picture is no picture.
 int ReadPictureFile(const std::string& path, std::string& out) {
   const int e = ReadWholeFile(path, out, static_cast<std::size_t>(kMaxFileBytes));
-  return e == kErrOutOfMemory && out.empty() ? kErrInvalidPicture : e;
+  return e == kErrFileTooLarge || e == kErrOutOfMemory ? kErrInvalidPicture : e;
 }
 
 // BMP and JPEG through Qt's readers, the size asked of the header first.

@@ -8,6 +8,7 @@ enum ErrorNumber : int {
   kErrOverflow = 6,  // a number out of range for its item
   kErrOutOfMemory = 7,
   kErrTypeMismatch = 13,  // text where a number is expected
+  kErrFileTooLarge = 14,  // more than the game reads of such a file ("out of string space")
   kErrFileNotFound = 53,
   kErrDiskFull = 61,
   kErrInputPastEnd = 62,       // reading beyond the end of the file

@@ -30,6 +30,15 @@ std::string& windowsOverride() {
   static std::string s;
   return s;
 }
+struct Fault {
+  std::string name;
+  FileStep step = FileStep::Open;
+  int err = 0;
+};
+Fault& fault() {
+  static Fault f;
+  return f;
+}
 
 // Decodes the octal escapes (\040 for a blank) of a /proc/self/mounts field.
 std::string UnescapeMountField(const std::string& s) {
@@ -160,7 +169,12 @@ int OpenForReading(const std::string& path, int* fd, struct stat* st) {
   if (!st) st = &own;
   // Without blocking: a named pipe would otherwise hold the open until a writer comes, for ever.
   *fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (*fd < 0) return ErrorFromErrno(errno, path);
+  if (*fd < 0) {
+    const int err = errno;
+    // A socket cannot be opened at all: it is something in the file's place, not a missing drive.
+    if (err == ENXIO && ::stat(path.c_str(), st) == 0 && !S_ISREG(st->st_mode)) return kErrPathFileAccess;
+    return ErrorFromErrno(err, path);
+  }
   // Only a regular file is something the game wrote or a picture: a folder, a pipe or a device
   // (one that never ends, such as /dev/zero) is refused like a file that cannot be opened.
   if (::fstat(*fd, st) != 0 || !S_ISREG(st->st_mode)) {
@@ -206,7 +220,7 @@ int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxByte
   struct stat st {};
   if (int e = OpenForReading(path, &fd, &st)) return e;
   int e = kErrNone;
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) e = kErrOutOfMemory;
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) e = kErrFileTooLarge;
   try {
     out.clear();
     if (!e) out.reserve(static_cast<std::size_t>(st.st_size));
@@ -219,7 +233,7 @@ int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxByte
         continue;
       }
       if (out.size() + static_cast<std::size_t>(n) > maxBytes)
-        e = kErrOutOfMemory;  // it grew meanwhile
+        e = kErrFileTooLarge;  // it grew meanwhile
       else
         out.append(buf, static_cast<std::size_t>(n));
     }
@@ -243,22 +257,31 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-namespace {
-void SyncFolderOf(const std::string& path) {
+long long FileSize(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
+}
+
+bool FolderReadOnly(const std::string& path) {
+  return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+int SyncFolderOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
   if (folder.empty()) folder = "/";
+  if (FileFault(folder, FileStep::Sync)) return ErrorFromErrno(errno);
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  if (fd < 0) return ErrorFromErrno(errno);
+  // A folder that cannot be synced (some file systems) keeps its entries all the same.
+  int e = ::fsync(fd) != 0 && errno != EINVAL ? ErrorFromErrno(errno) : kErrNone;
+  ::close(fd);
+  return e;
 }
-}  // namespace
 
 int CreateReplacement(const std::string& target, std::string& tempPath, int& fd) {
   std::string tmpl = target + ".XXXXXX";
-  fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+  fd = FileFault(target, FileStep::Open) ? -1 : ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) {
     int err = errno;
     return err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
@@ -291,7 +314,8 @@ int CompleteReplacement(int fd, const std::string& tempPath, const std::string& 
                         std::string_view bytes, int error) {
   int e = error ? error : WriteAll(fd, bytes.data(), bytes.size());
   // On the disk before the rename, or a crash could leave an empty file in place of the old one.
-  if (!e && ::fsync(fd) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
+  if (!e && (FileFault(target, FileStep::Sync) || (::fsync(fd) != 0 && errno != EINVAL)))
+    e = ErrorFromErrno(errno);
   if (::close(fd) != 0 && !e) e = ErrorFromErrno(errno);
   return FinishReplacement(tempPath, target, e);
 }
@@ -336,20 +360,35 @@ int RemoveLeftoverReplacements(const std::string& folder, const std::vector<std:
   return removed;
 }
 
-LockResult HoldLock(const std::string& path, int& fd) {
-  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return LockResult::Failed;
+LockResult HoldLock(const std::string& path, int& fd, int* cause) {
+  if (cause) *cause = 0;
   struct stat st {};
+  // Not followed: a link in the lock's place is not ours to create or to hold.
+  const int flags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+  fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
+  // A lock file another player made, or one on a folder now read-only, still takes a lock to read.
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    fd = ::open(path.c_str(), O_RDONLY | flags);
+  if (fd < 0) {
+    const int err = errno;
+    if (cause) *cause = err;
+    if (::lstat(path.c_str(), &st) == 0)
+      return S_ISREG(st.st_mode) ? LockResult::Failed : LockResult::NotAFile;
+    return err == ENOENT || err == EACCES || err == EPERM || err == EROFS ? LockResult::Unwritable
+                                                                          : LockResult::Failed;
+  }
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     fd = -1;
-    return LockResult::Failed;
+    return LockResult::NotAFile;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
+  if (!FileFault(path, FileStep::Lock) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
   const int err = errno;
   ::close(fd);
   fd = -1;
-  return err == EWOULDBLOCK ? LockResult::Busy : LockResult::Failed;
+  if (err == EWOULDBLOCK) return LockResult::Busy;
+  if (cause) *cause = err;
+  return LockResult::Failed;
 }
 
 std::vector<std::string> MountPoints(const std::string& mountsFile) {
@@ -444,6 +483,19 @@ std::string DriveOf(const std::string& path, const std::string& mountsFile,
   for (const std::string& drive : ListDrives(mountsFile, places))
     if (drive.size() > best.size() && IsPrefixFolder(drive, abs)) best = drive;
   return best;
+}
+
+void SetFileFaultForTesting(const std::string& name, FileStep step, int err) {
+  fault() = {err ? name : std::string(), step, err};
+}
+
+int FileFault(const std::string& path, FileStep step) {
+  const Fault& f = fault();
+  if (f.name.empty() || f.step != step || path.size() < f.name.size() ||
+      path.compare(path.size() - f.name.size(), f.name.size(), f.name) != 0)
+    return 0;
+  errno = f.err;
+  return f.err;
 }
 
 void SetFoldersForTesting(const std::string& programFolder, const std::string& windowsFolder) {

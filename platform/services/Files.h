@@ -21,11 +21,15 @@ int CopyFile(const std::string& from, const std::string& to);
 // is not a regular file (a folder, a pipe, a device) is refused with kErrPathFileAccess.
 int OpenForReading(const std::string& path, int* fd, struct stat* st = nullptr);
 // Reads a whole file into `out`: what is no regular file is refused as OpenForReading refuses it, and a file
-// of more than `maxBytes` gives kErrOutOfMemory without a byte read (what a damaged or hostile file would
+// of more than `maxBytes` gives kErrFileTooLarge without a byte read (what a damaged or hostile file would
 // cost is bounded before it is read).
 int ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes);
 int DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
+// The size of a regular file in bytes, -1 when there is none at `path`.
+long long FileSize(const std::string& path);
+// The folder is closed to this process's writes by its permissions or by a read-only medium.
+bool FolderReadOnly(const std::string& path);
 // The mount points of a mounts table in the format of /proc/self/mounts, in table order; none when
 // it cannot be read.
 std::vector<std::string> MountPoints(const std::string& mountsFile = "/proc/self/mounts");
@@ -62,16 +66,29 @@ int ReplaceFile(const std::string& target, std::string_view bytes);
 // six more characters) and that a process killed in the middle of a replacement left in `folder`.
 // Returns how many were removed.
 int RemoveLeftoverReplacements(const std::string& folder, const std::vector<std::string>& targets);
+// Syncs the folder that holds `path`, so that a file created or renamed there survives a power cut.
+int SyncFolderOf(const std::string& path);
 // An advisory lock on the file at `path` (created when missing), held while `fd` stays open; the
 // kernel drops it when the process ends, however it ends. Busy: another process holds it.
-enum class LockResult { Held, Busy, Failed };
-LockResult HoldLock(const std::string& path, int& fd);
+// Unwritable: there is no lock file and none can be made (a read-only folder, or none at all), so
+// nothing can be written there either. NotAFile: a folder, a pipe or a device stands in its place.
+// Failed: the system refuses the lock itself (`*cause` receives its errno: ENOLCK on some network
+// folders).
+enum class LockResult { Held, Busy, Unwritable, NotAFile, Failed };
+LockResult HoldLock(const std::string& path, int& fd, int* cause = nullptr);
 // Writes all the bytes to an open file, as many calls as it takes.
 int WriteAll(int fd, const void* data, std::size_t size);
 // Maps an errno value to the platform's error number.
 int ErrorFromErrno(int err);
 // The same for a failure to open `path`: a missing file is 53 only where its folder exists, else 76.
 int ErrorFromErrno(int err, const std::string& path);
+
+// Test seam: the step of the file layer on a path that ends in `name` fails with errno `err` (0, or
+// an empty name, removes it): a file's open or creation, its sync (or its folder's), or its lock.
+enum class FileStep { Open, Sync, Lock };
+void SetFileFaultForTesting(const std::string& name, FileStep step, int err);
+// The errno that the seam gives this step on this path, 0 when none; errno is set to it as well.
+int FileFault(const std::string& path, FileStep step);
 
 // Test seam: replaces what WindowsFolder() and ProgramFolder() return (empty restores the real ones).
 void SetFoldersForTesting(const std::string& programFolder, const std::string& windowsFolder);

@@ -11,7 +11,7 @@
 namespace vx {
 
 // More than this is no record file the game wrote (the history's 32767 records of a few dozen bytes
-// each): such a file is refused at once with kErrOutOfMemory, so a huge or endless one cannot hold
+// each): such a file is refused at once with kErrFileTooLarge, so a huge or endless one cannot hold
 // up the start.
 inline constexpr std::size_t kMaxRecordFileBytes = std::size_t{64} << 20;
 

@@ -80,14 +80,18 @@ int RecordWriter::open(const std::string& path, Mode mode) {
     }
     return kErrNone;
   }
-  // Without blocking: a named pipe in the file's place would hold the open until a reader came.
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == Mode::Append ? O_APPEND : O_TRUNC);
-  int fd = ::open(path.c_str(), flags, 0666);
+  // Without blocking: a named pipe in the file's place would hold the open until a reader came. Not
+  // through a link: a link in the file's place could send the lines into anybody's file (as root).
+  int flags =
+      O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+  struct stat st {};
+  created_ = ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+  int fd = FileFault(path, FileStep::Open) ? -1 : ::open(path.c_str(), flags, 0666);
   if (fd < 0) {
     int err = errno;
+    if (err == ELOOP || err == ENXIO) return error_ = kErrPathFileAccess;  // a link, a socket
     return error_ = err == ENOENT ? kErrPathNotFound : ErrorFromErrno(err);
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode)) {
     ::close(fd);
     return error_ = kErrPathFileAccess;
@@ -167,9 +171,14 @@ int RecordWriter::endLine() {
     const int fd = ::fileno(file_);
     const off_t before = e ? -1 : ::lseek(fd, 0, SEEK_END);
     if (!e) e = WriteAll(fd, line_.data(), line_.size());
-    // A line cut short (a full disk) is taken back, so the file never holds a torn record.
+    if (!e && (FileFault(path_, FileStep::Sync) || (::fsync(fd) != 0 && errno != EINVAL)))
+      e = ErrorFromErrno(errno);
+    // A file made here is on the disk only once its folder is.
+    if (!e && created_) e = SyncFolderOf(path_);
+    // A line cut short (a full disk) or not on the disk is taken back: the file never holds a torn
+    // record, nor one the caller is told was not added.
     if (e && before >= 0) ::ftruncate(fd, before);
-    if (!e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL) e = ErrorFromErrno(errno);
+    if (!e) created_ = false;
   } else if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) {
     e = ErrorFromErrno(errno);
   }
@@ -190,9 +199,8 @@ int RecordWriter::commit() {
   if (toText_) return error_;
   if (!file_) return error_ ? error_ : kErrPathFileAccess;
   int e = error_;
+  // An appended line was synced whole at endLine: nothing is left for the close to fail on after it.
   if (std::fflush(file_) != 0 && !e) e = ErrorFromErrno(errno);
-  if (mode_ == Mode::Append && !e && ::fsync(::fileno(file_)) != 0 && errno != EINVAL)
-    e = ErrorFromErrno(errno);
   if (std::fclose(file_) != 0 && !e) e = ErrorFromErrno(errno);
   file_ = nullptr;
   line_.clear();

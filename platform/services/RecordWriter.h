@@ -47,6 +47,7 @@ class RecordWriter {
   int fd_ = -1;          // an atomic writer's replacement, open until commit
   Mode mode_ = Mode::Replace;
   bool lineStarted_ = false;  // an item stands on the current line, so the next needs a comma
+  bool created_ = false;      // open made the file, so its folder is synced with the first line
   int error_ = 0;
 };
 

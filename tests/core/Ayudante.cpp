@@ -29,13 +29,21 @@ std::string Entrecomilla(const std::string& s) {
   return out + "'";
 }
 
-// Decides the working folder of a program folder, as start-up does.
+// Decides and takes the working folder of a program folder, as start-up does; prints it, then on
+// the next lines the notices the player would see.
 int ModoCompruebaSiCD(const std::string& programa, const std::string& windows) {
   vx::SetFoldersForTesting(programa, windows);
   ReiniciaEstado();
   G.Entorno.DirTrabajo = programa;
+  std::string avisos;
+  AlMostrarMensaje = [&avisos](const std::string&, const std::string& texto, vx::Form& dialogo) {
+    avisos += "\n" + texto;
+    dialogo.closeForm();
+  };
   CompruebaSiCD();
-  std::cout << G.Entorno.DirTrabajo << std::flush;
+  TomaCarpetaTrabajo();
+  AlMostrarMensaje = nullptr;
+  std::cout << G.Entorno.DirTrabajo << avisos << std::flush;
   return 0;
 }
 

@@ -1,8 +1,11 @@
 // The working folder: the program's own when it can be written, else a folder of the player's.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "core/CarpetaTrabajo.h"
 #include "core/PuzzGbl.h"
@@ -30,7 +33,15 @@ class CarpetaTrabajoTest : public ::testing::Test {
       if (std::find(faltan.begin(), faltan.end(), n) == faltan.end()) EscribeFichero(programa / n, n);
     EscribeFichero(programa / "voldrix", "no se copia");
   }
-  // Start-up's folder decision, as an unprivileged player would run it from a read-only copy.
+  // Start-up's folder decision and the folder taken, in this process.
+  void Arranca() {
+    vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
+    G.Entorno.DirTrabajo = programa.ruta;
+    CompruebaSiCD();
+    EXPECT_TRUE(TomaCarpetaTrabajo());
+  }
+  // The same as an unprivileged player would run it from a read-only copy: the working folder, then
+  // on lines of their own the notices shown.
   std::string ArrancaSoloLectura() {
     SoloLectura(programa.ruta);
     ResultadoAyudante r = EjecutaAyudante({"--ayudante-compruebacd", programa.ruta, windows.ruta});
@@ -65,7 +76,10 @@ TEST_F(CarpetaTrabajoTest, InstalledProgramFolderIsNeverTheWorkingFolder) {
   vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
   G.Entorno.DirTrabajo = programa.ruta;
   const auto antes = fs::last_write_time(programa.ruta);
+  Avisos avisos;
   CompruebaSiCD();
+  EXPECT_TRUE(TomaCarpetaTrabajo());
+  EXPECT_TRUE(avisos.lista.empty()) << "an installed game plays from the player's folder as a rule";
   const std::string trabajo = windows.ruta + "/Temp/Vqz/";
   EXPECT_EQ(G.Entorno.DirTrabajo, trabajo);
   for (const char* n : kCopiados) EXPECT_EQ(LeeFichero(trabajo + n), n) << n;
@@ -102,15 +116,126 @@ TEST_F(CarpetaTrabajoTest, SecondRunFromReadOnlyFolderKeepsThePlayersFiles) {
   CedeAlAyudante(windows.ruta);
   const std::string trabajo = ArrancaSoloLectura();
   ASSERT_EQ(trabajo, windows.ruta + "/Temp/Vqz/");
-  // The player's own session and history, and a sample the player removed.
-  EscribeFichero(trabajo + "VOLDRIX.INI", "sesion del jugador");
-  EscribeFichero(trabajo + "VOLDRIX.HIS", "historia del jugador");
+  // The player's own session and history, shorter than the program's, and a sample gone.
+  EscribeFichero(trabajo + "VOLDRIX.INI", "S");
+  EscribeFichero(trabajo + "VOLDRIX.HIS", "H");
   fs::remove(trabajo + "CASA.JPG");
 
   EXPECT_EQ(ArrancaSoloLectura(), trabajo);
-  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.INI"), "sesion del jugador");
-  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.HIS"), "historia del jugador");
-  EXPECT_FALSE(fs::exists(trabajo + "CASA.JPG"));
+  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.INI"), "S");
+  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.HIS"), "H");
+  EXPECT_EQ(LeeFichero(trabajo + "CASA.JPG"), "CASA.JPG") << "the copy is made whole again";
+}
+
+// A first copy cut short (a full disk, a kill) is finished at the next start: what is missing, what
+// is shorter than the program's own, and the temporary file of the kill goes; the session the
+// player has by then stays. What cannot be copied is told once, naming the files and the cause.
+TEST_F(CarpetaTrabajoTest, ACopyCutShortIsMadeWholeAtTheNextStart) {
+  LlenaPrograma();
+  EscribeFichero(programa / "INSTALADO", "");
+  const std::string trabajo = windows.ruta + "/Temp/Vqz/";
+  {
+    Avisos avisos;
+    vx::SetFileFaultForTesting("JPG", vx::FileStep::Open, ENOSPC);
+    Arranca();
+    vx::SetFileFaultForTesting("", vx::FileStep::Open, 0);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].texto,
+              "No se han podido copiar en la carpeta de trabajo " + trabajo +
+                  " estos ficheros del juego: CAMPANA.JPG, CASA.JPG, CATEDRAL.JPG, FUENTE.JPG, PALMERAS.JPG, "
+                  "PUERTA.JPG, TRANVIA.JPG (el disco est\xC3\xA1 lleno). Se volver\xC3\xA1 a intentar la "
+                  "pr\xC3\xB3xima vez que se inicie el juego.");
+  }
+  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.INI"), "VOLDRIX.INI");
+  EscribeFichero(trabajo + "VOLDRIX.INI", "S");           // the player's session of that first game
+  EscribeFichero(trabajo + "CASA.JPG", "CA");             // cut short by an earlier copy
+  EscribeFichero(trabajo + "FUENTE.JPG.x7Yk2Q", "FUEN");  // a copy killed half-way
+  EscribeFichero(trabajo + "vxportap.bmp.Qw3rT9", "BM");  // a clipboard picture's save killed half-way
+
+  Avisos avisos;
+  Arranca();
+  EXPECT_TRUE(avisos.lista.empty());
+  EXPECT_EQ(LeeFichero(trabajo + "VOLDRIX.INI"), "S");
+  for (const char* n : kCopiados) {
+    if (std::string(n) == "VOLDRIX.INI") continue;
+    EXPECT_EQ(LeeFichero(trabajo + n), n) << n;
+  }
+  EXPECT_FALSE(fs::exists(trabajo + "FUENTE.JPG.x7Yk2Q"));
+  EXPECT_FALSE(fs::exists(trabajo + "vxportap.bmp.Qw3rT9"));
+}
+
+// A program folder that should have been the working folder but refused the marker file: the game
+// plays from the copy folder and says where, so that the player finds the session and the history.
+TEST_F(CarpetaTrabajoTest, AProgramFolderThatRefusesTheMarkerTellsWhereTheGamePlays) {
+  LlenaPrograma();
+  const std::string trabajo = windows.ruta + "/Temp/Vqz/";
+  const struct {
+    int err;
+    const char* causa;
+  } casos[] = {
+      {ENOSPC, "el disco est\xC3\xA1 lleno"},  // no room, no free inodes
+      {EDQUOT, "el disco est\xC3\xA1 lleno"},
+      {EACCES, "no hay permiso para escribir en ella"},  // refused although the folder looks writable
+      {EROFS, "no hay permiso para escribir en ella"},
+      {EIO, "la unidad no est\xC3\xA1 preparada"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.causa);
+    Avisos avisos;
+    vx::SetFileFaultForTesting("CSCD.WRK", vx::FileStep::Open, c.err);
+    Arranca();
+    vx::SetFileFaultForTesting("", vx::FileStep::Open, 0);
+    EXPECT_EQ(G.Entorno.DirTrabajo, trabajo);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].texto,
+              "No se pueden crear ficheros en la carpeta del programa " + programa.ruta + "/ (" + c.causa +
+                  "). Esta partida se juega en la carpeta " + trabajo +
+                  ", y all\xC3\xAD se guardan la sesi\xC3\xB3n y el hist\xC3\xB3rico.");
+  }
+}
+
+// Where no lock can be taken, two games could write one folder unseen: the game says why and does
+// not play. A folder where nothing can be written (so no lock file either) is no such danger.
+TEST_F(CarpetaTrabajoTest, ALockThatCannotBeTakenIsToldAndTheGameDoesNotPlay) {
+  const std::string cerrojo = programa / "VOLDRIX.LCK";
+  const std::string otraCosa =
+      "en el lugar del fichero VOLDRIX.LCK hay una carpeta, un enlace u otra cosa que no es "
+      "un fichero";
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    std::string causa;
+  } casos[] = {
+      {"a folder", [&] { fs::create_directory(cerrojo); }, otraCosa},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(cerrojo.c_str(), 0600), 0); }, otraCosa},
+      {"a link", [&] { fs::create_symlink(windows / "ajeno", cerrojo); }, otraCosa},
+      {"no lock on this file system",
+       [&] { vx::SetFileFaultForTesting("VOLDRIX.LCK", vx::FileStep::Lock, ENOLCK); },
+       "el sistema de ficheros de esa carpeta no admite cerrojos (una carpeta de red)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    fs::remove_all(cerrojo);
+    c.prepara();
+    vx::SetFoldersForTesting(programa.ruta, windows.ruta + "/");
+    G.Entorno.DirTrabajo = programa.ruta;
+    CompruebaSiCD();
+    Avisos avisos;
+    EXPECT_FALSE(TomaCarpetaTrabajo());
+    vx::SetFileFaultForTesting("", vx::FileStep::Open, 0);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].texto, "No se puede reservar la carpeta de trabajo " + programa.ruta +
+                                         " para esta partida: " + c.causa +
+                                         ". Sin esa reserva otra partida de Volderix podr\xC3\xAD"
+                                         "a escribir a la vez en los mismos ficheros. Esta partida se cierra "
+                                         "sin guardar nada.");
+    EXPECT_FALSE(fs::exists(windows / "ajeno")) << "a link is not followed";
+  }
+  fs::remove_all(cerrojo);
+  G.Entorno.DirTrabajo = programa / "no-existe";
+  Avisos avisos;
+  EXPECT_TRUE(TomaCarpetaTrabajo());
+  EXPECT_TRUE(avisos.lista.empty());
 }
 
 // One game per working folder: a second one is told and ends; the first one's files, its half-

@@ -424,7 +424,7 @@ TEST_F(FicheroIniTest, PlayerNameIsCutOrPaddedToNineCharacters) {
 
 TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
   // A folder or a named pipe where the session file should be is a file that cannot be opened; one
-  // larger than any session is refused at once as too large for memory.
+  // larger than any session is refused at once for its size.
   CarpetaTemporal otra, tubo, enorme;
   fs::create_directory(otra / "VOLDRIX.INI");
   ASSERT_EQ(::mkfifo((tubo / "VOLDRIX.INI").c_str(), 0600), 0);
@@ -441,7 +441,10 @@ TEST_F(FicheroIniTest, OpeningErrorsShowTheirNoticeAndStartWithDefaults) {
       {carpeta / "no/existe", 76, "INI ERROR 76: No existe el fichero de inicializaci\xC3\xB3n"},
       {otra.ruta, 75, "INI ERROR 75"},
       {tubo.ruta, 75, "INI ERROR 75"},
-      {enorme.ruta, 7, "INI ERROR 7 : Insuficiente memoria"},
+      {enorme.ruta, 14,
+       "INI ERROR 14: El fichero de inicializaci\xC3\xB3n es m\xC3\xA1s grande que cualquiera que escriba "
+       "el juego y no se ha le\xC3\xAD"
+       "do"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.error);

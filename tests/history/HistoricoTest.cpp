@@ -1,7 +1,10 @@
 // The history file: reading with its capacity rules and notices, fixed widths, and appending that
 // never damages the records already there.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,11 +153,20 @@ TEST_F(HistoricoTest, MissingFolderAndUnreadableFileHaveOneLineNotices) {
   } casos[] = {
       {carpeta / "no/existe", "HIS ERROR 76: No existe el fichero Hist\xC3\xB3rico"},
       {carpeta / "dir", "HIS ERROR 75"},
-      {carpeta / "tubo", "HIS ERROR 75"},  // a named pipe, refused without waiting for a writer
+      {carpeta / "tubo", "HIS ERROR 75"},     // a named pipe, refused without waiting for a writer
+      {carpeta / "enchufe", "HIS ERROR 75"},  // a socket: something in the file's place, no drive
   };
   fs::create_directories(carpeta / "dir/VOLDRIX.HIS");
   fs::create_directories(carpeta / "tubo");
   ASSERT_EQ(::mkfifo((carpeta / "tubo/VOLDRIX.HIS").c_str(), 0600), 0);
+  fs::create_directories(carpeta / "enchufe");
+  const int enchufe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un dir{};
+  dir.sun_family = AF_UNIX;
+  const std::string ruta = carpeta / "enchufe/VOLDRIX.HIS";
+  ASSERT_LT(ruta.size(), sizeof dir.sun_path);
+  ruta.copy(dir.sun_path, ruta.size());
+  ASSERT_EQ(::bind(enchufe, reinterpret_cast<sockaddr*>(&dir), sizeof dir), 0);
   for (const auto& c : casos) {
     G.Entorno.DirTrabajo = c.dir;
     Avisos avisos;
@@ -164,6 +176,7 @@ TEST_F(HistoricoTest, MissingFolderAndUnreadableFileHaveOneLineNotices) {
     EXPECT_EQ(avisos.lista[0].lineas, 1);
     EXPECT_EQ(G.Historia.NroHistoricos, 0);
   }
+  ::close(enchufe);
 }
 
 TEST_F(HistoricoTest, NoticeTextsOfErrorsThatCannotBeProvokedHere) {
@@ -268,7 +281,7 @@ TEST_F(HistoricoTest, AFullHistoryIsReadWholeAndRecordsNothingMore) {
 }
 
 // A file larger than any history the game writes (a sparse file just over 64 MB) is refused at once
-// as too large for memory, a link to a device that never ends as a file that cannot be opened. The
+// for its size, a link to a device that never ends as a file that cannot be opened. The
 // file stays as it is: the next solve appends to it.
 TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
   const std::uintmax_t grande = (std::uintmax_t{64} << 20) + 1;
@@ -284,9 +297,14 @@ TEST_F(HistoricoTest, FileTooLargeToHoldIsRefusedAndKept) {
     }
     avisos.lista.clear();
     // A device is no file the game wrote: it cannot be opened as one.
-    EXPECT_EQ(LeeHistorico(), sinFin ? 75 : 7);
+    EXPECT_EQ(LeeHistorico(), sinFin ? 75 : 14);
     ASSERT_EQ(avisos.lista.size(), 1u);
-    EXPECT_EQ(avisos.lista[0].texto, sinFin ? "HIS ERROR 75" : "HIS ERROR 7 : Insuficiente memoria");
+    EXPECT_EQ(avisos.lista[0].texto, sinFin
+                                         ? "HIS ERROR 75"
+                                         : "HIS ERROR 14: El fichero Hist\xC3\xB3rico es m\xC3\xA1s grande "
+                                           "que cualquiera que escriba el juego y no se ha le\xC3\xAD"
+                                           "do");
+    EXPECT_EQ(avisos.lista[0].lineas, sinFin ? 1 : 2);
     EXPECT_EQ(G.Historia.NroHistoricos, 0);
     EXPECT_EQ(Capacidad(), 120);
   }
@@ -419,6 +437,48 @@ TEST_F(HistoricoTest, FirstSolveCreatesTheMissingFile) {
   LeeHistorico();
   EXPECT_EQ(G.Historia.NroHistoricos, 1);
   EXPECT_EQ(avisos.lista.size(), 1u) << "only the notice of the missing file";
+}
+
+// A record the notice says was not added is not in the file: a sync that fails takes the line back,
+// and so does the sync of the folder when the append made the file. A link in the file's place is
+// not followed: the lines never go into the file it points to.
+TEST_F(HistoricoTest, AFailedAppendLeavesTheFileAsTheNoticeSays) {
+  CarpetaTemporal otra;
+  const std::string ajeno = otra / "ajeno";
+  const struct {
+    const char* caso;
+    bool existe, enlace;
+    std::string fallo;
+    vx::FileStep paso;
+    int error;
+  } casos[] = {
+      {"the file's sync fails", true, false, "VOLDRIX.HIS", vx::FileStep::Sync, EIO},
+      {"the new file's folder sync fails", false, false, carpeta.ruta, vx::FileStep::Sync, EIO},
+      {"a link in the file's place", false, true, "", vx::FileStep::Open, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    fs::remove(Fichero());
+    EscribeFichero(ajeno, kRegistro + "\r\n");
+    if (c.existe) EscribeFichero(Fichero(), kRegistro + "\r\n");
+    if (c.enlace) fs::create_symlink(ajeno, Fichero());
+    vx::SetFileFaultForTesting(c.fallo, c.paso, c.error);
+    PuzzleResuelto();
+    Avisos avisos;
+    GrabaHistorico();
+    vx::SetFileFaultForTesting("", vx::FileStep::Open, 0);
+    ASSERT_EQ(avisos.lista.size(), 1u);
+    EXPECT_EQ(avisos.lista[0].titulo, "Error grabando el fichero hist\xC3\xB3rico");
+    EXPECT_EQ(avisos.lista[0].texto.find("HIS ERROR "), 0u) << avisos.lista[0].texto;
+    EXPECT_EQ(LeeFichero(ajeno), kRegistro + "\r\n") << "another file is never written";
+    if (c.enlace) {
+      EXPECT_TRUE(fs::is_symlink(Fichero()));
+      continue;
+    }
+    G.Historia = {};
+    LeeHistorico();
+    EXPECT_EQ(G.Historia.NroHistoricos, c.existe ? 1 : 0) << "the file holds no record that was not added";
+  }
 }
 
 }  // namespace

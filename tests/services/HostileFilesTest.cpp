@@ -74,14 +74,14 @@ TEST(HostileFiles, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 }
 
 // A record file larger than any the game writes is refused before a byte is read.
-TEST(HostileFiles, RecordFileAboveTheLimitIsRefusedAsOutOfMemory) {
+TEST(HostileFiles, RecordFileAboveTheLimitIsRefusedForItsSize) {
   TempFolder dir;
   dir.write("VOLDRIX.INI", "\"FOTO.BMP\",50\r\n");
   RecordReader r;
   fs::resize_file(dir / "VOLDRIX.INI", kMaxRecordFileBytes);
   EXPECT_EQ(r.open(dir / "VOLDRIX.INI"), kErrNone) << "the limit itself is admitted";
   fs::resize_file(dir / "VOLDRIX.INI", kMaxRecordFileBytes + 1);  // sparse: costs no disk
-  EXPECT_EQ(r.open(dir / "VOLDRIX.INI"), kErrOutOfMemory);
+  EXPECT_EQ(r.open(dir / "VOLDRIX.INI"), kErrFileTooLarge);
 }
 
 // An item longer than the limit is damaged: skipped whole, not copied, and the next item is read.
