@@ -41,5 +41,7 @@ class Autoguardado {
 
 // The game's own, on the monotonic clock, writing with the session writer; created on first use.
 Autoguardado& AutoguardadoJuego();
+// A drag, an animation or a modal window is under way: no moment to save, nor to open anything.
+bool JuegoOcupado();
 // Shorthand for the callers: AutoguardadoJuego().anotaCambio().
 void AnotaCambio();

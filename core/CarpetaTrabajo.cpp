@@ -3,10 +3,13 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
 #include "core/DirTrabajo.h"
+#include "core/OtraPartida.h"
 #include "core/PuzzGbl.h"
 #include "dialogs/Mensajes.h"
 #include "platform/services/Files.h"
@@ -48,6 +51,17 @@ void CreaCarpetas(const std::string& ruta) {
     if (i == ruta.size() || ruta[i] == '/') vx::MakeFolder(ruta.substr(0, i));
 }
 
+// Told at once, on standard error too for a start from a terminal or a desktop's log; once the player
+// has read it, the running game comes to the front, so that it does not cover the notice. The
+// desktop's activation token goes with it where this notice has not spent it.
+void AvisaCarpetaEnUso(const std::string& imagen) {
+  const std::string texto = TextoCarpetaEnUso(G.Entorno.DirTrabajo);
+  std::fprintf(stderr, "voldrix: %s\n", texto.c_str());
+  MuestraMensaje("VOLDERIX", texto, 4, 1);
+  const char* ficha = std::getenv("XDG_ACTIVATION_TOKEN");
+  PideAPartidaEnCurso(G.Entorno.DirTrabajo, {imagen, ficha ? ficha : ""});
+}
+
 }  // namespace
 
 std::string ObtieneDirWindows() {
@@ -72,11 +86,11 @@ void CompruebaSiCD() {
   for (const char* nombre : kFicherosCopiados) vx::CopyFile(origen + nombre, EnDirTrabajo(nombre));
 }
 
-bool TomaCarpetaTrabajo() {
+bool TomaCarpetaTrabajo(const std::string& imagen) {
   if (gCerrojo >= 0) ::close(gCerrojo);
   // A folder where no lock can be made is one where the game cannot save either: it plays on.
   if (vx::HoldLock(EnDirTrabajo(kCerrojo), gCerrojo) == vx::LockResult::Busy) {
-    MuestraMensaje("VOLDERIX", TextoCarpetaEnUso(G.Entorno.DirTrabajo), 4, 1);
+    AvisaCarpetaEnUso(imagen);
     return false;
   }
   // Only now is no other game writing here: what a killed game left half-written goes.

@@ -2,7 +2,9 @@
 #include "settings/AbrirFic.h"
 
 #include <QTimer>
+#include <utility>
 
+#include "platform/controls/Application.h"
 #include "settings/FormAbrirFic.h"
 
 namespace {
@@ -13,23 +15,34 @@ void DescartaAjustesAbiertos() {
   if (gAbierto) gAbierto->DevuelveCopia();
 }
 
+bool AbrirFicAbierto() { return gAbierto && gAbierto->isModalOpen(); }
+
+bool EntregaImagenAbrirFic(const std::string& ruta) {
+  if (!AbrirFicAbierto() || !gAbierto->Libre()) return false;
+  if (ImagenUtilizable(ruta)) gAbierto->EligeImagen(ruta);
+  return true;
+}
+
 void MuestraAbrirFic(Volderix& v) {
+  const std::string pedida = std::exchange(ImagenParaAbrirFic, {});
   if (SustitutoAbrirFic) {
     SustitutoAbrirFic(v);
     return;
   }
   AbrirFic dialogo(v);
-  if (AlMostrarAbrirFic) {
+  if (AlMostrarAbrirFic || !pedida.empty()) {
     // Building the dialog may show notices, whose loops run timers before the dialog is on the screen.
     auto* espera = new QTimer(&dialogo);
-    QObject::connect(espera, &QTimer::timeout, &dialogo, [&dialogo, espera] {
+    QObject::connect(espera, &QTimer::timeout, &dialogo, [&dialogo, espera, pedida] {
       if (!dialogo.isVisible() || !dialogo.isModalOpen()) return;
       espera->stop();
+      if (!pedida.empty() && ImagenUtilizable(pedida)) dialogo.EligeImagen(pedida);
       if (AlMostrarAbrirFic) AlMostrarAbrirFic(dialogo);
     });
     espera->start(0);
   }
   gAbierto = &dialogo;
+  dialogo.ProfundidadAbierta = vx::EventDepth();
   dialogo.showModal();
   gAbierto = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
+#include "platform/controls/FileDrop.h"
 #include "platform/controls/FocusFrame.h"
 
 namespace vx {
@@ -224,6 +226,57 @@ bool Form::focusNextPrevChild(bool next) {
   live[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   FlushDrawing();
   return true;
+}
+
+void Form::acceptFileDrops(std::function<bool()> accepts, std::function<void(const std::string&)> dropped) {
+  acceptsDrop_ = std::move(accepts);
+  dropped_ = std::move(dropped);
+  setAcceptDrops(static_cast<bool>(dropped_));
+}
+
+bool Form::takesDrop(const QDropEvent& e) const {
+  return dropped_ && e.mimeData() && DroppedFile(*e.mimeData()) && (!acceptsDrop_ || acceptsDrop_());
+}
+
+void Form::dragEnterEvent(QDragEnterEvent* e) {
+  if (takesDrop(*e))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void Form::dragMoveEvent(QDragMoveEvent* e) {
+  if (takesDrop(*e))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void Form::dropEvent(QDropEvent* e) {
+  if (!takesDrop(*e)) {
+    e->ignore();
+    return;
+  }
+  const std::string file = *DroppedFile(*e->mimeData());
+  e->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, file] {
+    if (dropped_) dropped_(file);
+  });
+}
+
+void Form::bringToFront(const std::string& activationToken) {
+  // Qt's Wayland client hands the compositor this token with the next activation request.
+  if (!activationToken.empty()) qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
+  if (windowState() & Qt::WindowMinimized)
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  raise();
+  activateWindow();
+  // A modal window of its own (where it is no popup) stays above the form and takes the input.
+  QWidget* top = WindowOnTop();
+  if (top && top != this && top->isWindow() && top->windowType() != Qt::Popup) {
+    top->raise();
+    top->activateWindow();
+  }
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -1,0 +1,66 @@
+// The picture asked for from outside: checked, kept until the game is quiet, then opened in the
+// settings dialog.
+#include "app/ImagenPedida.h"
+
+#include <QTimer>
+#include <utility>
+
+#include "buttons/Comandos.h"
+#include "core/Autoguardado.h"
+#include "core/NumerosComando.h"
+#include "core/OtraPartida.h"
+#include "core/SesionEnCurso.h"
+#include "core/Volderix.h"
+#include "platform/controls/Controls.h"
+#include "settings/AbrirFic.h"
+
+namespace {
+
+constexpr int kReintentoMs = 250;
+std::string gPendiente;  // the picture waiting for a quiet moment
+
+void Atiende(Volderix& v);
+
+void Reintenta(Volderix& v) {
+  static QTimer* t = nullptr;
+  if (!t) {
+    t = new QTimer(&v);
+    t->setSingleShot(true);
+    t->setInterval(kReintentoMs);
+    QObject::connect(t, &QTimer::timeout, &v, [&v] { Atiende(v); });
+  }
+  if (!t->isActive()) t->start();
+}
+
+void Atiende(Volderix& v) {
+  if (gPendiente.empty()) return;
+  if (AbrirFicAbierto()) {
+    if (!EntregaImagenAbrirFic(gPendiente)) return Reintenta(v);
+    gPendiente.clear();
+    return;
+  }
+  if (!JuegoQuieto(v)) return Reintenta(v);
+  const std::string ruta = std::exchange(gPendiente, {});
+  if (!ImagenUtilizable(ruta)) return;
+  ImagenParaAbrirFic = ruta;
+  PulsaBoton(v, kComandoPersonalizar);
+  ImagenParaAbrirFic.clear();
+}
+
+}  // namespace
+
+bool JuegoQuieto(const Volderix& v) { return SesionEnCurso && !JuegoOcupado() && vx::WindowOnTop() == &v; }
+
+void PideImagen(Volderix& v, const std::string& ruta) {
+  gPendiente = ruta;
+  Atiende(v);
+}
+
+void AceptaImagenesSoltadas(Volderix& v) {
+  v.acceptFileDrops([&v] { return JuegoQuieto(v); }, [&v](const std::string& ruta) { PideImagen(v, ruta); });
+}
+
+void AtiendeOtraPartida(Volderix& v, const PeticionPartida& p) {
+  if (v.isVisible()) v.bringToFront(p.ficha);
+  if (!p.imagen.empty()) PideImagen(v, p.imagen);
+}
