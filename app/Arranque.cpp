@@ -1,7 +1,6 @@
 // Start-up of the game window: the load handler that is the whole start-up.
 #include "app/Arranque.h"
 
-#include <QTimer>
 #include <utility>
 
 #include "app/ImagenPedida.h"
@@ -45,9 +44,10 @@ bool Form_Load(Volderix& v, const std::string& imagen) {
   // Where the last session needs the settings dialog, it opens with the picture named.
   ImagenParaAbrirFic = imagen;
   PasoArranque("restaurar la última sesión", [&v] { RestauraSesion(v); });
-  // Otherwise the dialog opens once the game plays, as after a press on its button.
+  // Otherwise it opens now, before the window, as that dialog does: a window of its own, which every
+  // window system shows (a dialog over the game is a popup under Wayland, which needs input first).
   if (const std::string queda = std::exchange(ImagenParaAbrirFic, {}); !queda.empty())
-    QTimer::singleShot(0, &v, [&v, queda] { PideImagen(v, queda); });
+    PasoArranque("abrir la imagen pedida", [&v, &queda] { AbreImagenAlArrancar(v, queda); });
   PasoArranque("dibujar los botones", [&v] {
     DibujaBotonesSiempre(v);
     ActualizaToolTips(v);

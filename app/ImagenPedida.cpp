@@ -9,9 +9,11 @@
 #include "core/Autoguardado.h"
 #include "core/NumerosComando.h"
 #include "core/OtraPartida.h"
+#include "core/PuzzGbl.h"
 #include "core/SesionEnCurso.h"
 #include "core/Volderix.h"
 #include "platform/controls/Controls.h"
+#include "play/CortaPuzzle.h"
 #include "settings/AbrirFic.h"
 
 namespace {
@@ -54,6 +56,13 @@ bool JuegoQuieto(const Volderix& v) { return SesionEnCurso && !JuegoOcupado() &&
 void PideImagen(Volderix& v, const std::string& ruta) {
   gPendiente = ruta;
   Atiende(v);
+}
+
+void AbreImagenAlArrancar(Volderix& v, const std::string& ruta) {
+  if (!ImagenUtilizable(ruta)) return;
+  ImagenParaAbrirFic = ruta;
+  MuestraAbrirFic(v);
+  if (G.Tablero.RehacerPuzzle) CortaPuzzle(v);
 }
 
 void AceptaImagenesSoltadas(Volderix& v) {

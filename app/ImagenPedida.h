@@ -10,6 +10,8 @@ struct PeticionPartida;
 // A picture name that cannot be used gets the "Imagen no válida" notice and changes nothing. While
 // the game is busy (a drag, an animation, a modal window) the picture waits; a newer one replaces it.
 void PideImagen(Volderix& v, const std::string& ruta);
+// The same at start-up, before the game window is shown: the dialog, and the cut when it is accepted.
+void AbreImagenAlArrancar(Volderix& v, const std::string& ruta);
 // Nothing is dragged, animated or open over the game window: a drop may be taken.
 bool JuegoQuieto(const Volderix& v);
 // Hooks the game window's drops of a picture file.

@@ -19,7 +19,7 @@ std::string Ayuda() {
              "Uso: voldrix [OPCIÓN]... [IMAGEN]\n"
              "\n"
              "Volderix, un juego de puzzles a pantalla completa. Sin IMAGEN sigue la partida\n"
-             "de la última sesión; con IMAGEN (BMP, JPEG, PNG, WMF, EMF … ) abre además el\n"
+             "de la última sesión; con IMAGEN (BMP, JPEG, PNG, GIF, WMF, EMF…) abre además el\n"
              "diálogo \"Personalizar la aplicación\" con esa imagen elegida. Si ya hay una\n"
              "partida en la misma carpeta de trabajo, la trae al frente y le pasa la imagen.\n"
              "Necesita una sesión gráfica (Wayland o X11).\n"

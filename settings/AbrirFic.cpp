@@ -30,13 +30,13 @@ void MuestraAbrirFic(Volderix& v) {
     return;
   }
   AbrirFic dialogo(v);
-  if (AlMostrarAbrirFic || !pedida.empty()) {
+  dialogo.ImagenPedida = pedida;
+  if (AlMostrarAbrirFic) {
     // Building the dialog may show notices, whose loops run timers before the dialog is on the screen.
     auto* espera = new QTimer(&dialogo);
-    QObject::connect(espera, &QTimer::timeout, &dialogo, [&dialogo, espera, pedida] {
+    QObject::connect(espera, &QTimer::timeout, &dialogo, [&dialogo, espera] {
       if (!dialogo.isVisible() || !dialogo.isModalOpen()) return;
       espera->stop();
-      if (!pedida.empty() && ImagenUtilizable(pedida)) dialogo.EligeImagen(pedida);
       if (AlMostrarAbrirFic) AlMostrarAbrirFic(dialogo);
     });
     espera->start(0);

@@ -91,8 +91,11 @@ class AbrirFic : public vx::Form {
   Long AnchoModelo = 240, AltoModelo = 180;
   std::array<std::array<std::string, 4>, 4> EtiquetaSelector{};
   Contador ContadorFactor, ContadorVelocidad, ContadorZoom;
-  bool ModoQueEs = false;      // the next click shows a help topic instead of acting
-  int ProfundidadAbierta = 0;  // the event dispatch's depth where the dialog was opened
+  bool ModoQueEs = false;  // the next click shows a help topic instead of acting
+  int ProfundidadAbierta = 0;
+  // A picture from outside, chosen while the dialog is built (ImagenParaAbrirFic): its notices then
+  // come before the dialog, as those of the first file's choice do.
+  std::string ImagenPedida;  // the event dispatch's depth where the dialog was opened
 
   // Lifecycle.
   void Form_Load();
