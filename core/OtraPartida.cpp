@@ -137,6 +137,7 @@ std::optional<PeticionPartida> LeePeticion(const std::string& registro) {
 
 bool EscuchaOtrasPartidas(const std::string& carpeta, std::function<void(const PeticionPartida&)> llega) {
   delete gOyente.data();
+  if (carpeta.empty() || !llega) return false;
   const std::string canal = CanalCarpeta(carpeta);
   const int fd = canal.empty() ? -1 : vx::ListenOnChannel(canal);
   if (fd < 0) return false;

@@ -23,6 +23,7 @@ std::optional<PeticionPartida> LeePeticion(const std::string& registro);
 
 // The running game hears requests on its folder's channel while the program runs; each is handed to
 // `llega` on the game's thread. False when it cannot listen (the game plays on without the channel).
+// An empty folder or no `llega` stops listening.
 bool EscuchaOtrasPartidas(const std::string& carpeta, std::function<void(const PeticionPartida&)> llega);
 // The second start: false when no game listens on that folder's channel.
 bool PideAPartidaEnCurso(const std::string& carpeta, const PeticionPartida& p);
