@@ -28,9 +28,10 @@ kill -STOP "$first"
 before=$(folder_state)
 
 # The second game, given a picture. No key is needed: the notice comes before any splash would.
-(cd "$VX_APP" && exec ./voldrix "$fotos/FOTO.BMP") >"$VX_TMP/second.out" 2>"$VX_TMP/second.err" &
-second=$!
-VX_GAME_PID=$second
+VX_GAME_ARGS=("$fotos/FOTO.BMP")
+vx_launch
+VX_GAME_ARGS=()
+second=$VX_GAME_PID
 # A full-screen window of the second game's: its splash.
 splash() {
   local id
@@ -51,7 +52,7 @@ until vx_window_of_size 400 199 >/dev/null; do
 done
 shot=$(vx_shot "$VX_TMP/shots/in-use.png")
 grep -qx "voldrix: La carpeta de trabajo $VX_APP ya está en uso por otra partida de Volderix. Esta partida se cierra sin guardar nada." \
-  "$VX_TMP/second.err" || vx_fail "standard error does not tell the folder in use: $(cat "$VX_TMP/second.err")"
+  "$VX_TMP/game.log" || vx_fail "standard error does not tell the folder in use: $(cat "$VX_TMP/game.log")"
 vx_key Return
 vx_wait_exit 10 >"$VX_TMP/rc"  # in this shell: the game is its child
 rc=$(<"$VX_TMP/rc")
@@ -69,9 +70,12 @@ if [[ -z "$VX_WAYLAND" ]]; then
   vx_wait_until 10 vx_pixel_is 500 400 FF00FF || vx_fail "the covering window did not show"
 fi
 kill -CONT "$first"
-vx_wait_window_of_size 400 263 20 >/dev/null || vx_fail "the first game did not take the picture (no 'Imagen fuera de límites')"
+notice=$(vx_wait_window_of_size 400 263 20) || vx_fail "the first game did not take the picture (no 'Imagen fuera de límites')"
 vx_shot "$VX_TMP/shots/front.png" >/dev/null
-vx_key Return
+# Closed with its button: weston gives the game that comes forward no keyboard focus (it offers no
+# activation), so a key would go elsewhere there.
+read -r nx ny _ _ < <(vx_window_geometry "$notice")
+vx_click $((nx + 329 + 28)) $((ny + 16 * 8 + 53 + 15 + 28))
 dialog=$(vx_wait_window_of_size 640 480 20)
 read -r dx dy _ _ < <(vx_window_geometry "$dialog")
 vx_wait_until 10 vx_pixel_is $((dx + 5 + 8 + 100)) $((dy + 6 + 209 + 60)) 30A050 ||
