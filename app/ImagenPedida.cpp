@@ -51,7 +51,11 @@ void Atiende(Volderix& v) {
 
 }  // namespace
 
-bool JuegoQuieto(const Volderix& v) { return SesionEnCurso && !JuegoOcupado() && vx::WindowOnTop() == &v; }
+bool NadaSobreElJuego(const Volderix& v) {
+  return SesionEnCurso && !JuegoEnMovimiento() && vx::WindowOnTop() == &v;
+}
+
+bool JuegoQuieto(const Volderix& v) { return NadaSobreElJuego(v) && !JuegoOcupado(); }
 
 void PideImagen(Volderix& v, const std::string& ruta) {
   gPendiente = ruta;
@@ -66,7 +70,8 @@ void AbreImagenAlArrancar(Volderix& v, const std::string& ruta) {
 }
 
 void AceptaImagenesSoltadas(Volderix& v) {
-  v.acceptFileDrops([&v] { return JuegoQuieto(v); }, [&v](const std::string& ruta) { PideImagen(v, ruta); });
+  v.acceptFileDrops([&v] { return NadaSobreElJuego(v); },
+                    [&v](const std::string& ruta) { PideImagen(v, ruta); });
 }
 
 void AtiendeOtraPartida(Volderix& v, const PeticionPartida& p) {

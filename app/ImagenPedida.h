@@ -12,7 +12,10 @@ struct PeticionPartida;
 void PideImagen(Volderix& v, const std::string& ruta);
 // The same at start-up, before the game window is shown: the dialog, and the cut when it is accepted.
 void AbreImagenAlArrancar(Volderix& v, const std::string& ruta);
-// Nothing is dragged, animated or open over the game window: a drop may be taken.
+// Nothing is dragged, animated or open over the game window: a drop may be taken. Asked from the
+// drop's own events, which Qt hands on from the window to the widget, one dispatch deep.
+bool NadaSobreElJuego(const Volderix& v);
+// That, and the event loop's own dispatch: a quiet moment to open the dialog.
 bool JuegoQuieto(const Volderix& v);
 // Hooks the game window's drops of a picture file.
 void AceptaImagenesSoltadas(Volderix& v);
