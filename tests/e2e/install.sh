@@ -29,8 +29,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/es.volderix.Volderix.meta
 
 version=$(sed -n 's/^project(voldrix VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 [[ -n "$version" ]] || vx_fail "CMakeLists.txt names no project version"
-[[ "$(env -u DISPLAY "$prefix/bin/voldrix" --version)" == "Volderix $version" ]] ||
-  vx_fail "the installed game says '$(env -u DISPLAY "$prefix/bin/voldrix" --version)', not version $version"
+[[ "$(env -u DISPLAY "$prefix/bin/voldrix" --version | head -n 1)" == "Volderix $version" ]] ||
+  vx_fail "the installed game says '$(env -u DISPLAY "$prefix/bin/voldrix" --version | head -n 1)', not version $version"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" ||
   vx_fail "the metainfo's release is not $version: $(grep '<release ' "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml")"
 
