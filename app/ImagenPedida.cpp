@@ -37,11 +37,13 @@ void Reintenta(Volderix& v) {
 void Atiende(Volderix& v) {
   if (gPendiente.empty()) return;
   if (AbrirFicAbierto()) {
+    const vx::OpenWithoutGrab sinEntrada;
     if (!EntregaImagenAbrirFic(gPendiente)) return Reintenta(v);
     gPendiente.clear();
     return;
   }
   if (!JuegoQuieto(v)) return Reintenta(v);
+  const vx::OpenWithoutGrab sinEntrada;  // no press of the player's came with the request
   const std::string ruta = std::exchange(gPendiente, {});
   if (!ImagenUtilizable(ruta)) return;
   ImagenParaAbrirFic = ruta;

@@ -31,7 +31,17 @@ QPointer<Form> gFullScreen;  // the game's window once shown
 
 // Wayland gives a client no say in where its top-level windows go; a popup it places itself.
 bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
+int gWithoutGrab = 0;
+
+// Qt makes a tool tip window a popup that takes no grab.
+Qt::WindowFlags FormFlags(QWidget* parent) {
+  if (!parent || !WindowSystemPlacesWindows()) return Qt::Window | Qt::FramelessWindowHint;
+  return (gWithoutGrab > 0 ? Qt::ToolTip : Qt::Popup) | Qt::FramelessWindowHint;
+}
 }  // namespace
+
+OpenWithoutGrab::OpenWithoutGrab() { ++gWithoutGrab; }
+OpenWithoutGrab::~OpenWithoutGrab() { --gWithoutGrab; }
 
 QWidget* WindowOnTop() {
   if (QWidget* w = QApplication::activePopupWidget()) return w;
@@ -39,10 +49,7 @@ QWidget* WindowOnTop() {
   return gFullScreen && gFullScreen->isVisible() ? gFullScreen.data() : nullptr;
 }
 
-Form::Form(QWidget* parent)
-    : QWidget(parent, parent && WindowSystemPlacesWindows() ? Qt::Popup | Qt::FramelessWindowHint
-                                                            : Qt::Window | Qt::FramelessWindowHint),
-      picture_(new PictureBox(this)) {
+Form::Form(QWidget* parent) : QWidget(parent, FormFlags(parent)), picture_(new PictureBox(this)) {
   ApplyClassicLook(*this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);

@@ -17,6 +17,19 @@ namespace vx {
 QWidget* WindowOnTop();
 class FocusFrame;
 
+// While one lives, the forms made open without the input grab. Under Wayland a form over another is
+// a popup, and a popup that grabs the input needs a press or a key of the player's on its parent
+// just before; a form opened on a request from outside (a drop, a second start) has none, and the
+// compositor would close it at once. Without the grab it is shown; it takes the pointer's presses,
+// while the keys stay with the window that has the keyboard.
+class OpenWithoutGrab {
+ public:
+  OpenWithoutGrab();
+  ~OpenWithoutGrab();
+  OpenWithoutGrab(const OpenWithoutGrab&) = delete;
+  OpenWithoutGrab& operator=(const OpenWithoutGrab&) = delete;
+};
+
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.
 // The form has its own canvas under its controls, as the windows draw frames on themselves.
 // A form given a parent opens over it: where the window system places top-level windows itself

@@ -17,7 +17,7 @@ vx_wait_window . 20 >/dev/null
 vx_key space
 vx_wait_window '^Volderix$' 30 >/dev/null
 
-# drag <url>: the drag source started at the top-left corner, pressed and dragged onto the middle of
+# drag <url>: the drag source started (at the top-left corner on X11, where weston puts it there), pressed and dragged onto the middle of
 # the work area and released there; its verdict goes to $VX_TMP/drag.out.
 drag() {
   if [[ -n "$VX_WAYLAND" ]]; then
@@ -25,11 +25,19 @@ drag() {
   else
     "$fuente" "$1" >"$VX_TMP/drag.out" 2>"$VX_TMP/drag.log" &
   fi
-  local pid=$! x y
-  vx_wait_until 10 vx_pixel_is 60 60 2040E0 || vx_fail "the drag source did not show"
-  vx_press 60 60
+  local pid=$! x=60 y=60 _r _p w h
+  if [[ -n "$VX_WAYLAND" ]]; then
+    # weston places the window itself: its middle, from weston's list of views.
+    vx_wait_until 10 eval 'vx_weston_views | grep -q "vx-fuente-arrastre"' || vx_fail "the drag source did not show"
+    read -r _r _p x y w h _ < <(vx_weston_views | grep 'vx-fuente-arrastre' | head -n 1)
+    x=$((x + w / 2)) y=$((y + h / 2))
+  fi
+  vx_wait_until 10 vx_pixel_is "$x" "$y" 2040E0 || vx_fail "the drag source did not show"
+  vx_press "$x" "$y"
   # Step by step, as a hand moves: each step is a motion the drag protocol answers.
-  for ((x = 60, y = 60; x <= 500; x += 40, y += 30)); do
+  local steps=12 i x0=$x y0=$y
+  for ((i = 1; i <= steps; i++)); do
+    x=$((x0 + (500 - x0) * i / steps)) y=$((y0 + (400 - y0) * i / steps))
     xdotool mousemove "$x" "$y" sleep 0.05 || vx_fail "pointer move failed"
   done
   xdotool mouseup 1 || vx_fail "release failed"

@@ -20,8 +20,6 @@ vx_wait_window . 20 >/dev/null
 vx_key space
 vx_wait_window '^Volderix$' 30 >/dev/null
 first=$VX_GAME_PID
-# A player has used the window before (under Wayland a dialog over it is a popup, which needs that).
-vx_click 500 700
 # Stopped, the first game keeps its lock but cannot autosave meanwhile: whatever changes in the
 # folder from here on is the second game's doing.
 kill -STOP "$first"
