@@ -31,7 +31,7 @@ bool Form_Load(Volderix& v, const std::string& imagen) {
     return TomaCarpetaTrabajo(imagen);
   });
   if (!nuestra) return false;
-  EscuchaOtrasPartidas(G.Entorno.DirTrabajo, [&v](const PeticionPartida& p) { AtiendeOtraPartida(v, p); });
+  EscuchaOtrasPartidas(G.Entorno.DirTrabajo, v, [&v](const PeticionPartida& p) { AtiendeOtraPartida(v, p); });
   PasoArranque("mostrar la careta", [] { MuestraCareta(); });
 
   // The steps below tell their own failures (a missing or damaged file) and go on; they throw only

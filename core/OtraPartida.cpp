@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -77,8 +76,8 @@ class Conexion : public QObject {
 
 class Oyente : public QObject {
  public:
-  Oyente(int fd, std::string canal, std::function<void(const PeticionPartida&)> llega)
-      : QObject(QCoreApplication::instance()),
+  Oyente(int fd, std::string canal, QObject& duenio, std::function<void(const PeticionPartida&)> llega)
+      : QObject(&duenio),
         fd_(fd),
         canal_(std::move(canal)),
         aviso_(fd, QSocketNotifier::Read),
@@ -135,13 +134,14 @@ std::optional<PeticionPartida> LeePeticion(const std::string& registro) {
   return p;
 }
 
-bool EscuchaOtrasPartidas(const std::string& carpeta, std::function<void(const PeticionPartida&)> llega) {
+bool EscuchaOtrasPartidas(const std::string& carpeta, QObject& duenio,
+                          std::function<void(const PeticionPartida&)> llega) {
   delete gOyente.data();
   if (carpeta.empty() || !llega) return false;
   const std::string canal = CanalCarpeta(carpeta);
   const int fd = canal.empty() ? -1 : vx::ListenOnChannel(canal);
   if (fd < 0) return false;
-  gOyente = new Oyente(fd, canal, std::move(llega));
+  gOyente = new Oyente(fd, canal, duenio, std::move(llega));
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class QObject;
+
 struct PeticionPartida {
   std::string imagen;  // the picture to open, absolute; empty for none
   std::string
@@ -21,9 +23,10 @@ std::string CanalCarpeta(const std::string& carpeta);
 std::string EscribePeticion(const PeticionPartida& p);
 std::optional<PeticionPartida> LeePeticion(const std::string& registro);
 
-// The running game hears requests on its folder's channel while the program runs; each is handed to
-// `llega` on the game's thread. False when it cannot listen (the game plays on without the channel).
-// An empty folder or no `llega` stops listening.
-bool EscuchaOtrasPartidas(const std::string& carpeta, std::function<void(const PeticionPartida&)> llega);
+// The running game hears requests on its folder's channel while `duenio` (the game window) lives;
+// each is handed to `llega` on the game's thread. False when it cannot listen (the game plays on without the
+// channel). An empty folder or no `llega` stops listening.
+bool EscuchaOtrasPartidas(const std::string& carpeta, QObject& duenio,
+                          std::function<void(const PeticionPartida&)> llega);
 // The second start: false when no game listens on that folder's channel.
 bool PideAPartidaEnCurso(const std::string& carpeta, const PeticionPartida& p);

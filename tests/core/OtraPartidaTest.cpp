@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QObject>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/OtraPartida.h"
 #include "platform/services/LocalChannel.h"
+#include "tests/controls/Input.h"
 #include "tests/core/Apoyo.h"
 
 namespace {
@@ -41,15 +42,6 @@ TEST(PeticionPartida, ARecordRoundTripsAndAnythingElseIsRefused) {
   for (const std::string& r : malas) EXPECT_FALSE(LeePeticion(r)) << r.substr(0, 40);
 }
 
-// Runs the event loop until `hecho` or 5 s.
-template <typename F>
-bool Espera(F hecho) {
-  QElapsedTimer t;
-  t.start();
-  while (!hecho() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return hecho();
-}
-
 class OtraPartidaTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,19 +49,21 @@ class OtraPartidaTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", runtime.ruta.c_str(), 1);
   }
   void TearDown() override {
-    EscuchaOtrasPartidas("", nullptr);  // no listener stays for the next test
+    EscuchaOtrasPartidas("", juego, nullptr);  // no listener stays for the next test
     if (antes_.empty())
       unsetenv("XDG_RUNTIME_DIR");
     else
       setenv("XDG_RUNTIME_DIR", antes_.c_str(), 1);
   }
   CarpetaTemporal runtime, carpeta, otra;
+  QObject juego;
   std::string antes_;
 };
 
 TEST_F(OtraPartidaTest, TheGameOfTheFolderHearsTheSecondStartAndNoOtherFolderDoes) {
   std::vector<PeticionPartida> oidas;
-  ASSERT_TRUE(EscuchaOtrasPartidas(carpeta.ruta, [&](const PeticionPartida& p) { oidas.push_back(p); }));
+  ASSERT_TRUE(
+      EscuchaOtrasPartidas(carpeta.ruta, juego, [&](const PeticionPartida& p) { oidas.push_back(p); }));
   EXPECT_EQ(CanalCarpeta(carpeta.ruta).rfind(runtime.ruta + "/voldrix/", 0), 0u)
       << CanalCarpeta(carpeta.ruta);
   EXPECT_NE(CanalCarpeta(carpeta.ruta), CanalCarpeta(otra.ruta));
@@ -78,7 +72,7 @@ TEST_F(OtraPartidaTest, TheGameOfTheFolderHearsTheSecondStartAndNoOtherFolderDoe
   EXPECT_FALSE(PideAPartidaEnCurso(otra.ruta, {"/a.bmp", ""})) << "no game plays on that folder";
   EXPECT_FALSE(PideAPartidaEnCurso(carpeta.ruta, {"relativa.bmp", ""})) << "not a request of ours";
   ASSERT_TRUE(PideAPartidaEnCurso(carpeta.ruta, {"/home/ana/FOTO.JPG", "ficha"}));
-  ASSERT_TRUE(Espera([&] { return !oidas.empty(); }));
+  ASSERT_TRUE(vxtest::RunUntil([&] { return !oidas.empty(); }));
   EXPECT_EQ(oidas[0].imagen, "/home/ana/FOTO.JPG");
   EXPECT_EQ(oidas[0].ficha, "ficha");
 
@@ -87,11 +81,15 @@ TEST_F(OtraPartidaTest, TheGameOfTheFolderHearsTheSecondStartAndNoOtherFolderDoe
   EXPECT_TRUE(vx::SendChannelRecord(canal, "rm -rf /"));
   EXPECT_FALSE(vx::SendChannelRecord(canal, std::string(vx::kChannelRecordMax + 1, 'a')));
   ASSERT_TRUE(PideAPartidaEnCurso(carpeta.ruta, {"", ""}));
-  ASSERT_TRUE(Espera([&] { return oidas.size() == 2; }));
+  ASSERT_TRUE(vxtest::RunUntil([&] { return oidas.size() == 2; }));
   EXPECT_EQ(oidas[1].imagen, "") << "the foreign record was dropped, the empty request came";
 
   // The game that ends takes its channel with it.
-  EscuchaOtrasPartidas("", nullptr);
+  {
+    QObject otroJuego;
+    ASSERT_TRUE(
+        EscuchaOtrasPartidas(carpeta.ruta, otroJuego, [&](const PeticionPartida& p) { oidas.push_back(p); }));
+  }
   EXPECT_FALSE(PideAPartidaEnCurso(carpeta.ruta, {"", ""}));
 }
 

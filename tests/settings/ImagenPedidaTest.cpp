@@ -3,7 +3,6 @@
 // picture waits for a modal window to close, or goes to the open settings dialog.
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -15,14 +14,6 @@
 #include "tests/settings/Dialogo.h"
 
 namespace {
-
-template <typename F>
-bool Espera(F hecho) {
-  QElapsedTimer t;
-  t.start();
-  while (!hecho() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return hecho();
-}
 
 class ImagenPedidaTest : public DialogoTest {
  protected:
@@ -74,7 +65,7 @@ class ImagenPedidaTest : public DialogoTest {
 
 TEST_F(ImagenPedidaTest, ADroppedPictureIsChosenInTheDialogAndRejectLeavesTheGameAsItWas) {
   ASSERT_TRUE(SueltaUrl(Url(foto)));
-  ASSERT_TRUE(Espera([&] { return !vistos.empty(); }));
+  ASSERT_TRUE(vxtest::RunUntil([&] { return !vistos.empty(); }));
   EXPECT_EQ(vistos[0].fichero, foto);
   EXPECT_EQ(vistos[0].carpeta, otra) << "its folder is listed";
   EXPECT_EQ(vistos[0].elegido, "FOTO.BMP") << "and the file chosen in it";
@@ -116,7 +107,7 @@ TEST_F(ImagenPedidaTest, WhatIsNoLocalPictureOrComesWhileTheGameIsBusyIsRefused)
   };
   EscribeFichero(otra + "/roto.jpg", "no soy una imagen");
   EXPECT_TRUE(SueltaUrl(Url(otra + "/roto.jpg")));
-  ASSERT_TRUE(Espera([&] { return !avisos.empty(); }));
+  ASSERT_TRUE(vxtest::RunUntil([&] { return !avisos.empty(); }));
   EXPECT_EQ(avisos, std::vector<std::string>{"Imagen no válida"});
   QCoreApplication::processEvents();
   EXPECT_TRUE(vistos.empty());
@@ -126,15 +117,14 @@ TEST_F(ImagenPedidaTest, ACarriedPictureWaitsForAModalWindowToClose) {
   std::size_t durante = 99;
   AlMostrarMensaje = [&](const std::string&, const std::string&, vx::Form& aviso) {
     PideImagen(*v, foto);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    vxtest::RunUntil([] { return false; }, 600);  // past two of its retries
     durante = vistos.size();
     aviso.closeForm();
   };
   MuestraMensaje("VOLDERIX", "Un aviso", 1, 1);
   EXPECT_EQ(durante, 0u) << "no dialog over the open notice";
-  ASSERT_TRUE(Espera([&] { return !vistos.empty(); })) << "the dialog opens once the notice is closed";
+  ASSERT_TRUE(vxtest::RunUntil([&] { return !vistos.empty(); }))
+      << "the dialog opens once the notice is closed";
   EXPECT_EQ(vistos[0].fichero, foto);
 }
 
@@ -150,9 +140,7 @@ TEST_F(ImagenPedidaTest, ACarriedPictureGoesToTheOpenSettingsDialog) {
   EXPECT_EQ(entregada, "FOTO.BMP " + foto);
   EXPECT_EQ(G.Ajustes.FicheroImagen, foto) << "accepted";
   EXPECT_TRUE(G.Tablero.RehacerPuzzle);
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  vxtest::RunUntil([] { return false; }, 600);
   EXPECT_EQ(vistos.size(), 1u) << "no second dialog follows";
 }
 
