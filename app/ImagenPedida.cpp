@@ -2,6 +2,7 @@
 // settings dialog.
 #include "app/ImagenPedida.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <utility>
 
@@ -24,8 +25,9 @@ std::string gPendiente;  // the picture waiting for a quiet moment
 void Atiende(Volderix& v);
 
 void Reintenta(Volderix& v) {
-  static QTimer* t = nullptr;
-  if (!t) {
+  static QPointer<QTimer> t;  // the game window's; a window made afresh (the tests') gets its own
+  if (!t || t->parent() != &v) {
+    delete t.data();
     t = new QTimer(&v);
     t->setSingleShot(true);
     t->setInterval(kReintentoMs);
