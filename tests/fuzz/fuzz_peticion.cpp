@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto p = LeePeticion(std::string(reinterpret_cast<const char*>(data), size));
   if (!p) return 0;
   if (!p->imagen.empty() && p->imagen[0] != '/') __builtin_trap();
-  if (p->imagen.find('\0') != std::string::npos || p->imagen.size() > 4095 || p->ficha.size() > 512) __builtin_trap();
+  if (p->imagen.find('\0') != std::string::npos || p->imagen.size() > 4095 || p->ficha.size() > 512)
+    __builtin_trap();
   const auto otra = LeePeticion(EscribePeticion(*p));
   if (!otra || otra->imagen != p->imagen || otra->ficha != p->ficha) __builtin_trap();
   return 0;

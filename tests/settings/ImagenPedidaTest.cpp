@@ -99,16 +99,22 @@ TEST_F(ImagenPedidaTest, WhatIsNoLocalPictureOrComesWhileTheGameIsBusyIsRefused)
   EXPECT_FALSE(tomadaConAviso) << "with a modal window open";
   QCoreApplication::processEvents();
   EXPECT_TRUE(vistos.empty());
-  // A drop taken, of a file that is no picture: told, and nothing opens.
+  // Drops taken, of a file that is no picture and of one no zoom brings within the limits: told,
+  // and nothing opens.
   std::vector<std::string> avisos;
-  AlMostrarMensaje = [&](const std::string& titulo, const std::string&, vx::Form& aviso) {
-    avisos.push_back(titulo);
+  AlMostrarMensaje = [&](const std::string& titulo, const std::string& texto, vx::Form& aviso) {
+    avisos.push_back(titulo + ": " + texto.substr(0, texto.find('\r')));
     aviso.closeForm();
   };
   EscribeFichero(otra + "/roto.jpg", "no soy una imagen");
-  EXPECT_TRUE(SueltaUrl(Url(otra + "/roto.jpg")));
-  ASSERT_TRUE(vxtest::RunUntil([&] { return !avisos.empty(); }));
-  EXPECT_EQ(avisos, std::vector<std::string>{"Imagen no válida"});
+  ASSERT_EQ(vx::SavePicture(vx::Surface(16, 16, 0x30A050), otra + "/diminuta.bmp"), 0);
+  for (const char* nombre : {"/roto.jpg", "/diminuta.bmp"}) {
+    EXPECT_TRUE(SueltaUrl(Url(otra + nombre))) << nombre;
+    QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(vxtest::RunUntil([&] { return avisos.size() == 2; }));
+  EXPECT_EQ(avisos[0], "Imagen no válida: No  se  puede  leer  la  imagen  que  acaba  de  seleccionar:");
+  EXPECT_EQ(avisos[1], "Imagen no válida: La  imagen  que  acaba  de  seleccionar  ( 16 x 16 pixels)");
   QCoreApplication::processEvents();
   EXPECT_TRUE(vistos.empty());
 }
