@@ -1,8 +1,6 @@
 // The command line: the game's options, the picture named, Qt's options passed over.
 #include "core/LineaOrdenes.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
