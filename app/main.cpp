@@ -1,5 +1,6 @@
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
 #include <optional>
+#include <string>
 
 #include "app/Arranque.h"
 #include "app/Ventana.h"
@@ -13,9 +14,10 @@
 int main(int argc, char** argv) {
   std::optional<vx::Application> app;
   std::optional<Volderix> volderix;
+  std::string imagen;
   try {
     const auto estado =
-        PasoArranque("leer la línea de órdenes", [&] { return AtiendeLineaOrdenes(argc, argv); });
+        PasoArranque("leer la línea de órdenes", [&] { return AtiendeLineaOrdenes(argc, argv, imagen); });
     if (estado) return *estado;
     // Without a display it ends the program here, with status 1.
     PasoArranque("abrir la pantalla", [&] { app.emplace(argc, argv); });
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
       PreparaSalida(*volderix);
     });
     // False: another game plays in this working folder. A step Form_Load leaves unnamed fails as this one.
-    if (!PasoArranque("arrancar el juego", [&] { return Form_Load(*volderix); })) return 1;
+    if (!PasoArranque("arrancar el juego", [&] { return Form_Load(*volderix, imagen); })) return 1;
   } catch (const FalloArranque& fallo) {
     return AvisaFalloArranque(fallo);  // before SesionEnCurso: no ending saves anything
   }

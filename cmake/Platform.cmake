@@ -35,4 +35,4 @@ target_include_directories(vx_controls PUBLIC ${VX_PLATFORM_TREE})
 # GuiPrivate: the window system's abilities are asked through Qt's platform integration.
 target_link_libraries(vx_controls PUBLIC vx_media Qt6::Widgets PRIVATE PkgConfig::XCB Qt6::GuiPrivate)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/controls/Application.cpp PROPERTIES
-  COMPILE_DEFINITIONS "VX_VERSION=\"${PROJECT_VERSION}\";VX_DESKTOP_ID=\"${VX_DESKTOP_ID}\"")
+  COMPILE_DEFINITIONS "VX_VERSION=\"${PROJECT_VERSION}\";VX_DESKTOP_ID=\"${VX_DESKTOP_ID}\";VX_BUGS=\"${VX_BUGS}\"")

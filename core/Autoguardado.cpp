@@ -57,14 +57,15 @@ void Autoguardado::escrito(unsigned entrega, int error) {
   if (!timer_.isActive()) timer_.start(static_cast<int>(kEntreEscriturasS * 1000));
 }
 
-namespace {
+bool JuegoEnMovimiento() {
+  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver;
+}
+
 // Inside a handler that lets events run (a sound, an animation step) the game is mid-way: not a
 // moment to save. So only the event loop's own dispatch, with no window open over the game, is quiet.
 bool JuegoOcupado() {
-  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver ||
-         QApplication::activeModalWidget() || vx::EventDepth() > 1;
+  return JuegoEnMovimiento() || QApplication::activeModalWidget() || vx::EventDepth() > 1;
 }
-}  // namespace
 
 Autoguardado& AutoguardadoJuego() {
   static Autoguardado a([] { return vx::MonotonicSeconds(); },

@@ -41,5 +41,9 @@ class Autoguardado {
 
 // The game's own, on the monotonic clock, writing with the session writer; created on first use.
 Autoguardado& AutoguardadoJuego();
+// A piece is dragged or dropping, or an animation runs.
+bool JuegoEnMovimiento();
+// That, or a modal window, or a handler letting events run: no moment to save, nor to open anything.
+bool JuegoOcupado();
 // Shorthand for the callers: AutoguardadoJuego().anotaCambio().
 void AnotaCambio();

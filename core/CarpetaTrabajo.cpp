@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 #include <vector>
 
 #include "core/DirTrabajo.h"
+#include "core/OtraPartida.h"
 #include "core/PuzzGbl.h"
 #include "core/TextosError.h"
 #include "dialogs/Mensajes.h"
@@ -90,6 +93,17 @@ std::string CausaCerrojo(vx::LockResult r, int causa) {
   return "error " + std::to_string(causa) + " del sistema";
 }
 
+// Told at once, on standard error too for a start from a terminal or a desktop's log; once the player
+// has read it, the running game comes to the front, so that it does not cover the notice. The
+// desktop's activation token goes with it where this notice has not spent it.
+void AvisaCarpetaEnUso(const std::string& imagen) {
+  const std::string texto = TextoCarpetaEnUso(G.Entorno.DirTrabajo);
+  std::fprintf(stderr, "voldrix: %s\n", texto.c_str());
+  MuestraMensaje("VOLDERIX", texto, 4, 1);
+  const char* ficha = std::getenv("XDG_ACTIVATION_TOKEN");
+  PideAPartidaEnCurso(G.Entorno.DirTrabajo, {imagen, ficha ? ficha : ""});
+}
+
 }  // namespace
 
 std::string ObtieneDirWindows() {
@@ -116,12 +130,12 @@ void CompruebaSiCD() {
   if (prueba != kSinAviso) gAvisoCambio = TextoCarpetaCambiada(origen, G.Entorno.DirTrabajo, prueba);
 }
 
-bool TomaCarpetaTrabajo() {
+bool TomaCarpetaTrabajo(const std::string& imagen) {
   if (gCerrojo >= 0) ::close(gCerrojo);
   int causa = 0;
   const vx::LockResult cerrojo = vx::HoldLock(EnDirTrabajo(kCerrojo), gCerrojo, &causa);
   if (cerrojo == vx::LockResult::Busy) {
-    MuestraMensaje("VOLDERIX", TextoCarpetaEnUso(G.Entorno.DirTrabajo), 4, 1);
+    AvisaCarpetaEnUso(imagen);
     return false;
   }
   // A lock the system refuses would let two games write one folder unseen: this one does not play.

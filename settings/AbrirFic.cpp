@@ -2,7 +2,9 @@
 #include "settings/AbrirFic.h"
 
 #include <QTimer>
+#include <utility>
 
+#include "platform/controls/Application.h"
 #include "settings/FormAbrirFic.h"
 
 namespace {
@@ -13,12 +15,22 @@ void DescartaAjustesAbiertos() {
   if (gAbierto) gAbierto->DevuelveCopia();
 }
 
+bool AbrirFicAbierto() { return gAbierto && gAbierto->isModalOpen(); }
+
+bool EntregaImagenAbrirFic(const std::string& ruta) {
+  if (!AbrirFicAbierto() || !gAbierto->Libre()) return false;
+  if (ImagenUtilizable(ruta)) gAbierto->EligeImagen(ruta);
+  return true;
+}
+
 void MuestraAbrirFic(Volderix& v) {
+  const std::string pedida = std::exchange(ImagenParaAbrirFic, {});
   if (SustitutoAbrirFic) {
     SustitutoAbrirFic(v);
     return;
   }
   AbrirFic dialogo(v);
+  dialogo.ImagenPedida = pedida;
   if (AlMostrarAbrirFic) {
     // Building the dialog may show notices, whose loops run timers before the dialog is on the screen.
     auto* espera = new QTimer(&dialogo);
@@ -30,6 +42,7 @@ void MuestraAbrirFic(Volderix& v) {
     espera->start(0);
   }
   gAbierto = &dialogo;
+  dialogo.ProfundidadAbierta = vx::EventDepth();
   dialogo.showModal();
   gAbierto = nullptr;
 }

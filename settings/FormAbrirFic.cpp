@@ -22,6 +22,7 @@
 #include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "play/Avisos.h"
+#include "settings/AbrirFic.h"
 #include "settings/Aspecto.h"
 #include "settings/ReglasAjustes.h"
 #include "support/PuzzBas.h"
@@ -116,6 +117,7 @@ void AbrirFic::Form_Load() {
   Cargando = kTrue;
   GuardaCopia();
   AbreNavegador();
+  if (!ImagenPedida.empty() && ImagenUtilizable(ImagenPedida)) EligeImagen(ImagenPedida);
   DibujaOpciones();
   CompruebaPistasAbrirfic();
   Cargando = kFalse;

@@ -92,6 +92,10 @@ class AbrirFic : public vx::Form {
   std::array<std::array<std::string, 4>, 4> EtiquetaSelector{};
   Contador ContadorFactor, ContadorVelocidad, ContadorZoom;
   bool ModoQueEs = false;  // the next click shows a help topic instead of acting
+  int ProfundidadAbierta = 0;
+  // A picture from outside, chosen while the dialog is built (ImagenParaAbrirFic): its notices then
+  // come before the dialog, as those of the first file's choice do.
+  std::string ImagenPedida;  // the event dispatch's depth where the dialog was opened
 
   // Lifecycle.
   void Form_Load();
@@ -109,6 +113,11 @@ class AbrirFic : public vx::Form {
   void File1_Click();
   void Bot_Portapapeles_Click();
   void CargaEnPicOrigin();
+  // Lists the picture's folder and chooses the picture in it as a click would; false when the
+  // browser does not list it.
+  bool EligeImagen(const std::string& ruta);
+  // Open with nothing over it and nothing held: a picture from outside may be chosen now.
+  bool Libre() const;
 
   // Options.
   void ImprimeTexto3D(vx::PictureBox& objeto, int x, int y, const std::string& texto);

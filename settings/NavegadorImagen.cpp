@@ -1,6 +1,8 @@
 // The image browser: drive, folder and file lists, the clipboard button, the preview, the zoom
 // proposal and the game's source picture rebuilt from the chosen file.
 #include <QListWidget>
+#include <filesystem>
+#include <utility>
 
 #include "core/AdmisionImagen.h"
 #include "core/DirTrabajo.h"
@@ -8,9 +10,12 @@
 #include "dialogs/Mensajes.h"
 #include "pieces/Cortado.h"
 #include "pieces/Medidas.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/PatternSet.h"
 #include "platform/media/Clipboard.h"
 #include "platform/media/Picture.h"
 #include "platform/media/PictureKinds.h"
+#include "platform/services/ErrorCodes.h"
 #include "platform/services/Files.h"
 #include "platform/services/Format.h"
 #include "settings/Aspecto.h"
@@ -188,6 +193,57 @@ void AbrirFic::File1_Click() {
     G.Tablero.ImagenValida = true;
   }
   UsaComprobar();
+}
+
+bool AbrirFic::EligeImagen(const std::string& ruta) {
+  const std::filesystem::path p(ruta);
+  const std::string carpeta = p.parent_path().string(), nombre = p.filename().string();
+  Drive1->setDrive(carpeta);
+  if (Dir1->setPath(carpeta) != vx::kErrNone) return false;
+  if (File1->path() != Dir1->path()) Dir1_Change();
+  File1->refresh();
+  for (int i = 0; i < File1->listCount(); ++i) {
+    if (File1->fileNameAt(i) != nombre) continue;
+    // A choice of the player's, with its sound and its zoom adapted, also while the dialog is built.
+    const Integer cargando = std::exchange(Cargando, kFalse);
+    SeleccionaFichero(i);
+    Cargando = cargando;
+    return true;
+  }
+  return false;
+}
+
+bool ImagenUtilizable(const std::string& ruta) {
+  const std::string nombre = std::filesystem::path(ruta).filename().string();
+  int W = 0, H = 0;
+  bool legible = false;
+  if (vx::MatchesPattern(nombre, kPatronImagenes)) {
+    vx::Surface leida;
+    legible = vx::LoadPicture(ruta, leida) == 0;
+    if (legible) {
+      W = leida.width();
+      H = leida.height();
+    } else {
+      // Too large for the decoder: refused for the size its header gives, as a chosen file is.
+      legible = vx::PictureSize(ruta, W, H) == 0 && !ZoomUtilizable(ZoomPropuesto(W, H), W, H);
+    }
+  }
+  if (legible && ZoomUtilizable(ZoomPropuesto(W, H), W, H)) return true;
+  vx::SetScreenPointer(vx::kPointerDefault);
+  TocaSonido(kSonidoAviso);
+  if (legible)
+    MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
+  else
+    MuestraMensaje("Imagen no válida", TextoImagenIlegible(ruta), 7, 1);
+  return false;
+}
+
+bool AbrirFic::Libre() const {
+  if (cerrado_ || !isModalOpen() || ModoQueEs || Pic_LugarBotones->isVisible()) return false;
+  for (const Contador* c : {&ContadorFactor, &ContadorVelocidad, &ContadorZoom})
+    if (c->repiteArriba || c->repiteAbajo) return false;
+  // Nothing over it, and no handler of its own letting events run (a held arrow, the demonstration).
+  return vx::WindowOnTop() == this && vx::EventDepth() <= ProfundidadAbierta + 1;
 }
 
 std::string AbrirFic::RutaEnNavegador(const std::string& nombre) const {

@@ -94,5 +94,6 @@ int EventDepth() { return depth; }
 
 const char* ProgramVersion() { return VX_VERSION; }
 const char* DesktopId() { return VX_DESKTOP_ID; }
+const char* ProgramBugAddress() { return VX_BUGS; }
 
 }  // namespace vx

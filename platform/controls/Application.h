@@ -21,5 +21,6 @@ int EventDepth();
 // The program's version, as the build names it, and the name of its desktop entry (without ".desktop").
 const char* ProgramVersion();
 const char* DesktopId();
+const char* ProgramBugAddress();  // where faults are reported
 
 }  // namespace vx

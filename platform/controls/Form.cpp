@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/EventMapping.h"
+#include "platform/controls/FileDrop.h"
 #include "platform/controls/FocusFrame.h"
 
 namespace vx {
@@ -28,7 +30,21 @@ namespace {
 QPointer<Form> gFullScreen;  // the game's window once shown
 }  // namespace
 
+// Wayland gives a client no say in where its top-level windows go; a popup it places itself.
 bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
+
+namespace {
+int gWithoutGrab = 0;
+
+// Qt makes a tool tip window a popup that takes no grab.
+Qt::WindowFlags FormFlags(QWidget* parent) {
+  if (!parent || !WindowSystemPlacesWindows()) return Qt::Window | Qt::FramelessWindowHint;
+  return (gWithoutGrab > 0 ? Qt::ToolTip : Qt::Popup) | Qt::FramelessWindowHint;
+}
+}  // namespace
+
+OpenWithoutGrab::OpenWithoutGrab() { ++gWithoutGrab; }
+OpenWithoutGrab::~OpenWithoutGrab() { --gWithoutGrab; }
 
 QWidget* WindowOnTop() {
   if (QWidget* w = QApplication::activePopupWidget()) return w;
@@ -36,10 +52,7 @@ QWidget* WindowOnTop() {
   return gFullScreen && gFullScreen->isVisible() ? gFullScreen.data() : nullptr;
 }
 
-Form::Form(QWidget* parent)
-    : QWidget(parent, parent && WindowSystemPlacesWindows() ? Qt::Popup | Qt::FramelessWindowHint
-                                                            : Qt::Window | Qt::FramelessWindowHint),
-      picture_(new PictureBox(this)) {
+Form::Form(QWidget* parent) : QWidget(parent, FormFlags(parent)), picture_(new PictureBox(this)) {
   ApplyClassicLook(*this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -223,6 +236,57 @@ bool Form::focusNextPrevChild(bool next) {
   live[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   FlushDrawing();
   return true;
+}
+
+void Form::acceptFileDrops(std::function<bool()> accepts, std::function<void(const std::string&)> dropped) {
+  acceptsDrop_ = std::move(accepts);
+  dropped_ = std::move(dropped);
+  setAcceptDrops(static_cast<bool>(dropped_));
+}
+
+bool Form::takesDrop(const QDropEvent& e) const {
+  return dropped_ && e.mimeData() && DroppedFile(*e.mimeData()) && (!acceptsDrop_ || acceptsDrop_());
+}
+
+void Form::dragEnterEvent(QDragEnterEvent* e) {
+  if (takesDrop(*e))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void Form::dragMoveEvent(QDragMoveEvent* e) {
+  if (takesDrop(*e))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void Form::dropEvent(QDropEvent* e) {
+  if (!takesDrop(*e)) {
+    e->ignore();
+    return;
+  }
+  const std::string file = *DroppedFile(*e->mimeData());
+  e->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, file] {
+    if (dropped_) dropped_(file);
+  });
+}
+
+void Form::bringToFront(const std::string& activationToken) {
+  // Qt's Wayland client hands the compositor this token with the next activation request.
+  if (!activationToken.empty()) qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
+  if (windowState() & Qt::WindowMinimized)
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  raise();
+  activateWindow();
+  // A modal window of its own (where it is no popup) stays above the form and takes the input.
+  QWidget* top = WindowOnTop();
+  if (top && top != this && top->isWindow() && top->windowType() != Qt::Popup) {
+    top->raise();
+    top->activateWindow();
+  }
 }
 
 void Form::closeEvent(QCloseEvent* e) {

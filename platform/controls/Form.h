@@ -2,6 +2,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/controls/EventMapping.h"
@@ -17,6 +18,19 @@ QWidget* WindowOnTop();
 // Wayland gives a client no say in where its top-level windows go; a popup it places itself.
 bool WindowSystemPlacesWindows();
 class FocusFrame;
+
+// While one lives, the forms made open without the input grab. Under Wayland a form over another is
+// a popup, and a popup that grabs the input needs a press or a key of the player's on its parent
+// just before; a form opened on a request from outside (a drop, a second start) has none, and the
+// compositor would close it at once. Without the grab it is shown; it takes the pointer's presses,
+// while the keys stay with the window that has the keyboard.
+class OpenWithoutGrab {
+ public:
+  OpenWithoutGrab();
+  ~OpenWithoutGrab();
+  OpenWithoutGrab(const OpenWithoutGrab&) = delete;
+  OpenWithoutGrab& operator=(const OpenWithoutGrab&) = delete;
+};
 
 // A top-level window. showModal() returns when the form closes; its caller waits inside the call.
 // The form has its own canvas under its controls, as the windows draw frames on themselves.
@@ -52,6 +66,14 @@ class Form : public QWidget {
   // by, positive to the right and down (see WheelPixels).
   std::function<void(int dx, int dy)> Wheel;
 
+  // Takes drops of one local file (see DroppedFile) while `accepts` says so; `dropped` gets the file's
+  // name once the drop has ended, so that what it opens does not hold the drag source waiting.
+  void acceptFileDrops(std::function<bool()> accepts, std::function<void(const std::string&)> dropped);
+  // Brings the window, and what is open over it, to the front and asks for the input focus: the
+  // window system may refuse (Wayland asks for the desktop's activation token, given here when
+  // another program passed one on; empty for none).
+  void bringToFront(const std::string& activationToken);
+
   // The controls Tab and Shift+Tab visit, in this order, passing over hidden and disabled ones; the
   // one with the focus is framed in `frameColour`, `frameGap` pixels out. A widget focused inside a
   // stop (a list in its wrapper, a cell of a grid) belongs to the nearest stop above it.
@@ -68,6 +90,9 @@ class Form : public QWidget {
   bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   class Loop;
@@ -80,7 +105,10 @@ class Form : public QWidget {
   WheelPixels wheel_;
   std::function<std::vector<QWidget*>()> stops_;
   FocusFrame* frame_ = nullptr;
+  std::function<bool()> acceptsDrop_;
+  std::function<void(const std::string&)> dropped_;
   std::vector<QWidget*> liveStops() const;
+  bool takesDrop(const QDropEvent& e) const;
 };
 
 }  // namespace vx

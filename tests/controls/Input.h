@@ -1,6 +1,7 @@
 // Test helpers: mouse and key input delivered as the window system would, through the window.
 #pragma once
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -48,6 +49,15 @@ inline void Key(QWidget& target, int key, Qt::KeyboardModifiers mods = Qt::NoMod
   QCoreApplication::sendEvent(&target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
   QCoreApplication::sendEvent(&target, &release);
+}
+
+// Runs the event loop until `done` holds or `ms` milliseconds have passed; whether it holds.
+template <typename F>
+bool RunUntil(F done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
 }
 
 // Shows a top-level widget and lets the window system expose it.

@@ -1,6 +1,7 @@
 # The command line without any display: --help and --version answer and exit 0, the version being the
-# build's one number (CMakeLists.txt); a start without a display, or with one that cannot be opened,
-# says so in one line and exits with status 1, not with Qt's abort.
+# build's one number (CMakeLists.txt) with the copyright and the licence; an unknown option is one line
+# on standard error and status 2, before any display is looked for; a start without a display, or
+# with one that cannot be opened, says so in one line and exits with status 1, not with Qt's abort.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 version=$(sed -n 's/^project(voldrix VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
@@ -28,12 +29,24 @@ expect() {  # expect <name> <status> <stdout lines, + for some> <stderr lines>
 
 run help -- --help
 expect help 0 + 0
-grep -q '^Uso: voldrix \[--help | --version\]$' "$VX_TMP/help.out" || vx_fail "--help: $(head -n 1 "$VX_TMP/help.out")"
+grep -q '^Uso: voldrix \[OPCIÓN\]\.\.\. \[IMAGEN\]$' "$VX_TMP/help.out" || vx_fail "--help: $(head -n 1 "$VX_TMP/help.out")"
 grep -q -- '--version' "$VX_TMP/help.out" || vx_fail "--help does not name --version"
+grep -q '^Informe de errores: <.*>$' "$VX_TMP/help.out" || vx_fail "--help does not say where to report a fault"
 
 run version -- --version
-expect version 0 1 0
-[[ "$(cat "$VX_TMP/version.out")" == "Volderix $version" ]] || vx_fail "--version printed '$(cat "$VX_TMP/version.out")', not 'Volderix $version'"
+expect version 0 5 0
+[[ "$(head -n 1 "$VX_TMP/version.out")" == "Volderix $version" ]] || vx_fail "--version printed '$(head -n 1 "$VX_TMP/version.out")', not 'Volderix $version'"
+grep -qx 'License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>' "$VX_TMP/version.out" ||
+  vx_fail "--version does not give the licence: $(cat "$VX_TMP/version.out")"
+
+# An unknown option, also with a picture named, and a second picture: status 2 and one line, where a
+# start would have said 1 for the missing display.
+run unknown -- --bogus FOTO.JPG
+run two_pictures -- A.JPG B.JPG
+for name in unknown two_pictures; do
+  expect "$name" 2 0 1
+  grep -q '^voldrix: .*voldrix --help' "$VX_TMP/$name.err" || vx_fail "$name: $(cat "$VX_TMP/$name.err")"
+done
 
 # No display at all, one that is named but not there, and Wayland asked for without a compositor.
 run no_display --

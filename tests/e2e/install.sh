@@ -40,8 +40,8 @@ man --warnings -l "$prefix/share/man/man6/voldrix.6" 2>"$VX_TMP/man.log" >/dev/n
 
 version=$(sed -n 's/^project(voldrix VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 [[ -n "$version" ]] || vx_fail "CMakeLists.txt names no project version"
-[[ "$(env -u DISPLAY "$prefix/bin/voldrix" --version)" == "Volderix $version" ]] ||
-  vx_fail "the installed game says '$(env -u DISPLAY "$prefix/bin/voldrix" --version)', not version $version"
+[[ "$(env -u DISPLAY "$prefix/bin/voldrix" --version | head -n 1)" == "Volderix $version" ]] ||
+  vx_fail "the installed game says '$(env -u DISPLAY "$prefix/bin/voldrix" --version | head -n 1)', not version $version"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml" ||
   vx_fail "the metainfo's release is not $version: $(grep '<release ' "$prefix/share/metainfo/es.volderix.Volderix.metainfo.xml")"
 

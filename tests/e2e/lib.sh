@@ -25,6 +25,7 @@ VX_XVFB_PID=""
 VX_WESTON_PID=""
 VX_WAYLAND=""             # weston's socket once vx_start_weston ran: the game is then its client
 VX_GAME_PID=""
+VX_GAME_ARGS=()           # arguments vx_launch gives the game
 VX_SHOTS=0
 VX_DIALOG=""               # the settings dialog vx_first_settings found
 
@@ -209,14 +210,15 @@ vx_wait_until() {
   done
 }
 
-# vx_launch [env assignments...]: starts the game from the private program folder in the background.
+# vx_launch [env assignments...]: starts the game from the private program folder in the background,
+# with the arguments of VX_GAME_ARGS.
 vx_launch() {
   [[ -n "${DISPLAY:-}" ]] || vx_fail "vx_launch before vx_start_xvfb"
   if [[ -n "$VX_WAYLAND" ]]; then
-    (cd "$VX_APP" && exec env -u DISPLAY WAYLAND_DISPLAY="$VX_WAYLAND" QT_QPA_PLATFORM=wayland "$@" "$VX_PROGRAM") \
+    (cd "$VX_APP" && exec env -u DISPLAY WAYLAND_DISPLAY="$VX_WAYLAND" QT_QPA_PLATFORM=wayland "$@" "$VX_PROGRAM" "${VX_GAME_ARGS[@]}") \
       >"$VX_TMP/game.log" 2>&1 &
   else
-    (cd "$VX_APP" && exec env "$@" "$VX_PROGRAM") >"$VX_TMP/game.log" 2>&1 &
+    (cd "$VX_APP" && exec env "$@" "$VX_PROGRAM" "${VX_GAME_ARGS[@]}") >"$VX_TMP/game.log" 2>&1 &
   fi
   VX_GAME_PID=$!
   vx_log "game started (pid $VX_GAME_PID)"

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The drops of drop_picture.sh with the game and the drag source as Wayland clients of weston's
+# desktop shell: the drag goes through the compositor's data device.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/drop_picture.sh"

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The picture named on the command line of open_picture.sh with the game as a Wayland client of
+# weston's desktop shell.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/open_picture.sh"
