@@ -217,7 +217,7 @@ bool ImagenUtilizable(const std::string& ruta) {
   const std::string nombre = std::filesystem::path(ruta).filename().string();
   int W = 0, H = 0;
   bool legible = false;
-  if (vx::MatchesPattern(nombre, kPatronImagenes)) {
+  if (vx::MatchesPattern(nombre, vx::PictureFilePattern())) {
     vx::Surface leida;
     legible = vx::LoadPicture(ruta, leida) == 0;
     if (legible) {

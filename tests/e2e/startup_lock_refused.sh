@@ -7,9 +7,8 @@ vx_start_xvfb
 
 mkdir "$VX_APP/VOLDRIX.LCK"
 before=$(cd "$VX_APP" && ls -l --time-style=full-iso && sha256sum VOLDRIX.INI VOLDRIX.HIS)
+# The working folder is decided before the splash: the notice is the game's first window.
 vx_launch
-vx_wait_window . 20 >/dev/null
-vx_key space
 vx_wait_window_of_size 400 231 30 >/dev/null
 vx_shot "$VX_TMP/shots/lock-refused.png" >/dev/null
 vx_key Return
