@@ -18,7 +18,10 @@ void ConectaVentana(Volderix& v) {
   v.BarraHor->Change = [&v] { BarraHor_Change(v); };
   v.BarraVer->Change = [&v] { BarraVer_Change(v); };
   v.Wheel = [&v](int dx, int dy) { DesplazaVistaPor(v, dx, dy); };
-  v.KeyDown = [&v](int tecla, int shift) { Vista_KeyDown(v, tecla, shift); };
+  v.KeyDown = [&v](int tecla, int shift) {
+    if (tecla == vx::kKeyEscape && CierraBotonesDerecho(v)) return;
+    Vista_KeyDown(v, tecla, shift);
+  };
   v.Pic_Muestra->MouseDown = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseDown(v, b, s, x, y); };
   v.Pic_Muestra->MouseMove = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseMove(v, b, s, x, y); };
   v.Pic_Muestra->MouseUp = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseUp(v, b, s, x, y); };
