@@ -3,8 +3,8 @@
 #include "platform/controls/InputHold.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>

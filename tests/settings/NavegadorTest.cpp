@@ -103,7 +103,9 @@ TEST_F(NavegadorTest, WithoutAPictureTheReadOutStaysEmpty) {
   Abre([&](AbrirFic& d) {
     const vx::Canvas& datos = d.Pic_DatosBmp->canvas();
     const vx::Canvas claro(datos.width(), datos.height(), 0x80FFFF);
-    auto vacia = [&] { return std::equal(claro.data(), claro.data() + claro.width() * claro.height(), datos.data()); };
+    auto vacia = [&] {
+      return std::equal(claro.data(), claro.data() + claro.width() * claro.height(), datos.data());
+    };
     EXPECT_TRUE(vacia()) << "on opening";
     d.FinContador(d.ContadorZoom);
     EXPECT_TRUE(vacia()) << "after the zoom spinner";
