@@ -1,6 +1,7 @@
 // Start-up of the game window: the load handler that is the whole start-up.
 #include "app/Arranque.h"
 
+#include "app/ModoVentana.h"
 #include "app/Sesion.h"
 #include "buttons/Botones.h"
 #include "core/CarpetaTrabajo.h"
@@ -39,7 +40,7 @@ bool Form_Load(Volderix& v) {
     DibujaBotonesSiempre(v);
     ActualizaToolTips(v);
   });
-  PasoArranque("mostrar la ventana del juego", [&v] { v.showFullScreenForm(); });
+  PasoArranque("mostrar la ventana del juego", [&v] { MuestraVentanaJuego(v); });
   PasoArranque("poner en marcha el cronómetro", [&v] {
     ColocaCrono(v);
     ArrancaCrono(v);
