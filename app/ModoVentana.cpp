@@ -60,7 +60,8 @@ void SigueTamanoVentana(Volderix& v) {
   DibujaBotonesSiempre(v);  // it pushes the chronometer left of it where they would meet
   vx::PictureBox& crono = *v.Pic_Cronome;
   const int altoVisible = v.BarraHor->top();
-  if (crono.top() + crono.height() > altoVisible) crono.moveTo(crono.left(), std::max(0, altoVisible - crono.height()));
+  if (crono.top() + crono.height() > altoVisible)
+    crono.moveTo(crono.left(), std::max(0, altoVisible - crono.height()));
   if (crono.left() < 0) crono.moveTo(0, crono.top());
   if (!v.Pic_BotonesDerecho->isHidden()) {
     Long x = v.Pic_BotonesDerecho->left(), y = v.Pic_BotonesDerecho->top();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window manager's close request (WM_DELETE_WINDOW to the game's window, as a close button sends
-# it) asks the exit question every time: on the quiet board once the start's autosave is on the disk,
-# and again with the machine busy. Each question is declined and the next request sent; the last one
+# it) asks the exit question every time: on the quiet board, several times over, and again with the
+# machine busy. Each question is declined and the next request sent; the last one
 # is accepted and the game ends with status 0. (weston sends no close request of its own to a window
 # without decorations: this journey is the X11 one.)
 source "$(dirname "$0")/lib.sh"
