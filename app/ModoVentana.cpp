@@ -17,11 +17,13 @@ namespace {
 constexpr int kAnchoMinimo = 640, kAltoMinimo = 480;
 constexpr int kReintentoMs = 100;
 
-// A piece in the air, an animation or a window over the game: the view is laid out again after it.
-bool EnMedio() {
-  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver ||
-         vx::EventDepth() > 1;
+// A piece in the air or an animation: the window keeps its mode and its layout meanwhile.
+bool PiezasEnMovimiento() {
+  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver;
 }
+
+// Also inside a handler that lets events run, or under a window over the game: laid out after it.
+bool EnMedio() { return PiezasEnMovimiento() || vx::EventDepth() > 1; }
 
 }  // namespace
 
@@ -41,6 +43,7 @@ void MuestraVentanaJuego(Volderix& v) {
 }
 
 void CambiaModoVentana(Volderix& v) {
+  if (PiezasEnMovimiento()) return;
   G.Ajustes.PantallaCompleta = !v.fullScreenMode();
   AnotaCambio();
   v.setFullScreenMode(G.Ajustes.PantallaCompleta);

@@ -8,13 +8,7 @@ source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 vx_start_xvfb
 
-N=3
-PIC_W=480 PIC_H=360
-W=$((PIC_W / N)) H=$((PIC_H / N))
-vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
-vx_session_one_away "$N" "$W" "$H" 700 500
-vx_start_game $((PIC_W)) 0 FFFFFF
-vx_settle start
+vx_start_one_away_game
 juego=$(vx_wait_window '^Volderix$')
 
 cierra() { python3 "$(dirname "$0")/wm_message.py" close "$juego" || vx_fail "the close request could not be sent"; }

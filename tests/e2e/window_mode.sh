@@ -10,12 +10,7 @@ vx_init "$@"
 vx_start_display
 
 N=3
-PIC_W=480 PIC_H=360
-W=$((PIC_W / N)) H=$((PIC_H / N))
-vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
-vx_session_one_away "$N" "$W" "$H" 700 500
-vx_start_game $((PIC_W)) 0 FFFFFF
-vx_settle full
+vx_start_one_away_game
 full=$SHOT
 # What stands at the window's edges in full screen: the bar (Barajar, Salir and the strip, 62 x 145
 # left of the vertical scroll bar) and the corner square between the two scroll bars.
@@ -67,7 +62,7 @@ if [[ ${VX_SERVER:-xvfb} == weston-kiosk ]]; then
   size_is "1024 768" || vx_fail "the kiosk shell's window is no longer full screen"
   vx_exit_by_keys
   # The request is kept for a desktop that honours it; the kiosk starts the game full screen again.
-  vx_start_game $((PIC_W)) 0 FFFFFF
+  vx_start_game 480 0 FFFFFF
   vx_settle kiosk_restarted
   size_is "1024 768" || vx_fail "the kiosk shell's second start is not full screen"
   diff=$(vx_screen_diff "$SHOT" "$full" 0 0)
