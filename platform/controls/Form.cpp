@@ -89,14 +89,14 @@ void Form::showFullScreenForm() {
 
 void Form::setFullScreenMode(bool fullScreen) {
   if (fullScreen == fullScreenMode() && isVisible()) return;
-  // A Wayland compositor keeps a toplevel's state to itself once mapped (and Qt its full-screen
-  // size): the window is shown afresh in the new mode, as at the start.
-  if (isVisible() && WindowSystemPlacesWindows()) hide();
   if (fullScreen) {
     if (isVisible()) normalGeometry_ = geometry();
     showFullScreenForm();
     return;
   }
+  // Out of full screen a Wayland compositor gives the window back the size it had before, the
+  // screen's: it is shown afresh as a window of its own, with the size it takes here.
+  if (isVisible() && WindowSystemPlacesWindows()) hide();
   if (!isVisible()) runLoad();
   gFullScreen = this;
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -176,6 +176,8 @@ void Form::showEvent(QShowEvent* e) {
   runLoad();
   activatedSinceShow_ = false;
   QWidget::showEvent(e);
+  // A size given while hidden (a window shown afresh in another mode) is news only now.
+  if (Resize) Resize();
 }
 
 void Form::changeEvent(QEvent* e) {

@@ -48,7 +48,7 @@ class Form : public QWidget {
 
   std::function<void()> Load;      // once, before the form is first shown
   std::function<void()> Activate;  // each time it becomes the active window
-  std::function<void()> Resize;    // its size changed, by the game or by the window system
+  std::function<void()> Resize;    // its size changed, by the game or the window system, or it was shown
   // Full screen on or off, whoever asked (F11, the window manager, a compositor that insists).
   std::function<void(bool fullScreen)> WindowMode;
   KeyHandler KeyPress;

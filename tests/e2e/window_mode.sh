@@ -21,27 +21,31 @@ game() { vx_wait_window '^Volderix$'; }
 size_is_not() { [[ "$(vx_window_geometry "$(game)" | cut -d' ' -f3,4)" != "$1" ]]; }
 size_is() { [[ "$(vx_window_geometry "$(game)" | cut -d' ' -f3,4)" == "$1" ]]; }
 
+# The game's own part of its window: under weston's desktop shell, Qt draws its decoration around
+# it, a title bar of 30 pixels and a border of 3 (Qt's bradient decoration).
+content() {
+  local x y w h
+  read -r x y w h < <(vx_window_geometry "$(game)")
+  if [[ -n "$VX_WAYLAND" ]]; then echo "$((x + 3)) $((y + 30)) $((w - 6)) $((h - 33))"; else echo "$x $y $w $h"; fi
+}
+
 # The edges of the window show what full screen showed at the screen's edges (the game lays itself
 # out again once the window system has told it the new size: polled).
 edges_follow() {
   local x y w h shot
-  read -r x y w h < <(vx_window_geometry "$(game)")
+  read -r x y w h < <(content)
   shot=$(vx_shot "$VX_TMP/edges.png")
   (($(vx_region_diff "$shot" $((x + w - 78)) "$y" "$VX_TMP/bar.png") == 0)) &&
     (($(vx_region_diff "$shot" $((x + w - 16)) $((y + h - 16)) "$VX_TMP/corner.png") == 0))
 }
 expect_edges() {
-  # weston's desktop shell shows the window with Qt's own decoration around it, whose size is Qt's:
-  # there the window is only looked at (screenshots) and must not be full screen.
-  if [[ -n "$VX_WAYLAND" ]]; then
-    vx_settle "$1"
-    size_is_not "1024 768" || vx_fail "$1: the window is full screen"
-    vx_log "$1: $(vx_window_geometry "$(game)"), a window of its own"
-    return
-  fi
-  vx_wait_until 10 edges_follow || { vx_shot "$VX_TMP/shots/$1.png" >/dev/null; vx_fail "$1: the bars are not at the window's edges"; }
+  size_is_not "1024 768" || vx_fail "$1: the window is full screen"
+  vx_wait_until 10 edges_follow || {
+    vx_shot "$VX_TMP/shots/$1.png" >/dev/null
+    vx_fail "$1: the bars are not at the window's edges"
+  }
   vx_settle "$1"
-  vx_log "$1: $(vx_window_geometry "$(game)"), the bars at its edges"
+  vx_log "$1: $(content), the bars at its edges"
 }
 
 # weston gives the keys to the window last clicked, which a new window of its own is not yet:
