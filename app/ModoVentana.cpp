@@ -71,6 +71,5 @@ void SigueTamanoVentana(Volderix& v) {
     Long x = v.Pic_BotonesDerecho->left(), y = v.Pic_BotonesDerecho->top();
     DibujaBotonesDerecho(v, x, y);  // pulled back inside the view where it no longer fits
   }
-  v.update();          // the whole window anew: a window shown afresh may have shown a frame of before
   vx::FlushDrawing();  // also when a timer, not the window's event, brought the new size
 }

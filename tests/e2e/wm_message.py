@@ -2,7 +2,6 @@
 """What a window manager sends a window, for the journeys that run without one (plain Xvfb).
 
   wm_message.py close <window id>   WM_PROTOCOLS / WM_DELETE_WINDOW, as a window's close button does
-  wm_message.py state <window id>   the window's _NET_WM_STATE atoms, one a line
 
 Only libX11 through ctypes: no package beyond python3.
 """
@@ -29,7 +28,7 @@ class Event(ctypes.Union):
 
 
 def main(argv):
-    if len(argv) != 3 or argv[1] not in ("close", "state"):
+    if len(argv) != 3 or argv[1] != "close":
         sys.stderr.write(__doc__)
         return 2
     x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
@@ -38,45 +37,24 @@ def main(argv):
     x.XInternAtom.restype = ctypes.c_ulong
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-    x.XGetAtomName.restype = ctypes.c_void_p
-    x.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x.XFree.argtypes = [ctypes.c_void_p]
     x.XFlush.argtypes = [ctypes.c_void_p]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    x.XGetWindowProperty.argtypes = [
-        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
-        ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
-        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
     dpy = x.XOpenDisplay(None)
     if not dpy:
         sys.stderr.write("wm_message.py: no display\n")
         return 1
     window = int(argv[2], 0)
-    if argv[1] == "close":
-        ev = Event()
-        ev.xclient.type = 33  # ClientMessage
-        ev.xclient.window = window
-        ev.xclient.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
-        ev.xclient.format = 32
-        ev.xclient.l[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-        ev.xclient.l[1] = 0  # CurrentTime
-        if not x.XSendEvent(dpy, window, 0, 0, ctypes.byref(ev)):
-            return 1
-    else:
-        kind, fmt = ctypes.c_ulong(), ctypes.c_int()
-        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-        prop = x.XInternAtom(dpy, b"_NET_WM_STATE", 0)
-        if x.XGetWindowProperty(dpy, window, prop, 0, 64, 0, 4, ctypes.byref(kind), ctypes.byref(fmt),
-                                ctypes.byref(count), ctypes.byref(after), ctypes.byref(data)) == 0 and data:
-            atoms = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))
-            for i in range(count.value):
-                name = x.XGetAtomName(dpy, atoms[i])
-                print(ctypes.cast(name, ctypes.c_char_p).value.decode())
-                x.XFree(name)
-            x.XFree(data)
+    ev = Event()
+    ev.xclient.type = 33  # ClientMessage
+    ev.xclient.window = window
+    ev.xclient.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    ev.xclient.format = 32
+    ev.xclient.l[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    ev.xclient.l[1] = 0  # CurrentTime
+    sent = x.XSendEvent(dpy, window, 0, 0, ctypes.byref(ev))
     x.XFlush(dpy)
     x.XCloseDisplay(dpy)
-    return 0
+    return 0 if sent else 1
 
 
 if __name__ == "__main__":
