@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ImagenPedida.h"
+#include "app/ModoVentana.h"
 #include "app/Sesion.h"
 #include "buttons/Botones.h"
 #include "core/CarpetaTrabajo.h"
@@ -52,7 +53,7 @@ bool Form_Load(Volderix& v, const std::string& imagen) {
     DibujaBotonesSiempre(v);
     ActualizaToolTips(v);
   });
-  PasoArranque("mostrar la ventana del juego", [&v] { v.showFullScreenForm(); });
+  PasoArranque("mostrar la ventana del juego", [&v] { MuestraVentanaJuego(v); });
   PasoArranque("poner en marcha el cronómetro", [&v] {
     ColocaCrono(v);
     ArrancaCrono(v);

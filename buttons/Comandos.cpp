@@ -282,6 +282,13 @@ void PreparaSalida(Volderix& v) {
   PreparaSalidaSegura(v, [&v] { PulsaBoton(v, kComandoSalir); });
 }
 
+bool CierraBotonesDerecho(Volderix& v) {
+  if (v.Pic_BotonesDerecho->isHidden()) return false;
+  v.Pic_BotonesDerecho->hide();
+  Pic_Trabajo_Paint(v);  // what the bar covered comes back
+  return true;
+}
+
 void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
   v.Pic_BotonesDerecho->hide();
   TocaSonido(kSonidoBoton);
@@ -289,8 +296,7 @@ void Pic_BotonSiempre_MouseDown(Volderix& v, int c) {
 }
 
 void Pic_BotonDerecho_MouseDown(Volderix& v, int c) {
-  v.Pic_BotonesDerecho->hide();
-  Pic_Trabajo_Paint(v);  // what the bar covered comes back
+  CierraBotonesDerecho(v);
   TocaSonido(kSonidoBoton);
   PulsaBoton(v, static_cast<Integer>(c));
 }

@@ -14,6 +14,8 @@ void PreparaSalida(Volderix& v);
 // A press on the button of command c of either bar.
 void Pic_BotonSiempre_MouseDown(Volderix& v, int c);
 void Pic_BotonDerecho_MouseDown(Volderix& v, int c);
+// Escape: the pop-up bar goes, and the work area it covered comes back. False when it was not shown.
+bool CierraBotonesDerecho(Volderix& v);
 
 struct Aviso;
 // What play tells the commands: a press that ends the placed-pieces display, a completed game.

@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kFichero = "VOLDRIX.INI";
 constexpr const char* kFicheroDanado = "VOLDRIX.INI.bad";
+constexpr const char* kClavePantalla = "PantallaCompleta";  // names the line of the window mode
 // No item of the file is longer than a path the system allows: a longer one is damage.
 constexpr std::size_t kMaxElemento = PATH_MAX - 1;
 
@@ -70,6 +71,11 @@ void EscribeFichero(vx::RecordWriter& w) {
     w.writeInt(hay ? G.Tablero.Orden[i] : 0);
     w.endLine();
   }
+  // Without pieces the file ends after its settings, as a session that holds no game yet.
+  if (G.Ajustes.NroPiezas < 1) return;
+  w.writeString(kClavePantalla);
+  w.writeBool(G.Ajustes.PantallaCompleta);
+  w.endLine();
 }
 
 // A box that crosses the right or the bottom border line of the puzzle area.
@@ -313,6 +319,17 @@ void GrabaFicheroIni() {
                  3, 1);
 }
 
+namespace {
+// The line after the pieces, which files of older versions do not have: full screen without it.
+bool LeePantallaCompleta(vx::RecordReader& r, const PiezasSesion& p) {
+  std::string clave;
+  bool completa = true;
+  if (!p.Legibles || r.readString(clave) != 0 || clave != kClavePantalla || r.readBool(completa) != 0)
+    return true;
+  return completa;
+}
+}  // namespace
+
 SesionLeida CargaFicheroIni() {
   EsperaFicheroIni();
   vx::ChangeFolder(G.Entorno.DirTrabajo);
@@ -343,5 +360,6 @@ SesionLeida CargaFicheroIni() {
   // As many lines as the cut of these settings will have pieces.
   const AjustesJuego& a = leida.Datos.Ajustes;
   leida.Piezas = LeePiezasSesion(r, NroPiezasDe(a.PiezasLado, DoblesDe(a.TipoPieza)));
+  leida.Datos.Ajustes.PantallaCompleta = LeePantallaCompleta(r, leida.Piezas);
   return leida;
 }

@@ -54,6 +54,9 @@ struct AjustesJuego {
   std::string NombreJugador;  // always 9 characters once set
   std::array<bool, 12> BotonSiempre{};
   std::array<bool, 12> BotonDerecho{};
+  // Full screen (the default) or a window of its own (F11); kept after the pieces, where a reader
+  // of an older version stops.
+  bool PantallaCompleta = true;
 };
 
 // The board: the measures of the cut, every piece and its stacking order, and the game on it.

@@ -119,6 +119,7 @@ void Barajar(Volderix& v) {
     ReiniciaCrono(v);
     v.Pic_Cronome->canvas().cls();  // the time and the segments go; ArrancaCrono draws the segments again
     ArrancaCrono(v);
+    MuestraTiempo(v);  // the new game's 0:00:00 at once
   }
   RecuentaColocadas(v);
 }

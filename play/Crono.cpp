@@ -98,6 +98,7 @@ void ColocaCrono(Volderix& v) {
   PictureBox& crono = *v.Pic_Cronome;
   crono.moveTo(v.Pic_BotonesSiempre->left() - crono.width(), crono.top());
   crono.setVisible(G.Ajustes.Cronometro != 2);
+  MuestraTiempo(v);  // the restored count shows from the start, not from the first tick
 }
 
 void ArrancaCrono(Volderix& v) {

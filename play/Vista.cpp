@@ -43,22 +43,27 @@ Rect RectMuestra(const Volderix& v) {
   return {m.left(), m.top(), m.left() + m.width(), m.top() + m.height()};
 }
 
-}  // namespace
-
-void DisponeVista(Volderix& v) {
+// The bars along the window's right and bottom edges, and the view between them.
+void ColocaBarras(Volderix& v) {
   ScrollBar& hor = *v.BarraHor;
   ScrollBar& ver = *v.BarraVer;
-
   hor.moveTo(0, G.Entorno.AltoPantalla - hor.height());
   hor.setSize(G.Entorno.AnchoPantalla - ver.width(), hor.height());
   ver.moveTo(G.Entorno.AnchoPantalla - ver.width(), 0);
   ver.setSize(ver.width(), G.Entorno.AltoPantalla - hor.height());
   v.Pic_Cuadrito->moveTo(ver.left(), hor.top());
+  v.Vista_Trabajo->moveTo(0, 0);
+  v.Vista_Trabajo->setSize(ver.left(), hor.top());
+}
 
+}  // namespace
+
+void DisponeVista(Volderix& v) {
+  ScrollBar& hor = *v.BarraHor;
+  ScrollBar& ver = *v.BarraVer;
+  ColocaBarras(v);
   const int anchoVisible = ver.left();
   const int altoVisible = hor.top();
-  v.Vista_Trabajo->moveTo(0, 0);
-  v.Vista_Trabajo->setSize(anchoVisible, altoVisible);
   const int necesarioX = G.Tablero.AnchoPuzzle + kHolgura;
   const int necesarioY = G.Tablero.AltoPuzzle + kHolgura;
   AjustaRecorrido(hor, necesarioX, anchoVisible);
@@ -195,4 +200,26 @@ void Pic_Muestra_MouseUp(Volderix& v, int button, int /*shift*/, int /*x*/, int 
 
   muestra.moveTo(G.Arrastre.MarcoX, G.Arrastre.MarcoY);
   muestra.setPointer(kPointerDefault);
+}
+
+void SigueTamanoVista(Volderix& v) {
+  ScrollBar& hor = *v.BarraHor;
+  ScrollBar& ver = *v.BarraVer;
+  const int hv = hor.value(), vv = ver.value();
+  ColocaBarras(v);
+  // The work area grows where the view outgrew it; it never shrinks under pieces thrown on it.
+  PictureBox& trabajo = *v.Pic_Trabajo;
+  const int ancho = std::max(trabajo.width(), ver.left()), alto = std::max(trabajo.height(), hor.top());
+  if (ancho != trabajo.width() || alto != trabajo.height()) {
+    trabajo.setSize(ancho, alto);
+    v.Pic_Imagen.resize(ancho, alto, v.Pic_Imagen.backColor);
+    trabajo.refresh();
+  }
+  AjustaRecorrido(hor, ancho, ver.left());
+  AjustaRecorrido(ver, alto, hor.top());
+  // The view keeps its place where the new range allows it.
+  hor.setValue(std::min(hv, hor.max()));
+  ver.setValue(std::min(vv, ver.max()));
+  BarraHor_Change(v);
+  BarraVer_Change(v);
 }

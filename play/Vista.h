@@ -4,6 +4,8 @@
 class Volderix;
 
 void DisponeVista(Volderix& v);  // lays the view out for the puzzle size just measured
+// The window's size changed (G.Entorno.AnchoPantalla, AltoPantalla): the bars and the view follow.
+void SigueTamanoVista(Volderix& v);
 void BarraHor_Change(Volderix& v);
 void BarraVer_Change(Volderix& v);
 // The view moved by (dx, dy) pixels, not beyond the bars' ends, through the bars' values: the

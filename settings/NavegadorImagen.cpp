@@ -297,6 +297,11 @@ void AbrirFic::CargaEnPicOrigin() {
   }
   vx::Canvas& datos = Pic_DatosBmp->canvas();
   datos.cls();
+  // Without an admitted picture the source is the blank stand-in, whose size is nobody's.
+  if (!G.Tablero.ImagenValida || W <= 0 || H <= 0) {
+    Pic_DatosBmp->refresh();
+    return;
+  }
   datos.currentX = 3;
   datos.currentY = 13;
   datos.print("Ancho: " + vx::FormatNumber(v.Pic_Origin.width(), "###0"));

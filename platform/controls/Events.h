@@ -25,6 +25,7 @@ enum KeyCode : int {
   kKeyDown = 40,
   kKeyF1 = 112,
   kKeyF4 = 115,
+  kKeyF11 = 122,
 };
 
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;

@@ -89,9 +89,40 @@ void Form::coverScreen() {
 
 void Form::showFullScreenForm() {
   runLoad();
+  // Decorated when it is a window of its own; full screen, the window system shows none.
+  if (!isVisible()) setWindowFlag(Qt::FramelessWindowHint, false);
   coverScreen();
   gFullScreen = this;
   showFullScreen();
+  raise();
+  activateWindow();
+  FlushDrawing();
+}
+
+void Form::setFullScreenMode(bool fullScreen) {
+  if (fullScreen == fullScreenMode() && isVisible()) return;
+  if (fullScreen) {
+    if (isVisible()) normalGeometry_ = geometry();
+    showFullScreenForm();
+    return;
+  }
+  // Out of full screen a Wayland compositor gives the window back the size it had before, the
+  // screen's: it is shown afresh as a window of its own, with the size it takes here.
+  if (isVisible() && WindowSystemPlacesWindows()) hide();
+  if (!isVisible()) runLoad();
+  gFullScreen = this;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (normalGeometry_.isEmpty() && screen) {
+    // A first window of its own: four fifths of the desktop, in its middle.
+    const QRect free = screen->availableGeometry();
+    const QSize size(std::max(minimumWidth(), free.width() * 4 / 5),
+                     std::max(minimumHeight(), free.height() * 4 / 5));
+    normalGeometry_ = QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size);
+  }
+  if (!isVisible()) setWindowFlag(Qt::FramelessWindowHint, false);
+  setWindowState(windowState() & ~Qt::WindowFullScreen);
+  if (!normalGeometry_.isEmpty()) setGeometry(normalGeometry_);
+  showNormal();
   raise();
   activateWindow();
   FlushDrawing();
@@ -149,17 +180,26 @@ void Form::setSize(int width, int height) {
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   picture_->setSize(width(), height());
+  if (Resize) Resize();
+  FlushDrawing();
 }
 
 void Form::showEvent(QShowEvent* e) {
   runLoad();
   activatedSinceShow_ = false;
   QWidget::showEvent(e);
+  // A size given while hidden (a window shown afresh in another mode) is news only now.
+  if (Resize) Resize();
 }
 
 void Form::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) activate();
+  if (e->type() == QEvent::WindowStateChange && WindowMode) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+    const bool was = (change->oldState() & Qt::WindowFullScreen) != 0;
+    if (was != fullScreenMode()) WindowMode(fullScreenMode());
+  }
 }
 
 void Form::activate() {

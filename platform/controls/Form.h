@@ -44,6 +44,10 @@ class Form : public QWidget {
   ~Form() override;
   void showFullScreenForm();
   void coverScreen();  // full screen once shown, its size and place the screen's meanwhile
+  // The game's window: full screen, or a normal window of its own that the player may resize (its
+  // last place and size kept for the run). The window system may change it too (WindowMode).
+  void setFullScreenMode(bool fullScreen);
+  bool fullScreenMode() const { return (windowState() & Qt::WindowFullScreen) != 0; }
   void showModal();
   void closeForm();
   void centreOnScreen();
@@ -60,6 +64,9 @@ class Form : public QWidget {
 
   std::function<void()> Load;      // once, before the form is first shown
   std::function<void()> Activate;  // each time it becomes the active window
+  std::function<void()> Resize;    // its size changed, by the game or the window system, or it was shown
+  // Full screen on or off, whoever asked (F11, the window manager, a compositor that insists).
+  std::function<void(bool fullScreen)> WindowMode;
   KeyHandler KeyPress;
   KeyDownHandler KeyDown;
   // The wheel or the touchpad over the form or a control that does not take it: pixels to scroll
@@ -101,6 +108,7 @@ class Form : public QWidget {
   Loop* loop_ = nullptr;
   bool loaded_ = false;
   bool activatedSinceShow_ = false;
+  QRect normalGeometry_;  // where the window of its own was last
   PictureBox* picture_;
   WheelPixels wheel_;
   std::function<std::vector<QWidget*>()> stops_;

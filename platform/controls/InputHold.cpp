@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
@@ -75,15 +76,36 @@ class Holder : public QObject {
   }
 };
 
+bool holding = false;
+bool handOverPosted = false;
+
+// Held input never waits for a DoEvents that may not come (an animation that ends without one, a
+// close request held in its last frame): the event loop hands it over too, once nothing holds it.
+void PostHandOver(QCoreApplication* app) {
+  if (handOverPosted || HeldEvents().empty()) return;
+  handOverPosted = true;
+  QMetaObject::invokeMethod(
+      app,
+      [] {
+        handOverPosted = false;
+        // Inside the next look for input it is posted again when that look ends.
+        if (!holding) DeliverHeldInput();
+      },
+      Qt::QueuedConnection);
+}
+
 }  // namespace
 
 bool InputWaiting() {
   if (QCoreApplication* app = QCoreApplication::instance()) {
     Holder holder;
     app->installEventFilter(&holder);
+    holding = true;
     // Not the socket notifiers: an ending asked by a signal waits for the game's own event round.
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    holding = false;
     app->removeEventFilter(&holder);
+    PostHandOver(app);
   }
   return !HeldEvents().empty();
 }

@@ -8,7 +8,7 @@ namespace vx {
 // the mouse, key and close events that arrive meanwhile; true when input is being held.
 bool InputWaiting();
 // Hands the held input to its receivers, oldest first, as if it had just arrived. DoEvents does it
-// before it lets the other events run.
+// before it lets the other events run, and the event loop when it next runs outside a look for input.
 void DeliverHeldInput();
 
 }  // namespace vx

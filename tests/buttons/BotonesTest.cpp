@@ -17,6 +17,7 @@
 #include "play/Resolver.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
+#include "tests/controls/Input.h"
 #include "tests/pieces/Puzzle.h"
 
 using namespace vx;
@@ -345,6 +346,27 @@ TEST_F(Botones, PressPlaysSoundAndHidesThePopUpBar) {
     EXPECT_EQ(DatosSonido, LoadSoundResource(kSonidoBoton));
     EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoTutor]);
   }
+}
+
+// Escape closes the pop-up bar and brings back the work area under it; with no bar shown it is the
+// view's key as before, and the keys that scroll the view leave the bar where it is.
+TEST_F(Botones, EscapeClosesThePopUpBar) {
+  Corta(640, 480, 4, 0);
+  G.Ajustes.BotonDerecho = {};
+  G.Ajustes.BotonDerecho[kComandoBarajar] = true;
+  G.Ajustes.BotonDerecho[kComandoSalir] = true;
+  Long x = 100, y = 100;
+  DibujaBotonesDerecho(*v, x, y);
+  ASSERT_FALSE(v->Pic_BotonesDerecho->isHidden());
+  v->Pic_Trabajo->canvas().cls();  // what the bar covered, to be painted back
+  vxtest::Key(*v, Qt::Key_Down);
+  EXPECT_FALSE(v->Pic_BotonesDerecho->isHidden()) << "a key of the view is not the bar's";
+  vxtest::Key(*v, Qt::Key_Escape);
+  EXPECT_TRUE(v->Pic_BotonesDerecho->isHidden());
+  EXPECT_TRUE(Iguales(v->Pic_Trabajo->canvas(), v->Pic_Imagen)) << "the work area under the bar came back";
+  EXPECT_FALSE(G.Tablero.BotonPulsado[kComandoSalir]) << "Escape runs no command";
+  vxtest::Key(*v, Qt::Key_Escape);
+  EXPECT_TRUE(v->Pic_BotonesDerecho->isHidden());
 }
 
 // The bars follow what play tells them: the strip after the shuffle and after each piece the solve

@@ -1,6 +1,7 @@
 // Picture boxes: mouse events in the box's own pixels, capture, and drawing reaching the screen.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QPaintEvent>
 #include <QTimer>
 #include <cstdlib>
@@ -342,4 +343,33 @@ TEST_F(PictureBoxTest, InputWaitingHoldsInputUntilTheNextDoEvents) {
       {'d', kLeftButton, 0, 10, 15}, {'m', kLeftButton, 0, 20, 25}, {'u', kLeftButton, 0, 20, 25}};
   EXPECT_EQ(calls, expected);
   EXPECT_FALSE(InputWaiting());
+}
+
+// A close request held in an animation's last look for input, with no DoEvents after it, still
+// reaches its window as soon as the event loop runs: nothing held is ever lost.
+TEST_F(PictureBoxTest, HeldInputReachesItsWindowWithoutADoEvents) {
+  struct Closes : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close) {
+        ++n;
+        e->ignore();
+        return true;
+      }
+      return false;
+    }
+  } closes;
+  form.installEventFilter(&closes);
+  bool sent = false;
+  QTimer::singleShot(0, [&] {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(&form, &e);
+    sent = true;
+  });
+  for (int i = 0; i < 10 && !sent; ++i) InputWaiting();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(closes.n, 0) << "held while the animation looks for input";
+  for (int i = 0; i < 100 && closes.n == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(closes.n, 1) << "the held close request was never handed over";
+  form.removeEventFilter(&closes);
 }

@@ -170,9 +170,50 @@ TEST_F(FicheroIniTest, SessionOfAnEightByEightGameRestoresAndWritesBackUnchanged
     EXPECT_EQ(G.Tablero.Orden[i], p.orden) << i;
   }
 
+  EXPECT_TRUE(G.Ajustes.PantallaCompleta) << "a file of an older version plays full screen";
+
+  // Its lines come back unchanged, for a reader of an older version too; the window mode follows them.
   fs::remove(carpeta / "VOLDRIX.INI");
   GrabaFicheroIni();
-  EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI"), texto);
+  EXPECT_EQ(LeeFichero(carpeta / "VOLDRIX.INI"), texto + "\"PantallaCompleta\",#TRUE#\r\n");
+}
+
+// The window mode after the piece lines: read where it is whole, full screen otherwise, and nothing
+// else of the session changes with it; the window's mode written comes back at the next start.
+TEST_F(FicheroIniTest, TheWindowModeAfterThePiecesRoundTripsAndOlderFilesPlayFullScreen) {
+  Avisos avisos;
+  const struct {
+    const char* cola;
+    bool completa;
+  } casos[] = {
+      {"", true},
+      {"\"PantallaCompleta\",#FALSE#\r\n", false},
+      {"\"PantallaCompleta\",#TRUE#\r\n", true},
+      {"\"PantallaCompleta\",#FALSE#", false},  // no line end: written by hand
+      {"\"OtraCosa\",#FALSE#\r\n", true},
+      {"\"PantallaCompleta\",7\r\n", true},
+      {"\"PantallaCompleta\"\r\n", true},
+      {"#FALSE#\r\n", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cola);
+    EstadoDeArranque();
+    G.Ajustes.PantallaCompleta = !c.completa;
+    Carga(sesion.Texto() + c.cola);
+    EXPECT_EQ(G.Ajustes.PantallaCompleta, c.completa);
+    EXPECT_EQ(G.Crono.TiempoJuego, 1234);
+    EXPECT_EQ(G.Tablero.Pieza[kPiezas].X, 412) << "the pieces are read as before";
+    fs::remove(carpeta / "VOLDRIX.INI");
+    GrabaFicheroIni();
+    const std::string escrito = LeeFichero(carpeta / "VOLDRIX.INI");
+    EXPECT_EQ(escrito, sesion.Texto() + (c.completa ? "\"PantallaCompleta\",#TRUE#\r\n"
+                                                    : "\"PantallaCompleta\",#FALSE#\r\n"));
+  }
+  // A piece line missing: the mode's line is not where it belongs, and is not looked for elsewhere.
+  EstadoDeArranque();
+  sesion.piezas.pop_back();
+  Carga(sesion.Texto() + "\"PantallaCompleta\",#FALSE#\r\n");
+  EXPECT_TRUE(G.Ajustes.PantallaCompleta);
 }
 
 // The reader only reads: what the file holds, its notices included, comes back in the value, and
@@ -268,12 +309,13 @@ TEST_F(FicheroIniTest, WrittenLinesHoldQuotedTextsFlagsAndBareNumbers) {
   G.Tablero.Orden[1] = 37;
   GrabaFicheroIni();
   const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
-  ASSERT_EQ(lineas.size(), 14u);
+  ASSERT_EQ(lineas.size(), 15u);
   EXPECT_EQ(lineas[0], "\"/home/ana/foto.jpg\",50,3,1,#FALSE#,\"Ana      \",50,1,1");
   EXPECT_EQ(lineas[1], "#TRUE#,#FALSE#");
   EXPECT_EQ(lineas[2], "#FALSE#,#FALSE#");
   EXPECT_EQ(lineas[12], "\"foto.jpg\",1,8,-1,1,-1,-7,100,\"/\",\"/home/ana\"");
   EXPECT_EQ(lineas[13], "412,96,0,0,37");
+  EXPECT_EQ(lineas[14], "\"PantallaCompleta\",#TRUE#");
 }
 
 // A save while the piece table or the stacking order is shorter than the game (a cut under way)
@@ -290,7 +332,7 @@ TEST_F(FicheroIniTest, PieceLinesOfTablesShorterThanTheGameAreZeros) {
     G.Tablero.Orden.assign(c.orden, 2);
     GrabaFicheroIni();
     const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
-    ASSERT_EQ(lineas.size(), 15u);
+    ASSERT_EQ(lineas.size(), 16u);  // the window mode last
     EXPECT_EQ(lineas[13], c.pieza >= 2 && c.orden >= 2 ? "7,8,0,0,2" : "0,0,0,0,0");
     EXPECT_EQ(lineas[14], c.pieza >= 3 && c.orden >= 3 ? "7,8,0,0,2" : "0,0,0,0,0");
   }
@@ -323,7 +365,7 @@ TEST_F(FicheroIniTest, HostileTextsRoundTripWithoutShiftingAnItem) {
   for (int i = 1; i <= 32; ++i)
     G.Tablero.Pieza[i] = {i, 2 * i, 0, 0}, G.Tablero.Orden[i] = static_cast<Integer>(33 - i);
   GrabaFicheroIni();
-  EXPECT_EQ(Lineas(LeeFichero(carpeta / "VOLDRIX.INI")).size(), 13u + 32u);
+  EXPECT_EQ(Lineas(LeeFichero(carpeta / "VOLDRIX.INI")).size(), 13u + 32u + 1u);
 
   ReiniciaEstado();
   LlenaTablasConstantes();
@@ -386,7 +428,7 @@ TEST_F(FicheroIniTest, PictureNamesOfAnyBytesAreFoundAgainAtTheNextStart) {
     GrabaFicheroIni();
     const std::string texto = LeeFichero(carpeta / "VOLDRIX.INI");
     const auto lineas = Lineas(texto);
-    ASSERT_EQ(lineas.size(), 77u);
+    ASSERT_EQ(lineas.size(), 78u);  // with the window mode after the pieces
     if (c.tal_cual) {
       std::string entreComillas;
       for (char ch : c.nombre) entreComillas += ch == '"' ? std::string("\"\"") : std::string(1, ch);
@@ -742,7 +784,7 @@ TEST_F(FicheroIniTest, WritingReplacesTheFileWholeAndLeavesNothingBeside) {
   G.Crono.TiempoJuego = 99;
   GrabaFicheroIni();
   const auto lineas = Lineas(LeeFichero(carpeta / "VOLDRIX.INI"));
-  EXPECT_EQ(lineas.size(), 77u);
+  EXPECT_EQ(lineas.size(), 78u);  // 13, the 64 pieces and the window mode
   EXPECT_NE(lineas.at(12).find(",99,"), std::string::npos);
   for (const auto& e : fs::directory_iterator(carpeta.ruta))
     EXPECT_TRUE(e.path().filename() == "VOLDRIX.INI" || e.path().filename() == "FOTO.BMP") << e.path();

@@ -192,7 +192,7 @@ vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
 rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc after SIGTERM"
 ini=$(vx_file VOLDRIX.INI)
-(($(wc -l <"$ini") == 13 + N * N)) || vx_fail "the session file has $(wc -l <"$ini") lines"
+(($(wc -l <"$ini") == 13 + N * N + 1)) || vx_fail "the session file has $(wc -l <"$ini") lines"  # the window mode last
 read -r tx ty _ _ top < <(sed -n 14p "$ini" | tr ',\r' '  ')
 read -r px py hx hy _ < <(sed -n "$((13 + top))p" "$ini" | tr ',\r' '  ')
 (($(difiere "$antes" "$px" "$py" "$hx" "$hy") < 50)) || vx_fail "the top piece $top is not on the screen at $px,$py"

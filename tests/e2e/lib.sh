@@ -602,3 +602,12 @@ vx_exit_by_keys() {
   rc=$(<"$VX_TMP/rc")
   [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 }
+
+# vx_start_one_away_game: a 3 x 3 Irregulares game of a 480 x 360 test picture, every piece at home
+# but the bottom-right one, which lies at 700,500; started, its settled screen in SHOT.
+vx_start_one_away_game() {
+  vx_test_picture "$(vx_file PRUEBA.BMP)" 480 360
+  vx_session_one_away 3 160 120 700 500
+  vx_start_game 480 0 FFFFFF
+  vx_settle start
+}

@@ -20,6 +20,7 @@ vx_test_picture "$(vx_file PRUEBA.BMP)" "$PIC_W" "$PIC_H"
     printf '%d,%d,%d,%d,%d\r\n' "$((x + 500))" "$y" "$x" "$y" "$i"
   done
 } >"$(vx_file VOLDRIX.INI)"
+printf '"PantallaCompleta",#TRUE#\r\n' >>"$(vx_file VOLDRIX.INI)"  # the window mode, as the game writes it
 cp "$(vx_file VOLDRIX.INI)" "$VX_TMP/before.ini"
 vx_start_game $((W * N)) 0 FFFFFF
 # The pointer where the click leaves it: a server that draws it shows it there in both screenshots.

@@ -25,7 +25,7 @@ vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
 rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 lines=$(wc -l <"$(vx_file VOLDRIX.INI)")
-[[ "$lines" == 77 ]] || vx_fail "the saved session has $lines lines, expected 13 + 64"
+[[ "$lines" == 78 ]] || vx_fail "the saved session has $lines lines, expected 13 + 64 + the window mode"
 cmp -s "$fixture" "$(vx_file VOLDRIX.INI.bad)" || vx_fail "the kept copy changed at the end"
 if [[ -n "${VX_KEEP_SHOTS:-}" ]]; then cp "$VX_TMP"/shots/*.png "$VX_KEEP_SHOTS/"; fi
 vx_log "a damaged session is told once and kept beside the new one"

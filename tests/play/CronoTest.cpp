@@ -43,6 +43,24 @@ class Crono : public Tablero {
   }
   double reloj = 500;  // the monotonic clock, moved by the test and by the pauses' sleeps
   void Encima(Single x, Single y) { Pic_Cronome_MouseMove(*v, 0, 0, x, y); }
+  // The display field's pixels, which hold the printed time.
+  std::vector<Color> Campo() {
+    std::vector<Color> r;
+    for (int y = 19; y <= 34; ++y)
+      for (int x = 4; x <= 57; ++x) r.push_back(Panel().pixel(x, y));
+    return r;
+  }
+  // What the field shows for a count of `segundos`.
+  std::vector<Color> CampoCon(Long segundos) {
+    const Long antes = G.Crono.TiempoJuego;
+    G.Crono.TiempoJuego = segundos;
+    MuestraTiempo(*v);
+    G.Crono.TiempoJuego = antes;
+    return Campo();
+  }
+  static bool Vacio(const std::vector<Color>& campo) {
+    return std::all_of(campo.begin(), campo.end(), [](Color c) { return c == kGris; });
+  }
 };
 
 TEST(CronoPanel, HasTheSegmentsAndTheDisplayFieldWhereTheCodeDrawsThem) {
@@ -110,6 +128,7 @@ TEST_F(Crono, ATickCountsOnlyWhileItRunsAndRedrawsOnlyTheDisplayField) {
   };
   G.Crono.TiempoJuego = 58;
   ParaCrono(*v);
+  Panel().cls();  // a stopped tick draws nothing on the bare panel
   Tic();
   EXPECT_EQ(G.Crono.TiempoJuego, 58);
   EXPECT_EQ(tinta(), 0);
@@ -257,12 +276,18 @@ TEST_F(Crono, DraggingTheWindowMovesItWhereTheOutlineWasDropped) {
   }
 }
 
-TEST_F(Crono, AtStartUpItSitsLeftOfTheButtonBarShownUnlessTheSettingsHideIt) {
+TEST_F(Crono, AtStartUpItShowsTheRestoredCountLeftOfTheButtonBarUnlessTheSettingsHideIt) {
   v->Pic_BotonesSiempre->moveTo(830, 0);
   v->Pic_Cronome->moveTo(5, 17);
+  const std::vector<Color> restaurado = CampoCon(125);
+  ASSERT_FALSE(Vacio(restaurado));
   for (Integer cronometro : {1, 2}) {
     G.Ajustes.Cronometro = cronometro;
+    G.Crono.TiempoJuego = 125;
+    Panel().cls();
     ColocaCrono(*v);
+    // The restored count shows before the first tick.
+    EXPECT_EQ(Campo(), restaurado) << "Cronometro " << cronometro;
     EXPECT_EQ(v->Pic_Cronome->left(), 830 - 62);
     EXPECT_EQ(v->Pic_Cronome->top(), 17);
     EXPECT_EQ(v->Pic_Cronome->isVisibleTo(v.get()), cronometro == 1) << "Cronometro " << cronometro;
@@ -281,9 +306,11 @@ TEST_F(Crono, AShuffleRestartsTheCountFromZero) {
   EXPECT_GT(reloj - antes, 0.1);
   EXPECT_EQ(G.Crono.TiempoJuego, 0);
   EXPECT_TRUE(G.Crono.CronoEnMarcha);
-  for (int y = 19; y <= 34; ++y)
-    for (int x = 4; x <= 57; ++x)
-      ASSERT_EQ(Panel().pixel(x, y), kGris) << "the old time is left at " << x << "," << y;
+  // The new game's 0:00:00 at once, the old time gone.
+  const std::vector<Color> tras = Campo();
+  EXPECT_FALSE(Vacio(tras));
+  EXPECT_NE(tras, CampoCon(501));
+  EXPECT_EQ(tras, CampoCon(0));
   EXPECT_EQ(Panel().pixel(10, 4), kBlack);
   Tic();
   EXPECT_EQ(G.Crono.TiempoJuego, 1);

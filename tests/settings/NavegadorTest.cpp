@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMimeData>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "core/AdmisionImagen.h"
 #include "platform/media/Clipboard.h"
 #include "platform/media/QtImage.h"
 #include "tests/settings/Dialogo.h"
@@ -90,6 +92,26 @@ TEST_F(NavegadorTest, SmallPictureIsZoomedUpAndTheReadOutShowsTheNewSize) {
   EXPECT_EQ(v->Pic_Origin.height(), 247);
   ASSERT_FALSE(avisos.lista.empty());
   EXPECT_NE(avisos.lista.back().texto.find("( 200 x 150 pixels )"), std::string::npos);
+}
+
+// Without a picture there is no size to read out: not the blank stand-in's 320 x 240, on opening
+// nor after a press of the zoom spinner, nor after a file that cannot be read.
+TEST_F(NavegadorTest, WithoutAPictureTheReadOutStaysEmpty) {
+  PonImagenEnBlanco(*v);
+  G.Tablero.ImagenValida = false;
+  std::ofstream(carpeta / "ROTA.BMP") << "BM no picture";
+  Abre([&](AbrirFic& d) {
+    const vx::Canvas& datos = d.Pic_DatosBmp->canvas();
+    const vx::Canvas claro(datos.width(), datos.height(), 0x80FFFF);
+    auto vacia = [&] {
+      return std::equal(claro.data(), claro.data() + claro.width() * claro.height(), datos.data());
+    };
+    EXPECT_TRUE(vacia()) << "on opening";
+    d.FinContador(d.ContadorZoom);
+    EXPECT_TRUE(vacia()) << "after the zoom spinner";
+    Elige(d, "ROTA.BMP");
+    EXPECT_TRUE(vacia()) << "after a file that cannot be read";
+  });
 }
 
 TEST_F(NavegadorTest, ExtremeProportionsAreRefusedAndTheSourceStays) {

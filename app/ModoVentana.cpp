@@ -1,0 +1,75 @@
+// Full screen or a window of its own, and the view and the bars following the window's size.
+#include "app/ModoVentana.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "buttons/Botones.h"
+#include "core/Autoguardado.h"
+#include "core/PuzzGbl.h"
+#include "core/Volderix.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Controls.h"
+#include "play/Vista.h"
+
+namespace {
+
+// Smallest window of its own: the always-visible bar of eleven buttons fits in two columns.
+constexpr int kAnchoMinimo = 640, kAltoMinimo = 480;
+constexpr int kReintentoMs = 100;
+
+// A piece in the air or an animation: the window keeps its mode and its layout meanwhile.
+bool PiezasEnMovimiento() {
+  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver;
+}
+
+// Also inside a handler that lets events run, or under a window over the game: laid out after it.
+bool EnMedio() { return PiezasEnMovimiento() || vx::EventDepth() > 1; }
+
+}  // namespace
+
+void PreparaModoVentana(Volderix& v) {
+  v.setMinimumSize(kAnchoMinimo, kAltoMinimo);
+  v.Resize = [&v] { SigueTamanoVentana(v); };
+  v.WindowMode = [](bool completa) {
+    if (completa == G.Ajustes.PantallaCompleta) return;
+    G.Ajustes.PantallaCompleta = completa;
+    AnotaCambio();
+  };
+}
+
+void MuestraVentanaJuego(Volderix& v) {
+  v.setFullScreenMode(G.Ajustes.PantallaCompleta);
+  SigueTamanoVentana(v);
+}
+
+void CambiaModoVentana(Volderix& v) {
+  if (PiezasEnMovimiento()) return;
+  G.Ajustes.PantallaCompleta = !v.fullScreenMode();
+  AnotaCambio();
+  v.setFullScreenMode(G.Ajustes.PantallaCompleta);
+}
+
+void SigueTamanoVentana(Volderix& v) {
+  if (!v.isVisible()) return;
+  const int ancho = v.width(), alto = v.height();
+  if (ancho == G.Entorno.AnchoPantalla && alto == G.Entorno.AltoPantalla) return;
+  if (EnMedio()) {
+    QTimer::singleShot(kReintentoMs, &v, [&v] { SigueTamanoVentana(v); });
+    return;
+  }
+  G.Entorno.AnchoPantalla = static_cast<Integer>(ancho);
+  G.Entorno.AltoPantalla = static_cast<Integer>(alto);
+  SigueTamanoVista(v);
+  DibujaBotonesSiempre(v);  // it pushes the chronometer left of it where they would meet
+  vx::PictureBox& crono = *v.Pic_Cronome;
+  const int altoVisible = v.BarraHor->top();
+  if (crono.top() + crono.height() > altoVisible)
+    crono.moveTo(crono.left(), std::max(0, altoVisible - crono.height()));
+  if (crono.left() < 0) crono.moveTo(0, crono.top());
+  if (!v.Pic_BotonesDerecho->isHidden()) {
+    Long x = v.Pic_BotonesDerecho->left(), y = v.Pic_BotonesDerecho->top();
+    DibujaBotonesDerecho(v, x, y);  // pulled back inside the view where it no longer fits
+  }
+  vx::FlushDrawing();  // also when a timer, not the window's event, brought the new size
+}

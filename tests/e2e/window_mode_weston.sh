@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The window modes of window_mode.sh with the game as a Wayland client of weston's desktop shell.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/window_mode.sh"

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# window_mode.sh under weston's kiosk shell, which keeps every window full screen: F11 changes nothing.
+VX_SERVER=weston-kiosk
+source "$(dirname "$0")/window_mode.sh"
