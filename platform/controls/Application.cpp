@@ -36,26 +36,12 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 const char* OrNull(const QByteArray& b) { return b.isNull() ? nullptr : b.constData(); }
 
-// The game draws every pixel itself and shows them through shared memory: Qt's GL integrations
-// would only load Mesa (tens of megabytes) for nothing. A player's own choice is kept.
-bool glLeftOut = false;  // on Wayland, by the game
+// The game draws every pixel itself and shows them through shared memory: Qt's GL integration for
+// X11 would only load Mesa (tens of megabytes) for nothing. A player's own choice is kept. On
+// Wayland Qt 6.4 asks its buffer integration whether a window may have a title bar, so leaving it
+// out there would take the windowed game's decoration away: it stays.
 void LeaveOutGl() {
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
-  if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-    qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-    glLeftOut = true;
-  }
-}
-
-// Qt's Wayland plugin says, at the first window, that it loaded no buffer integration: the game's
-// own choice, not news for the player.
-bool AboutLeftOutGl(const char* category, const QString& text) {
-  return glLeftOut && category && qstrcmp(category, "qt.qpa.wayland") == 0 &&
-         text.contains(QLatin1String("client buffer integration"));
-}
-
-void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (!AboutLeftOutGl(context.category, text)) previous(type, context, text);
 }
 
 int& WatchPlatformStart(int& argc) {
@@ -67,10 +53,10 @@ int& WatchPlatformStart(int& argc) {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(WatchPlatformStart(argc), argv) {
-  qInstallMessageHandler(PassOn);
+  qInstallMessageHandler(previous);
   for (const Held& m : held)
-    PassOn(m.type, QMessageLogContext(OrNull(m.file), m.line, OrNull(m.function), OrNull(m.category)),
-           m.text);
+    previous(m.type, QMessageLogContext(OrNull(m.file), m.line, OrNull(m.function), OrNull(m.category)),
+             m.text);
   held.clear();
   // The desktop matches windows to the entry by these names: the app id on Wayland, the class on X11.
   setApplicationName(DesktopId());
