@@ -1,6 +1,7 @@
 // The game window's handlers: which procedure of the game answers each event of its controls.
 #include "app/Ventana.h"
 
+#include "buttons/Atajos.h"
 #include "buttons/Ayuda.h"
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
@@ -18,7 +19,7 @@ void ConectaVentana(Volderix& v) {
   v.BarraHor->Change = [&v] { BarraHor_Change(v); };
   v.BarraVer->Change = [&v] { BarraVer_Change(v); };
   v.Wheel = [&v](int dx, int dy) { DesplazaVistaPor(v, dx, dy); };
-  v.KeyDown = [&v](int tecla, int shift) { Vista_KeyDown(v, tecla, shift); };
+  v.KeyDown = [&v](int tecla, int shift) { Volderix_KeyDown(v, tecla, shift); };
   v.Pic_Muestra->MouseDown = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseDown(v, b, s, x, y); };
   v.Pic_Muestra->MouseMove = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseMove(v, b, s, x, y); };
   v.Pic_Muestra->MouseUp = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseUp(v, b, s, x, y); };
