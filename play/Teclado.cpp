@@ -63,7 +63,8 @@ int SiguienteSuelta(bool atras) {
   const int desde = ProfundidadDe(G.Arrastre.PiezaFoco);
   for (int paso = 1; paso <= n; ++paso) {
     // From no focus, forwards starts at the top and backwards at the bottom.
-    const int k = desde == 0 ? (atras ? n + 1 - paso : paso) : (desde - 1 + (atras ? n - paso : paso)) % n + 1;
+    const int k =
+        desde == 0 ? (atras ? n + 1 - paso : paso) : (desde - 1 + (atras ? n - paso : paso)) % n + 1;
     const DatosPieza* p = PiezaEn(k);
     if (p && !EnCasa(*p)) return G.Tablero.Orden[k];
   }

@@ -8,7 +8,7 @@
 
 class Volderix;
 
-inline constexpr int kPasoTecla = 8;       // pixels an arrow moves a held piece
+inline constexpr int kPasoTecla = 8;        // pixels an arrow moves a held piece
 inline constexpr int kPasoTeclaLargo = 48;  // with Shift
 
 // A key of the game window; false when it is not the board's (the view's keys then scroll).

@@ -53,8 +53,8 @@ class Teclado : public Tablero {
     EXPECT_TRUE(marco->isVisibleTo(v->Pic_Trabajo));
     const Rect caja = CajaPieza(P(numero));
     const int fuera = 1 + FocusFrame::kWidth;
-    EXPECT_EQ(marco->geometry(),
-              QRect(caja.left - fuera, caja.top - fuera, caja.width() + 2 * fuera, caja.height() + 2 * fuera));
+    EXPECT_EQ(marco->geometry(), QRect(caja.left - fuera, caja.top - fuera, caja.width() + 2 * fuera,
+                                       caja.height() + 2 * fuera));
   }
 };
 
@@ -132,12 +132,13 @@ TEST_P(Llevar, TheKeysCarryAPieceThroughThePointersDrop) {
   EXPECT_EQ(P(12).X, x);
   EXPECT_EQ(P(12).Y, y);
   MarcoEn(12);
-  EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(), [&] {
-              // The screen: the work area without the piece, the piece over it at its new place.
-              vx::Surface s = Composicion(2);
-              Compone(s, 1);
-              return s;
-            }()),
+  EXPECT_EQ(Distintos(v->Pic_Trabajo->canvas(),
+                      [&] {
+                        // The screen: the work area without the piece, the piece over it at its new place.
+                        vx::Surface s = Composicion(2);
+                        Compone(s, 1);
+                        return s;
+                      }()),
             0);
   EXPECT_TRUE(Tecla(kKeyReturn));
   EXPECT_FALSE(G.Arrastre.Arrastrando);
@@ -162,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Pasos, Llevar,
                              CasoLlevar{"NearHomeIsPulledIn", 12, 3, 4, true},
                              // 48 off to the right: beyond the attraction of a 64-pixel cell at 50
                              CasoLlevar{"FarFromHomeStays", 11, 3, 4, false}),
-                         [](const ::testing::TestParamInfo<CasoLlevar>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoLlevar>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 TEST_F(Teclado, EscapePutsThePieceBackInItsPlaceOfTheStackWithoutADrop) {
   Enfoca(7);  // under piece 3, over piece 14
