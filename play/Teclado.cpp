@@ -9,16 +9,32 @@
 #include "core/Volderix.h"
 #include "platform/controls/Controls.h"
 #include "play/Arrastre.h"
+#include "play/Avisos.h"
 #include "play/Colocacion.h"
 
 using namespace vx;
 
 namespace {
 
+FocusFrame* MarcoHecho(const Volderix& v) {
+  return v.Pic_Trabajo->findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Once every piece is home the keys have no piece left: the frame goes before the finished picture
+// and its message are shown.
+void OyeAvisoTeclado(Volderix& v, const Aviso& aviso) {
+  if (aviso.que != QueAviso::Colocadas || G.Tablero.PiezasColocadas != G.Ajustes.NroPiezas) return;
+  G.Arrastre.PiezaFoco = 0;
+  if (FocusFrame* marco = MarcoHecho(v)) marco->hide();
+}
+
 // The frame of the focused piece: on the work area, so that it scrolls with the pieces.
 FocusFrame& Marco(Volderix& v) {
-  auto* marco = v.Pic_Trabajo->findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!marco) marco = new FocusFrame(*v.Pic_Trabajo, kWhite, 1);
+  FocusFrame* marco = MarcoHecho(v);
+  if (!marco) {
+    marco = new FocusFrame(*v.Pic_Trabajo, kWhite, 1);
+    SuscribeAvisos(OyeAvisoTeclado);
+  }
   return *marco;
 }
 
@@ -123,7 +139,6 @@ void Deja(Volderix& v) {
   const Integer numero = G.Arrastre.PiezaFoco;
   SueltaPieza(v);
   OlvidaPuntero(v);
-  if (G.Tablero.ImagenRestaurada) G.Arrastre.PiezaFoco = 0;  // the game is complete
   ColocaMarco(v);
   if (EsPieza(numero)) Anuncia(v, NombrePieza(numero));
 }

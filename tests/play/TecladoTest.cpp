@@ -228,6 +228,7 @@ TEST_F(Teclado, TheLastPieceHomeByKeysCompletesTheGame) {
   int mensajes = 0;
   AlMostrarMensaje = [&](const std::string& titulo, const std::string& texto, Form& dialogo) {
     mensajes += titulo == "VOLDERIX" && texto == "Ha conseguido resolver el puzzle";
+    EXPECT_FALSE(Marco()->isVisibleTo(v->Pic_Trabajo)) << "no frame over the finished picture";
     dialogo.closeForm();
   };
   Enfoca(12);
@@ -241,7 +242,7 @@ TEST_F(Teclado, TheLastPieceHomeByKeysCompletesTheGame) {
   EXPECT_TRUE(G.Tablero.ImagenRestaurada);
   EXPECT_FALSE(G.Crono.CronoEnMarcha);
   EXPECT_EQ(G.Arrastre.PiezaFoco, 0);
-  EXPECT_FALSE(Marco()->isVisibleTo(v->Pic_Trabajo)) << "no frame over the finished picture";
+  EXPECT_FALSE(Marco()->isVisibleTo(v->Pic_Trabajo));
 }
 
 }  // namespace
