@@ -600,3 +600,31 @@ vx_exit_by_keys() {
   rc=$(<"$VX_TMP/rc")
   [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 }
+
+# vx_history_lines: the records of the private VOLDRIX.HIS.
+vx_history_lines() { tr -cd '\n' <"$(vx_file VOLDRIX.HIS)" | wc -c; }
+
+# vx_expect_completion <records before> <puzzle png> [name]: the last piece has gone home. The
+# completion message (one line, 400 × 151) is up with the history as it was; Return closes it, one
+# record of PRUEBA.BMP follows, and the puzzle area shows the picture whole as <puzzle png>, without
+# cut lines. Screenshots of the message and the result go to "${VX_KEEP_AS}<name>_message.png" and
+# "…_after.png" where VX_KEEP_AS is set.
+vx_expect_completion() {
+  local before=$1 puzzle=$2 name=${3:-completion} waited=0 shot
+  vx_wait_window_of_size 400 151 20 >/dev/null
+  shot=$(vx_shot)
+  [[ -z "${VX_KEEP_AS:-}" ]] || cp "$shot" "${VX_KEEP_AS}${name}_message.png"
+  ((before == $(vx_history_lines))) || vx_fail "the game was recorded before its message was closed"
+  vx_key Return
+  vx_wait_window_closed 400 151 "the completion message did not close on a key"
+  until (($(vx_history_lines) == before + 1)); do
+    vx_sleep_step waited 10 || vx_fail "VOLDRIX.HIS has $(vx_history_lines) lines, expected $before + 1"
+  done
+  tail -n 1 "$(vx_file VOLDRIX.HIS)" | grep -q '"PRUEBA.BMP  "' ||
+    vx_fail "the new record is not this game's: $(tail -n 1 "$(vx_file VOLDRIX.HIS)")"
+  waited=0
+  until shot=$(vx_shot) && (($(vx_region_diff "$shot" 0 0 "$puzzle") == 0)); do
+    vx_sleep_step waited 10 || vx_fail "the puzzle area differs from the picture in $(vx_region_diff "$shot" 0 0 "$puzzle") pixels"
+  done
+  [[ -z "${VX_KEEP_AS:-}" ]] || cp "$shot" "${VX_KEEP_AS}${name}_after.png"
+}

@@ -33,8 +33,7 @@ home_y() { echo $((H * ((N * N - $1) / N))); }
     printf '%d,%d,%d,%d,%d\r\n' "$(loose_x $i)" "$(loose_y $i)" "$(home_x $i)" "$(home_y $i)" "$i"
   done
 } >"$(vx_file VOLDRIX.INI)"
-history_lines() { tr -cd '\n' <"$(vx_file VOLDRIX.HIS)" | wc -c; }
-before=$(history_lines)
+before=$(vx_history_lines)
 
 # The pointer rests out of the way, over the empty work area; nothing but keys is used from here on.
 vx_move 1000 720
@@ -62,28 +61,10 @@ for ((i = 1; i <= N * N; i++)); do
   # shellcheck disable=SC2046
   vx_key space $(presses $(($(home_x $i) - $(loose_x $i))) Left Right) $(presses $(($(home_y $i) - $(loose_y $i))) Up Down)
   ((i == 1)) && vx_settle carried
-  if ((i < N * N)); then
-    vx_key space
-  else
-    ((before == $(history_lines))) || vx_fail "a record was written before the last piece went home"
-    vx_key space
-  fi
+  vx_key space
 done
 
-# The completion message: one line, so 400 × 151.
-vx_wait_window_of_size 400 151 20 >/dev/null
-vx_settle message
-vx_key Return
-vx_wait_window_closed 400 151 "the completion message did not close on a key"
-waited=0
-until (($(history_lines) == before + 1)); do
-  vx_sleep_step waited 10 || vx_fail "VOLDRIX.HIS has $(history_lines) lines, expected $before + 1"
-done
-waited=0
-until shot=$(vx_shot) && (($(vx_region_diff "$shot" 0 0 "$VX_TMP/puzzle.png") == 0)); do
-  vx_sleep_step waited 10 || vx_fail "the puzzle area differs from the picture in $(vx_region_diff "$shot" 0 0 "$VX_TMP/puzzle.png") pixels"
-done
-[[ -z "$VX_KEEP_AS" ]] || cp "$shot" "${VX_KEEP_AS}solved.png"
+vx_expect_completion "$before" "$VX_TMP/puzzle.png" solved
 vx_log "nine pieces home by keys: the message, one history record, the clean picture"
 
 # Ctrl+Q is the exit command: its question, answered with Return.
