@@ -45,6 +45,7 @@ vx_cleanup() {
   trap '' INT TERM HUP PIPE
   vx_stop_game
   vx_stop_sound_server
+  vx_stop_reader
   vx_end_process "$VX_WESTON_PID"
   VX_WESTON_PID=""
   vx_end_process "$VX_XVFB_PID"
@@ -627,4 +628,41 @@ vx_expect_completion() {
     vx_sleep_step waited 10 || vx_fail "the puzzle area differs from the picture in $(vx_region_diff "$shot" 0 0 "$puzzle") pixels"
   done
   [[ -z "${VX_KEEP_AS:-}" ]] || cp "$shot" "${VX_KEEP_AS}${name}_after.png"
+}
+
+# vx_start_reader: a session bus and an accessibility bus (AT-SPI) of the journey's own, and a
+# listener that writes the name of everything that takes the focus to VX_HEARD, as a screen reader
+# hears it; the game launched from then on speaks to it. vx_cleanup ends them.
+VX_READER_PIDS=()
+VX_HEARD=""
+vx_start_reader() {
+  local tool bus="$VX_TMP/session-bus"
+  for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || vx_fail "missing python3-pyatspi"
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" >"$VX_TMP/session-bus.log" 2>&1 &
+  VX_READER_PIDS+=($!)
+  vx_wait_until 10 test -S "$bus" || vx_fail "the session bus did not start: $(tail -n 5 "$VX_TMP/session-bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$VX_TMP/at-spi.log" 2>&1 &
+  VX_READER_PIDS+=($!)
+  VX_HEARD="$VX_TMP/heard.txt"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_focus.py" "$VX_HEARD" >"$VX_TMP/reader.log" 2>&1 &
+  VX_READER_PIDS+=($!)
+  vx_wait_until 10 grep -q listening "$VX_TMP/reader.log" || vx_fail "the listener did not start: $(tail -n 5 "$VX_TMP/reader.log")"
+  # Qt speaks to the bus whether or not the desktop has asked for accessibility.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# vx_expect_heard <name>: waits until the listener has heard the focus go to that name.
+vx_expect_heard() {
+  vx_wait_until 10 grep -qxF "$1" "$VX_HEARD" ||
+    vx_fail "the screen reader did not hear '$1'; it heard: $(tr '\n' '|' <"$VX_HEARD")"
+}
+
+vx_stop_reader() {
+  local i
+  for ((i = ${#VX_READER_PIDS[@]} - 1; i >= 0; i--)); do vx_end_process "${VX_READER_PIDS[i]}"; done
+  VX_READER_PIDS=()
 }

@@ -3,7 +3,8 @@
 # each in turn (a frame shows it), Space lifts it, the arrows carry it home (Shift for the long
 # steps) and Space lets it go through the drop, which pulls it in. The last one completes the game:
 # the message, one history record, the clean picture. Ctrl+Q then leaves the game, its session
-# holding every piece at home.
+# holding every piece at home. A screen reader's listener on the journey's own AT-SPI bus hears the
+# first piece named as Tab reaches it, as it is lifted and once it is home.
 # VX_SERVER chooses the display server (see vx_start_display); play_keyboard_weston.sh runs it under weston.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
@@ -35,6 +36,8 @@ home_y() { echo $((H * ((N * N - $1) / N))); }
 } >"$(vx_file VOLDRIX.INI)"
 before=$(vx_history_lines)
 
+# A screen reader's bus and ears: it must hear each piece named as the focus reaches it.
+vx_start_reader
 # The pointer rests out of the way, over the empty work area; nothing but keys is used from here on.
 vx_move 1000 720
 vx_start_game "$AP" 0 FFFFFF
@@ -56,12 +59,16 @@ for ((i = 1; i <= N * N; i++)); do
   if ((i == 1)); then
     vx_expect_pixel "$frame_x" "$frame_y" FFFFFF
     vx_settle focused
-    vx_log "Tab framed piece 1"
+    vx_expect_heard "Pieza 1, suelta"
+    vx_log "Tab framed piece 1, and the screen reader heard its name"
   fi
+  vx_key space
+  ((i > 1)) || vx_expect_heard "Pieza 1, levantada"
   # shellcheck disable=SC2046
-  vx_key space $(presses $(($(home_x $i) - $(loose_x $i))) Left Right) $(presses $(($(home_y $i) - $(loose_y $i))) Up Down)
+  vx_key $(presses $(($(home_x $i) - $(loose_x $i))) Left Right) $(presses $(($(home_y $i) - $(loose_y $i))) Up Down)
   ((i == 1)) && vx_settle carried
   vx_key space
+  ((i > 1)) || vx_expect_heard "Pieza 1, colocada: fila 3, columna 3"
 done
 
 vx_expect_completion "$before" "$VX_TMP/puzzle.png" solved
