@@ -211,8 +211,11 @@ bool Tablero_KeyDown(Volderix& v, int tecla, int shift) {
   }
   switch (tecla) {
     case kKeyTab:
-      if (!ocupado && !G.Arrastre.PorTeclado)
-        if (const int numero = SiguienteSuelta((shift & kShift) != 0); numero > 0) Enfoca(v, numero);
+      if (ocupado || G.Arrastre.PorTeclado) return true;
+      if (const int numero = SiguienteSuelta((shift & kShift) != 0); numero > 0)
+        Enfoca(v, numero);
+      else
+        Anuncia(v, "Ninguna pieza suelta");  // so that a Tab is never met by silence
       return true;
     case kKeySpace:
     case kKeyReturn:

@@ -85,6 +85,7 @@ TEST_F(Teclado, TabGoesFromLoosePieceToLoosePieceInStackingOrderNamingEach) {
   TodasEnCasa();
   Tecla(kKeyTab);
   EXPECT_EQ(G.Arrastre.PiezaFoco, 0);
+  EXPECT_EQ(Nombre(), "Ninguna pieza suelta");
 }
 
 TEST_F(Teclado, APlacedPieceIsNamedByItsRowAndColumn) {
