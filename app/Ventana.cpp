@@ -2,6 +2,7 @@
 #include "app/Ventana.h"
 
 #include "app/ModoVentana.h"
+#include "buttons/Atajos.h"
 #include "buttons/Ayuda.h"
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
@@ -25,7 +26,7 @@ void ConectaVentana(Volderix& v) {
       CambiaModoVentana(v);
       return;
     }
-    Vista_KeyDown(v, tecla, shift);
+    Volderix_KeyDown(v, tecla, shift);
   };
   PreparaModoVentana(v);
   v.Pic_Muestra->MouseDown = [&v](int b, int s, int x, int y) { Pic_Muestra_MouseDown(v, b, s, x, y); };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "buttons/Atajos.h"
 #include "core/NumerosComando.h"
 #include "core/Tablero.h"
 #include "core/Volderix.h"
@@ -289,7 +290,9 @@ void MuestraBSInfo(Volderix& v) {
 
 void ActualizaToolTips(Volderix& v) {
   for (int i = 1; i <= kNroComandos; ++i) {
-    const std::string tip = G.Ajustes.Pistas == 1 ? SinBlancos(G.Tablas.TextoBoton[i]) : std::string();
+    const std::string tip = G.Ajustes.Pistas == 1
+                                ? SinBlancos(G.Tablas.TextoBoton[i]) + " (" + TextoAtajo(i) + ")"
+                                : std::string();
     v.Pic_BotonSiempre[i]->setToolTipText(tip);
     v.Pic_BotonDerecho[i]->setToolTipText(tip);
   }

@@ -26,6 +26,7 @@
 #include "play/Crono.h"
 #include "play/Ordenar.h"
 #include "play/Resolver.h"
+#include "play/Teclado.h"
 #include "settings/AbrirFic.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
@@ -209,8 +210,10 @@ void TerminaModos(Volderix& v, Integer c) {
 }  // namespace
 
 void PulsaBoton(Volderix& v, Integer c) {
-  // A command takes the work area over: a piece still in its own window comes back to the canvas.
+  // A command takes the work area over: a piece still in its own window comes back to the canvas,
+  // and one the keys hold is dropped.
   AlcanzaPieza(v);
+  TerminaTeclado(v);
   TerminaModos(v, c);
 
   // While the finished picture is shown whole there are no pieces to help with.

@@ -107,6 +107,13 @@ struct ArrastreJuego {
   // holds it: the canvas catches up once, when the piece comes down.
   std::optional<vx::Rect> CajaEnLienzo;
 
+  // The keys: the piece they are on (its number, 0 none), and whether they hold it lifted, the
+  // pointer's moves then leaving it alone; where they lifted it from, for putting it back.
+  Integer PiezaFoco = 0;
+  bool PorTeclado = false;
+  Long LevantadaX = 0, LevantadaY = 0;
+  std::vector<Integer> OrdenLevantada;
+
   // The model window or the chronometer window was pressed and is being dragged.
   bool MoviendoMuestra = false;
   bool MoviendoCrono = false;

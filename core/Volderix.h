@@ -60,4 +60,8 @@ class Volderix : public vx::Form {
   // TiempoJuego began, and TiempoJuego as the clock last left it (another value was set from outside).
   double InicioSegundo = 0;
   Long TiempoContado = 0;
+
+ protected:
+  // Tab and Shift+Tab go to the window's keys, which take the focus from piece to piece.
+  bool focusNextPrevChild(bool /*next*/) override { return false; }
 };

@@ -12,6 +12,7 @@
 #include "platform/services/Format.h"
 #include "play/Avisos.h"
 #include "play/Crono.h"
+#include "play/Teclado.h"
 #include "support/PuzzBas.h"
 #include "support/Recursos.h"
 
@@ -112,21 +113,13 @@ Integer PiezaBajoPuntero(Volderix& v, Long X, Long Y) {
   return 0;
 }
 
-void LevantaPieza(Volderix& v, Long X, Long Y) {
-  const DatosPieza* arriba = PiezaEn(1);
-  if (!arriba) return;
-  G.Arrastre.PiezaAux = *arriba;
-  if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
-  MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
-
-  // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
+void RecomponeCaja(Volderix& v, const Rect& caja, Integer desde) {
   Canvas& imagen = v.Pic_Imagen;
-  const Rect caja = CajaPieza(G.Arrastre.PiezaAux);
-  const Region levantada(caja);
-  imagen.selectClip(&levantada);
+  const Region recortada(caja);
+  imagen.selectClip(&recortada);
   imagen.fillRect(caja, imagen.backColor);
   RestauraBordes(v, caja);
-  for (Integer k = G.Ajustes.NroPiezas; k >= 2; --k) {
+  for (Integer k = G.Ajustes.NroPiezas; k >= desde; --k) {
     const DatosPieza* p = PiezaEn(k);
     if (!p) continue;
     const Rect otra = CajaPieza(*p);
@@ -140,6 +133,17 @@ void LevantaPieza(Volderix& v, Long X, Long Y) {
     imagen.bitBlt(otra.left, otra.top, otra.width(), otra.height(), v.Pic_PiezaImagen, 0, 0, Rop::Xor);
   }
   imagen.selectClip(nullptr);
+}
+
+void LevantaPieza(Volderix& v, Long X, Long Y) {
+  const DatosPieza* arriba = PiezaEn(1);
+  if (!arriba) return;
+  G.Arrastre.PiezaAux = *arriba;
+  if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
+  MuestraPieza(v, v.Pic_Trabajo->canvas(), 1);
+
+  // Inside the lifted box only, Pic_Imagen becomes what lies under the piece.
+  RecomponeCaja(v, CajaPieza(G.Arrastre.PiezaAux), 2);
   // The pieces redrawn above used the one-piece buffers.
   if (G.Ajustes.TipoPieza != kRectangulos) EnmascaraPieza(v, 1);
 
@@ -210,11 +214,7 @@ void FlotaPieza(Volderix& v) {
 }
 }  // namespace
 
-void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
-  if (button != kLeftButton || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar) {
-    if (button == kRightButton) DaAviso(v, {QueAviso::BarraDerecha, 0, CLng(X), CLng(Y)});
-    return;
-  }
+void PreparaPulsacion(Volderix& v) {
   // With the placed pieces shown, pressing button 6 again ends that display first.
   if (G.Tablero.MostrarColocadas) DaAviso(v, {QueAviso::FinColocadas});
   if (G.Tablero.ImagenRestaurada) {
@@ -223,10 +223,12 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     v.Pic_Imagen.bitBlt(0, 0, G.Tablero.AnchoPuzzle, G.Tablero.AltoPuzzle, v.Pic_Bitmap, 0, 0);
     Pic_Trabajo_Paint(v);
   }
-  const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y));
+}
+
+void CogePieza(Volderix& v, Integer k, Long X, Long Y) {
   if (k > 0) {
     PiezaPrioritaria(k);
-    LevantaPieza(v, CLng(X), CLng(Y));
+    LevantaPieza(v, X, Y);
     TocaSonido(kSonidoLevanta);
     v.Pic_Trabajo->setPointer(kPointerMove);
     v.CursorTrabajo = kCursorFlecha;
@@ -236,6 +238,18 @@ void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Sin
     v.Pic_BotonesDerecho->hide();
     if (k > 0) v.Pic_Trabajo->refresh();
   }
+}
+
+void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
+  // The pointer takes over from the keys: a piece they hold is dropped first.
+  TerminaTeclado(v);
+  if (button != kLeftButton || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar) {
+    if (button == kRightButton) DaAviso(v, {QueAviso::BarraDerecha, 0, CLng(X), CLng(Y)});
+    return;
+  }
+  PreparaPulsacion(v);
+  const Integer k = PiezaBajoPuntero(v, CLng(X), CLng(Y));
+  CogePieza(v, k, CLng(X), CLng(Y));
   if (k > 0 && G.Arrastre.Arrastrando) FlotaPieza(v);
 }
 
@@ -247,7 +261,8 @@ void MueveFlotante(Volderix& v) {
 }  // namespace
 
 void SiguePuntero(Volderix& v, Long dx, Long dy) {
-  if (!G.Arrastre.Arrastrando || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar || G.Arrastre.Soltando)
+  if (!G.Arrastre.Arrastrando || G.Arrastre.PorTeclado || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar ||
+      G.Arrastre.Soltando)
     return;
   MuevePieza(v, static_cast<Single>(G.Arrastre.RatonX + dx), static_cast<Single>(G.Arrastre.RatonY + dy));
   MueveFlotante(v);
@@ -255,7 +270,9 @@ void SiguePuntero(Volderix& v, Long dx, Long dy) {
 
 void Pic_Trabajo_MouseMove(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
   if (G.Arrastre.Arrastrando) {
-    if (G.Tablero.ModoResolver || G.Tablero.ModoOrdenar || G.Arrastre.Soltando) return;
+    // A piece the keys hold does not follow the pointer.
+    if (G.Tablero.ModoResolver || G.Tablero.ModoOrdenar || G.Arrastre.Soltando || G.Arrastre.PorTeclado)
+      return;
     MuevePieza(v, X, Y);
     DesplazaVista(v, X, Y);
     MueveFlotante(v);

@@ -9,12 +9,21 @@ class Volderix;
 void Pic_Trabajo_MouseDown(Volderix& v, int button, int shift, Single X, Single Y);
 void Pic_Trabajo_MouseMove(Volderix& v, int button, int shift, Single X, Single Y);
 void Pic_Trabajo_Paint(Volderix& v);
+// What a left press does before it looks for a piece: the placed pieces' display ends, and the
+// pieces come back over a finished picture shown whole.
+void PreparaPulsacion(Volderix& v);
+// The press's lift of the piece at stacking position k (0: none) with the grab point (X, Y): it comes
+// to the top and is lifted, with its sound, pointer and the chronometer; the pop-up bar goes.
+void CogePieza(Volderix& v, Integer k, Long X, Long Y);
+// Pic_Imagen composed afresh inside the box: background, border lines and the pieces from stacking
+// position `desde` down that meet it, the lowest first.
+void RecomponeCaja(Volderix& v, const vx::Rect& caja, Integer desde);
 // Lifts the piece at the top of the stack out of Pic_Imagen; (X, Y) is the grab point.
 void LevantaPieza(Volderix& v, Long X, Long Y);
 // Moves the lifted piece by the pointer's displacement since the previous step.
 void MuevePieza(Volderix& v, Single X, Single Y);
 // The view has moved by (dx, dy) under a held piece: the piece moves as far, so that it stays at the
-// pointer. Nothing while no piece is dragged by the player.
+// pointer. Nothing while no piece is dragged by the player's pointer.
 void SiguePuntero(Volderix& v, Long dx, Long dy);
 // Draws on Pic_Trabajo's canvas the steps a floating piece has made since it took off, then lets
 // the canvas show it again and its window go.

@@ -83,7 +83,7 @@ void Suelta(Volderix& v) {
 
 }  // namespace
 
-void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
+void SueltaPieza(Volderix& v) {
   AlcanzaPieza(v);
   if (G.Arrastre.Arrastrando && !G.Tablero.ModoResolver) {
     G.Arrastre.Soltando = true;
@@ -92,6 +92,11 @@ void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, S
   }
   G.Arrastre.Arrastrando = false;
   G.Arrastre.Soltando = false;
+  G.Arrastre.PorTeclado = false;
+}
+
+void Pic_Trabajo_MouseUp(Volderix& v, int /*button*/, int /*shift*/, Single X, Single Y) {
+  SueltaPieza(v);
   Pic_Trabajo_MouseMove(v, 0, 0, X, Y);
 }
 

@@ -5,6 +5,9 @@
 class Volderix;
 
 void Pic_Trabajo_MouseUp(Volderix& v, int button, int shift, Single X, Single Y);
+// The release without the pointer's part: the held piece is dropped where it is (attraction, sound,
+// count, completion, autosave) and the drag ends, whoever held it.
+void SueltaPieza(Volderix& v);
 // The pieces lying at home, counted from the piece table.
 Integer CuentaColocadas();
 // Recounts PiezasColocadas and tells the bars, which show it.

@@ -8,6 +8,7 @@
 #include "platform/controls/DriveList.h"
 #include "platform/controls/Events.h"
 #include "platform/controls/FileList.h"
+#include "platform/controls/FocusAnnounce.h"
 #include "platform/controls/FocusFrame.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Help.h"

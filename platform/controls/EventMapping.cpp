@@ -42,6 +42,7 @@ int KeyCodeOf(const QKeyEvent& e) {
     case Qt::Key_Backspace:
       return 8;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift+Tab, the shift mask tells
       return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter:

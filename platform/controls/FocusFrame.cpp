@@ -23,11 +23,13 @@ FocusFrame::FocusFrame(QWidget& window, Color colour, int gap)
 }
 
 Color FocusFrame::colour() const {
+  if (box_) return boxColour_;
   const QVariant own = target_ ? target_->property(kColourProperty) : QVariant();
   return own.isValid() ? static_cast<Color>(own.toULongLong()) : colour_;
 }
 
 void FocusFrame::follow(QWidget* target) {
+  box_.reset();
   if (target == target_) {
     place();
     return;
@@ -35,6 +37,13 @@ void FocusFrame::follow(QWidget* target) {
   if (target_) target_->removeEventFilter(this);
   target_ = target;
   if (target_) target_->installEventFilter(this);
+  place();
+}
+
+void FocusFrame::surround(const Rect& box, Color colour) {
+  follow(nullptr);
+  boxColour_ = colour;
+  box_ = QRect(box.left, box.top, box.width(), box.height());
   place();
 }
 
@@ -56,13 +65,14 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* e) {
 
 void FocusFrame::place() {
   QWidget* parent = parentWidget();
-  if (!target_ || !parent || !target_->isVisibleTo(parent)) {
+  const bool onTarget = target_ && parent && target_->isVisibleTo(parent);
+  if (!onTarget && !box_) {
     hide();
     return;
   }
   const int out = gap_ + kWidth;
-  const QRect around =
-      QRect(target_->mapTo(parent, QPoint(0, 0)), target_->size()).adjusted(-out, -out, out, out);
+  const QRect framed = box_ ? *box_ : QRect(target_->mapTo(parent, QPoint(0, 0)), target_->size());
+  const QRect around = framed.adjusted(-out, -out, out, out);
   setGeometry(around);
   const QRect inside = rect().adjusted(kWidth, kWidth, -kWidth, -kWidth);
   setMask(QRegion(rect()) - QRegion(inside));

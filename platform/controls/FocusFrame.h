@@ -3,6 +3,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "platform/raster/Geometry.h"
 
@@ -18,6 +19,9 @@ class FocusFrame : public QWidget {
 
   // Frames `target` (nothing when null), in its own colour where it carries one (SetFocusColour).
   void follow(QWidget* target);
+  // Frames a box drawn on the parent, in its pixels: a thing there that has the focus without
+  // being a widget (a piece on the work area), in `colour`. follow() or hide() ends it.
+  void surround(const Rect& box, Color colour);
   QWidget* target() const { return target_; }
   Color colour() const;
 
@@ -28,6 +32,8 @@ class FocusFrame : public QWidget {
  private:
   void place();
   QPointer<QWidget> target_;
+  std::optional<QRect> box_;  // the box framed instead of a target
+  Color boxColour_ = 0;
   Color colour_;
   int gap_;
 };

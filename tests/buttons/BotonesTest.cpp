@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buttons/Atajos.h"
 #include "buttons/Botones.h"
 #include "core/NumerosComando.h"
 #include "platform/media/Fonts.h"
@@ -290,12 +291,12 @@ TEST_F(Botones, ToolTipsFollowTheOptionWithoutPadding) {
   for (int i = 1; i <= kNroComandos; ++i) {
     const std::string sinRelleno =
         G.Tablas.TextoBoton[i].substr(0, G.Tablas.TextoBoton[i].find_last_not_of(' ') + 1);
-    EXPECT_EQ(v->Pic_BotonSiempre[i]->toolTip().toStdString(), sinRelleno);
+    // The caption, then the command's key.
+    EXPECT_EQ(v->Pic_BotonSiempre[i]->toolTip().toStdString(), sinRelleno + " (" + TextoAtajo(i) + ")");
     EXPECT_EQ(v->Pic_BotonDerecho[i]->toolTip(), v->Pic_BotonSiempre[i]->toolTip());
-    EXPECT_NE(v->Pic_BotonSiempre[i]->toolTip().back(), ' ');
   }
-  EXPECT_EQ(v->Pic_BotonSiempre[kComandoAyuda]->toolTip().toStdString(), "Ayuda de la aplicación");
-  EXPECT_EQ(v->Pic_BotonDerecho[kComandoSalir]->toolTip().toStdString(), "Salir de la aplicación");
+  EXPECT_EQ(v->Pic_BotonSiempre[kComandoAyuda]->toolTip().toStdString(), "Ayuda de la aplicación (Ctrl+A)");
+  EXPECT_EQ(v->Pic_BotonDerecho[kComandoSalir]->toolTip().toStdString(), "Salir de la aplicación (Ctrl+Q)");
   G.Ajustes.Pistas = 2;
   ActualizaToolTips(*v);
   for (int i = 1; i <= kNroComandos; ++i) {

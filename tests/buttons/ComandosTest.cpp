@@ -5,19 +5,25 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "buttons/Atajos.h"
 #include "buttons/Botones.h"
 #include "buttons/Comandos.h"
 #include "buttons/Salida.h"
+#include "core/Constantes.h"
 #include "core/NumerosComando.h"
 #include "core/Redondeo.h"
 #include "dialogs/FormMensajes.h"
 #include "dialogs/Mensajes.h"
+#include "platform/controls/HelpDocument.h"
 #include "platform/controls/HelpViewer.h"
 #include "platform/services/Files.h"
+#include "play/Arrastre.h"
+#include "play/Colocacion.h"
 #include "play/Crono.h"
 #include "settings/AbrirFic.h"
 #include "support/PuzzBas.h"
@@ -368,6 +374,76 @@ TEST_F(Comandos, ExitAcceptedSavesAndEndsTheLoop) {
     EXPECT_NE(ini.find(linea), std::string::npos) << linea;
   }
   EXPECT_TRUE(v->isHidden());
+}
+
+// The commands by keys, pressed on the game window as Qt delivers them: Ctrl and the command's
+// letter, and nothing else, runs it as its button does.
+TEST_F(Comandos, CtrlAndTheLetterRunTheCommand) {
+  Juego(4, 0);
+  std::set<std::string> teclas;
+  for (int c = 1; c <= kNroComandos; ++c) teclas.insert(TextoAtajo(c));
+  EXPECT_EQ(teclas.size(), 11u) << "one key a command";
+  G.Ajustes.MostrarModelo = false;
+  for (Qt::KeyboardModifiers otras :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ControlModifier | Qt::ShiftModifier,
+        Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::AltModifier)})
+    vxtest::Key(*v, Qt::Key_M, otras);
+  EXPECT_FALSE(G.Ajustes.MostrarModelo);
+  vxtest::Key(*v, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(G.Ajustes.MostrarModelo);
+  EXPECT_FALSE(v->Pic_Muestra->isHidden());
+  Contesta(false);
+  vxtest::Key(*v, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(preguntas, 1);
+}
+
+// Tab and Shift+Tab reach the board; a command key drops a piece the keys hold, and waits while the
+// pointer drags one.
+TEST_F(Comandos, TheWindowsKeysReachTheBoardAndACommandTakesItOver) {
+  Juego(4, 0);
+  // The top piece in the middle of the view, where a step of the keys is not held back by an edge.
+  G.Tablero.Pieza[G.Tablero.Orden[1]].X = 600;
+  G.Tablero.Pieza[G.Tablero.Orden[1]].Y = 300;
+  Redibuja();
+  vxtest::Key(*v, Qt::Key_Tab);
+  const Integer primera = G.Arrastre.PiezaFoco;
+  EXPECT_EQ(primera, G.Tablero.Orden[1]) << "the top piece, none being home after a shuffle";
+  vxtest::Key(*v, Qt::Key_Tab);
+  EXPECT_EQ(G.Arrastre.PiezaFoco, G.Tablero.Orden[2]);
+  vxtest::Key(*v, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(G.Arrastre.PiezaFoco, primera);
+  vxtest::Key(*v, Qt::Key_Space, Qt::NoModifier, " ");
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
+  const Long y = G.Tablero.Pieza[primera].Y;
+  vxtest::Key(*v, Qt::Key_Down);
+  EXPECT_EQ(G.Tablero.Pieza[primera].Y, y + 8);
+  G.Ajustes.MostrarModelo = false;
+  vxtest::Key(*v, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_FALSE(G.Arrastre.Arrastrando) << "dropped before the command";
+  EXPECT_EQ(G.Tablero.Pieza[primera].Y, y + 8);
+  EXPECT_TRUE(G.Ajustes.MostrarModelo);
+
+  const DatosPieza& arriba = G.Tablero.Pieza[G.Tablero.Orden[1]];
+  LevantaPieza(*v, arriba.X, arriba.Y);  // the pointer's lift
+  vxtest::Key(*v, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(G.Ajustes.MostrarModelo) << "no command while the pointer drags";
+  EXPECT_TRUE(G.Arrastre.Arrastrando);
+  SueltaPieza(*v);
+}
+
+// The help's page of keys names every command's key as the tool tips do.
+TEST(AtajosAyuda, TheHelpsPageOfKeysNamesEachCommandsKey) {
+  const HelpDocument ayuda = ReadHelpFile(VX_APP_DIR "/VOLDRIX.HLP");
+  ASSERT_EQ(ayuda.error, "");
+  const auto tema = ayuda.topics.find(1130);
+  ASSERT_NE(tema, ayuda.topics.end());
+  LlenaTablasConstantes();
+  for (int c = 1; c <= kNroComandos; ++c) {
+    const std::string& texto = G.Tablas.TextoBoton[c];
+    const std::string nombre = texto.substr(0, texto.find_last_not_of(' ') + 1);
+    EXPECT_NE(tema->second.text.find("| " + TextoAtajo(c) + " | [" + nombre + "]"), std::string::npos)
+        << nombre;
+  }
 }
 
 }  // namespace

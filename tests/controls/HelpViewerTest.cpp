@@ -100,7 +100,7 @@ std::set<int> Enlaces(const std::string& pagina) {
 TEST(AyudaFichero, TheGamesHelpHasItsTopicsAllReachableFromTheContents) {
   const HelpDocument d = ReadHelpFile(VX_APP_DIR "/VOLDRIX.HLP");
   ASSERT_EQ(d.error, "");
-  for (int tema : {1110, 1120, 1210, 1211, 1221, 1230, 1242, 1250, 1280, 1290, 1602, 1603})
+  for (int tema : {1110, 1120, 1130, 1210, 1211, 1221, 1230, 1242, 1250, 1280, 1290, 1602, 1603})
     EXPECT_EQ(d.topics.count(tema), 1u) << tema;
   std::set<int> alcanzados;
   std::vector<int> pendientes;

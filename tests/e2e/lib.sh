@@ -46,6 +46,7 @@ vx_cleanup() {
   trap '' INT TERM HUP PIPE
   vx_stop_game
   vx_stop_sound_server
+  vx_stop_reader
   vx_end_process "$VX_WESTON_PID"
   VX_WESTON_PID=""
   vx_end_process "$VX_XVFB_PID"
@@ -610,4 +611,69 @@ vx_start_one_away_game() {
   vx_session_one_away 3 160 120 700 500
   vx_start_game 480 0 FFFFFF
   vx_settle start
+}
+
+# vx_history_lines: the records of the private VOLDRIX.HIS.
+vx_history_lines() { tr -cd '\n' <"$(vx_file VOLDRIX.HIS)" | wc -c; }
+
+# vx_expect_completion <records before> <puzzle png> [name]: the last piece has gone home. The
+# completion message (one line, 400 × 151) is up with the history as it was; Return closes it, one
+# record of PRUEBA.BMP follows, and the puzzle area shows the picture whole as <puzzle png>, without
+# cut lines. Screenshots of the message and the result go to "${VX_KEEP_AS}<name>_message.png" and
+# "…_after.png" where VX_KEEP_AS is set.
+vx_expect_completion() {
+  local before=$1 puzzle=$2 name=${3:-completion} waited=0 shot
+  vx_wait_window_of_size 400 151 20 >/dev/null
+  shot=$(vx_shot)
+  [[ -z "${VX_KEEP_AS:-}" ]] || cp "$shot" "${VX_KEEP_AS}${name}_message.png"
+  ((before == $(vx_history_lines))) || vx_fail "the game was recorded before its message was closed"
+  vx_key Return
+  vx_wait_window_closed 400 151 "the completion message did not close on a key"
+  until (($(vx_history_lines) == before + 1)); do
+    vx_sleep_step waited 10 || vx_fail "VOLDRIX.HIS has $(vx_history_lines) lines, expected $before + 1"
+  done
+  tail -n 1 "$(vx_file VOLDRIX.HIS)" | grep -q '"PRUEBA.BMP  "' ||
+    vx_fail "the new record is not this game's: $(tail -n 1 "$(vx_file VOLDRIX.HIS)")"
+  waited=0
+  until shot=$(vx_shot) && (($(vx_region_diff "$shot" 0 0 "$puzzle") == 0)); do
+    vx_sleep_step waited 10 || vx_fail "the puzzle area differs from the picture in $(vx_region_diff "$shot" 0 0 "$puzzle") pixels"
+  done
+  [[ -z "${VX_KEEP_AS:-}" ]] || cp "$shot" "${VX_KEEP_AS}${name}_after.png"
+}
+
+# vx_start_reader: a session bus and an accessibility bus (AT-SPI) of the journey's own, and a
+# listener that writes the name of everything that takes the focus to VX_HEARD, as a screen reader
+# hears it; the game launched from then on speaks to it. vx_cleanup ends them.
+VX_READER_PIDS=()
+VX_HEARD=""
+vx_start_reader() {
+  local tool bus="$VX_TMP/session-bus"
+  for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || vx_fail "missing python3-pyatspi"
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" >"$VX_TMP/session-bus.log" 2>&1 &
+  VX_READER_PIDS+=($!)
+  vx_wait_until 10 test -S "$bus" || vx_fail "the session bus did not start: $(tail -n 5 "$VX_TMP/session-bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$VX_TMP/at-spi.log" 2>&1 &
+  VX_READER_PIDS+=($!)
+  VX_HEARD="$VX_TMP/heard.txt"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_focus.py" "$VX_HEARD" >"$VX_TMP/reader.log" 2>&1 &
+  VX_READER_PIDS+=($!)
+  vx_wait_until 10 grep -q listening "$VX_TMP/reader.log" || vx_fail "the listener did not start: $(tail -n 5 "$VX_TMP/reader.log")"
+  # Qt speaks to the bus whether or not the desktop has asked for accessibility.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# vx_expect_heard <name>: waits until the listener has heard the focus go to that name.
+vx_expect_heard() {
+  vx_wait_until 10 grep -qxF "$1" "$VX_HEARD" ||
+    vx_fail "the screen reader did not hear '$1'; it heard: $(tr '\n' '|' <"$VX_HEARD")"
+}
+
+vx_stop_reader() {
+  local i
+  for ((i = ${#VX_READER_PIDS[@]} - 1; i >= 0; i--)); do vx_end_process "${VX_READER_PIDS[i]}"; done
+  VX_READER_PIDS=()
 }

@@ -24,8 +24,7 @@ convert "$(vx_file PRUEBA.BMP)" -crop "${AP}x${AH}+0+0" +repage -alpha off "png:
   vx_session_head "$FONDO" '#FALSE#' $((N * N)) "$N" 1
   vx_session_pieces "$N" "$W" "$H" "$LOOSE_X" "$LOOSE_Y"
 } >"$(vx_file VOLDRIX.INI)"
-history_lines() { tr -cd '\n' <"$(vx_file VOLDRIX.HIS)" | wc -c; }
-before=$(history_lines)
+before=$(vx_history_lines)
 
 vx_start_game "$AP" 0 FFFFFF
 shot=$(vx_shot)
@@ -44,25 +43,7 @@ for s in 1 2 3 4 5 6 7 8; do
 done
 vx_release "$to_x" "$to_y"
 
-# The completion message: one line, so 400 × 151.
-vx_wait_window_of_size 400 151 20 >/dev/null
-shot=$(vx_shot)
-[[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_complete_message.png"
-((before == $(history_lines))) || vx_fail "the game was recorded before its message was closed"
-
-vx_key Return
-vx_wait_window_closed 400 151 "the completion message did not close on a key"
 # The record is written once the message is closed.
-waited=0
-until (($(history_lines) == before + 1)); do
-  vx_sleep_step waited 10 || vx_fail "VOLDRIX.HIS has $(history_lines) lines, expected $before + 1"
-done
-tail -n 1 "$(vx_file VOLDRIX.HIS)" | grep -q '"PRUEBA.BMP  "' || vx_fail "the new record is not this game's: $(tail -n 1 "$(vx_file VOLDRIX.HIS)")"
-# The picture as loaded, without cut lines, over the whole puzzle area.
-waited=0
-until shot=$(vx_shot) && (($(vx_region_diff "$shot" 0 0 "$VX_TMP/puzzle.png") == 0)); do
-  vx_sleep_step waited 10 || vx_fail "the puzzle area differs from the picture in $(vx_region_diff "$shot" 0 0 "$VX_TMP/puzzle.png") pixels"
-done
-[[ -n "$KEEP" ]] && cp "$shot" "$KEEP/play_complete_after.png"
+VX_KEEP_AS=${KEEP:+$KEEP/} vx_expect_completion "$before" "$VX_TMP/puzzle.png" play_complete
 vx_log "the last piece home completes the game: message, one history record, the clean picture"
 vx_stop_game

@@ -320,7 +320,7 @@ TEST_F(CicloTest, TheBarsToolTipsFollowTheSelectorAndComeBackOnReject) {
   G.Ajustes.Pistas = 1;
   ActualizaToolTips(*v);
   const vx::PictureBox& barajar = *v->Pic_BotonSiempre[kComandoBarajar];
-  ASSERT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
+  ASSERT_EQ(barajar.toolTip().toStdString(), "Barajar piezas (Ctrl+B)");
   Abre([&](AbrirFic& d) {
     d.Selector_MouseDown(3, 4, 18);
     EXPECT_EQ(G.Ajustes.Pistas, 2);
@@ -328,7 +328,7 @@ TEST_F(CicloTest, TheBarsToolTipsFollowTheSelectorAndComeBackOnReject) {
     d.Pic_No_MouseDown();
   });
   EXPECT_EQ(G.Ajustes.Pistas, 1);
-  EXPECT_EQ(barajar.toolTip().toStdString(), "Barajar piezas");
+  EXPECT_EQ(barajar.toolTip().toStdString(), "Barajar piezas (Ctrl+B)");
 }
 
 TEST_F(CicloTest, WhatsThisShowsTheTopicOfTheNextControlClicked) {

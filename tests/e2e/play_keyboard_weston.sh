@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The keyboard-only game of play_keyboard.sh with the game as a Wayland client of weston's desktop shell.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/play_keyboard.sh"
