@@ -12,6 +12,7 @@ play=(
   qt6-wayland                # native windows in a Wayland session
   qt6-translations-l10n      # Qt's own texts (context menus, standard buttons) in Spanish
   libwmf-dev libemf2svg-dev libxcb1-dev
+  libwayland-dev             # a dragged piece is a sub-surface of its own under Wayland
   fonts-liberation2
 )
 test=(

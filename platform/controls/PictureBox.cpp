@@ -169,6 +169,8 @@ void PictureBox::flush() {
     repaint(region);
   else if (moved)
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  // A floating piece's move goes to the screen with what was painted beneath it, not before.
+  if (under_) float_->commit();
 }
 
 // The window's own pixels, when Qt paints this widget straight into them: then the canvas goes there
@@ -336,6 +338,7 @@ void PictureBox::moveFloat(const Rect& box) {
   }
   floatBox_ = next;
   float_->place(mapTo(window(), floatBox_.topLeft()), visibleArea());
+  if (!tracker_->queued()) float_->commit();
 }
 
 void PictureBox::endFloat() {
@@ -346,7 +349,7 @@ void PictureBox::endFloat() {
     flush();
   }
   under_ = nullptr;
-  float_->hide();
+  float_->land();
 }
 
 const FloatingPicture* PictureBox::floating() const { return floatShown_ ? float_ : nullptr; }
