@@ -28,7 +28,8 @@ struct Globals {
 void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
   auto* g = static_cast<Globals*>(data);
   if (std::strcmp(interface, wl_compositor_interface.name) == 0)
-    g->compositor = static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 1));
+    g->compositor =
+        static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 1));
   else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0)
     g->subcompositor =
         static_cast<wl_subcompositor*>(wl_registry_bind(registry, name, &wl_subcompositor_interface, 1));
@@ -45,9 +46,10 @@ QPlatformNativeInterface* Native() {
 }
 
 Globals* TheGlobals() {
-  static Globals* globals = [] () -> Globals* {
+  static Globals* globals = []() -> Globals* {
     QPlatformNativeInterface* native = Native();
-    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    auto* display =
+        native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
     if (!display) return nullptr;
     auto* g = new Globals;
     g->display = display;
@@ -185,7 +187,7 @@ void SubSurface::show(const QImage& image, const QRegion& shown) {
   const int w = p.size.width();
   std::memset(b->pixels, 0, static_cast<std::size_t>(w) * p.size.height() * 4);
   // RGB32 is opaque ARGB32 already: inside the shape the pixels go as they are.
-  for (const QRect& r : shown & image.rect())
+  for (const QRect& r : shown& image.rect())
     for (int y = r.top(); y <= r.bottom(); ++y)
       std::memcpy(b->pixels + static_cast<std::size_t>(y) * w + r.left(),
                   reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + r.left(),

@@ -22,7 +22,7 @@ void invertSpan(std::uint32_t* p, int n) {
 Surface::Surface(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, stored(fill));
+  pixels_ = std::make_shared<PixelStore>(static_cast<std::size_t>(width_) * height_, stored(fill));
 }
 
 Surface::Surface(const Surface& o)
@@ -49,7 +49,7 @@ Surface& Surface::operator=(Surface&& o) noexcept {
   pixels_ = std::move(o.pixels_);
   clip_ = std::move(o.clip_);
   o.width_ = o.height_ = 0;
-  o.pixels_.clear();
+  o.pixels_.reset();
   report(bounds());
   return *this;
 }
@@ -59,10 +59,11 @@ void Surface::resize(int width, int height, Color fill) {
   height = std::max(height, 0);
   if (width == 0 || height == 0) width = height = 0;
   if (width == width_ && height == height_) return;
-  PixelStore next(static_cast<std::size_t>(width) * height, stored(fill));
+  auto next = std::make_shared<PixelStore>(static_cast<std::size_t>(width) * height, stored(fill));
   const int w = std::min(width, width_), h = std::min(height, height_);
+  const Surface& old = *this;
   for (int y = 0; y < h; ++y)
-    std::copy(row(y), row(y) + w, next.data() + static_cast<std::size_t>(y) * width);
+    std::copy(old.row(y), old.row(y) + w, next->data() + static_cast<std::size_t>(y) * width);
   pixels_ = std::move(next);
   width_ = width;
   height_ = height;

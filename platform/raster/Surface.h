@@ -43,9 +43,10 @@ class Surface {
   void resize(int width, int height, Color fill = kWhite);
 
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
-  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* data() const { return pixels_.data(); }
+  // A row to draw on: pixels shared with a copy are made this surface's own first.
+  std::uint32_t* row(int y) { return writable() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* data() const { return pixels_ ? pixels_->data() : nullptr; }
 
   // Clip region (SelectClipRgn): a copy of the region is kept; nullptr removes the clipping.
   void selectClip(const Region* region);
@@ -121,8 +122,16 @@ class Surface {
   void paintSpan(int y, int x0, int x1, Color c, DrawMode mode, Rect& painted);
   void scanFill(int x, int y, bool byBorder, Color key, Color fill);
 
+  std::uint32_t* writable() {
+    if (!pixels_) return nullptr;
+    if (pixels_.use_count() > 1) pixels_ = std::make_shared<PixelStore>(*pixels_);
+    return pixels_->data();
+  }
+
   int width_ = 0, height_ = 0;
-  PixelStore pixels_;
+  // Copies share their pixels until one of them draws: a kept picture, a snapshot or a picture
+  // given to another box costs no memory while it equals its source.
+  std::shared_ptr<PixelStore> pixels_;
   std::unique_ptr<Region> clip_;
   SurfaceObserver* observer_ = nullptr;
   int batchDepth_ = 0;
