@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "RasterTestUtil.h"
 #include "platform/raster/Canvas.h"
@@ -47,6 +49,51 @@ TEST(Canvas, ClsRestoresBackColourThenPersistentPicture) {
   EXPECT_EQ(c.pixel(5, 5), kBlack);  // the content stays until the next clear
   c.cls();
   EXPECT_EQ(count(c, kWhite), 80);
+}
+
+// A copy (a kept picture, a snapshot) shares the pixels of its source until one of the two draws:
+// no memory while they are equal, and drawing on either never shows on the other.
+TEST(Surface, CopiesSharePixelsUntilOneOfThemDraws) {
+  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> draws = {
+      {"fillRect",
+       [](Surface& s) {
+         s.fillRect({1, 1, 3, 3}, kRed);
+       }},
+      {"setPixel", [](Surface& s) { s.setPixel(2, 2, kRed); }},
+      {"line", [](Surface& s) { s.line(0, 0, 5, 5, kRed); }},
+      {"floodFill", [](Surface& s) { s.floodFill(0, 0, kRed, kRed); }},
+      {"bitBlt from itself", [](Surface& s) { s.bitBlt(2, 2, 3, 3, s, 0, 0, Rop::Xor); }},
+      {"resize", [](Surface& s) { s.resize(9, 7, kRed); }},
+  };
+  for (const auto& [name, draw] : draws) {
+    SCOPED_TRACE(name);
+    for (bool onTheCopy : {true, false}) {
+      Surface source(6, 6, kGrey);
+      source.setPixel(0, 5, kBlack);
+      Surface copy = source;
+      EXPECT_EQ(copy.data(), source.data());
+      const Surface before = source;
+      Surface& drawn = onTheCopy ? copy : source;
+      const Surface& kept = onTheCopy ? source : copy;
+      draw(drawn);
+      EXPECT_NE(drawn.data(), kept.data());
+      EXPECT_EQ(count(kept, kGrey), 35);
+      EXPECT_EQ(kept.pixel(0, 5), kBlack);
+      EXPECT_GT(count(drawn, kRed) + (drawn.pixel(2, 2) != before.pixel(2, 2)), 0);
+    }
+  }
+  // A box given another's kept picture: clearing either brings back that picture, whatever the
+  // other has drawn since.
+  Canvas origin(6, 6, kGrey);
+  origin.keepAsPicture();
+  Canvas model(3, 3, kWhite);
+  model.setPicture(origin.picture());
+  EXPECT_EQ(model.picture().data(), origin.data());
+  origin.fill(kRed);
+  model.cls();
+  EXPECT_EQ(count(model, kGrey), 9);
+  origin.cls();
+  EXPECT_EQ(count(origin, kGrey), 36);
 }
 
 TEST(Canvas, ClosedFiguresAreFilledOnlyWhenTheFillIsSolid) {
