@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/Controls.h"
@@ -204,6 +205,11 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
   const int b = borderWidth();
   const QRect r = target & QRect(b, b, source.width(), source.height());
   if (r.isEmpty()) return;
+  if (const std::optional<Color> one = source.uniformColor()) {
+    // A sheet of one colour has no pixels to copy.
+    p.fillRect(r, ToQColor(*one));
+    return;
+  }
   if (direct && direct->image) {
     uchar* bits = direct->image->bits();
     const qsizetype stride = direct->image->bytesPerLine();

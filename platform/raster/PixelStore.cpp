@@ -23,7 +23,8 @@ void* AllocatePixels(std::size_t bytes) {
     // picture of the game in a heap that never shrinks. Only the buffer itself is marked: the part
     // of its last huge page beyond its end stays ordinary pages, never touched.
     const std::size_t length = WholePages(bytes);
-    void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped =
+        mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
     const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;

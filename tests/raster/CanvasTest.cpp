@@ -82,9 +82,37 @@ TEST(Surface, CopiesSharePixelsUntilOneOfThemDraws) {
       EXPECT_GT(count(drawn, kRed) + (drawn.pixel(2, 2) != before.pixel(2, 2)), 0);
     }
   }
+  // A surface of one colour holds no pixels until it is drawn on, and none again once filled whole;
+  // what it shows is the same all along.
+  Surface sheet(5, 4, kGrey);
+  EXPECT_EQ(sheet.uniformColor(), kGrey);
+  sheet.resize(8, 6, kGrey);
+  EXPECT_EQ(sheet.uniformColor(), kGrey);
+  sheet.resize(9, 7, kRed);  // grey kept at the top left, red around it
+  EXPECT_FALSE(sheet.uniformColor());
+  EXPECT_EQ(count(sheet, kGrey), 48);
+  EXPECT_EQ(count(sheet, kRed), 63 - 48);
+  const Region part(Rect{0, 0, 2, 2});
+  sheet.selectClip(&part);
+  sheet.fill(kBlack);  // clipped: not the whole surface
+  EXPECT_FALSE(sheet.uniformColor());
+  EXPECT_EQ(count(sheet, kBlack), 4);
+  sheet.selectClip(nullptr);
+  const Surface before = sheet;
+  sheet.fill(kWhite);
+  EXPECT_EQ(sheet.uniformColor(), kWhite);
+  EXPECT_EQ(count(before, kBlack), 4);  // a copy taken before keeps its pixels
+  EXPECT_EQ(count(sheet, kWhite), 63);
+  EXPECT_FALSE(sheet.uniformColor());  // its rows were read
+  Surface blank(3, 3, kGrey);
+  blank.bitBlt(0, 0, 2, 2, before, 0, 0);
+  EXPECT_EQ(count(blank, kBlack), 4);
+  EXPECT_EQ(count(blank, kGrey), 5);
+
   // A box given another's kept picture: clearing either brings back that picture, whatever the
   // other has drawn since.
   Canvas origin(6, 6, kGrey);
+  origin.setPixel(5, 5, kGrey);
   origin.keepAsPicture();
   Canvas model(3, 3, kWhite);
   model.setPicture(origin.picture());
