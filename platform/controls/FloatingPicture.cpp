@@ -32,6 +32,11 @@ bool FloatingPicture::Available() {
   return (platform && platform->hasCapability(QPlatformIntegration::WindowMasks)) || SubSurface::Available();
 }
 
+bool FloatingPicture::FramePaced() {
+  if (FramePacedForTests) return *FramePacedForTests;
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h, const Surface* mask) {
   if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > picture.width() || sy + h > picture.height())
     return false;

@@ -24,6 +24,10 @@ class FloatingPicture : public QRasterWindow {
   static bool Available();
   // Tests on a platform that draws no windows (offscreen) take the answer as given.
   static inline std::optional<bool> AvailableForTests;
+  // Whether the window system paints a window at the compositor's frames (Wayland): where the
+  // piece cannot float, the drag's drawing then waits for the next frame instead of each event.
+  static bool FramePaced();
+  static inline std::optional<bool> FramePacedForTests;
 
   // Takes w × h pixels of `picture` from (sx, sy), shaped by `mask` where it is black (the whole
   // rectangle without one). False, and nothing taken, when a shape cannot show it: a mask with other

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -67,6 +68,8 @@ class PictureBox::Tracker : public SurfaceObserver {
   }
 
   bool queued() const { return queued_; }
+  // Stays listed with its drawing for a later flush.
+  void keep() { QueueDrawing(&box_); }
 
   // Forgets the drawing that lies wholly within `area`: the screen already shows what it should there.
   void dropWithin(const QRegion& area) {
@@ -160,6 +163,12 @@ QRegion PictureBox::pendingDrawing() const { return tracker_->pending(); }
 
 void PictureBox::flush() {
   if (!tracker_->queued()) return;
+  if (paced_ && isVisible()) {
+    // Painted when the window is due for its next frame (eventFilter), not at every event.
+    tracker_->keep();
+    window()->windowHandle()->requestUpdate();
+    return;
+  }
   const QRegion region = tracker_->pending();
   const bool moved = tracker_->wasMoved();
   tracker_->clear();
@@ -316,11 +325,16 @@ QRegion PictureBox::visibleArea() const {
 bool PictureBox::beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
                             const Surface* mask) {
   endFloat();
-  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle() ||
-      !FloatingPicture::Available())
+  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle()) return false;
+  if (!FloatingPicture::Available()) {
+    paceDrawing();
     return false;
+  }
   if (!float_) float_ = new FloatingPicture(window()->windowHandle());
-  if (!float_->take(picture, sx, sy, box.width(), box.height(), mask)) return false;
+  if (!float_->take(picture, sx, sy, box.width(), box.height(), mask)) {
+    paceDrawing();
+    return false;
+  }
   under_ = &under;
   const int b = borderWidth();
   floatBox_ = QRect(box.left + b, box.top + b, box.width(), box.height());
@@ -347,7 +361,28 @@ void PictureBox::moveFloat(const Rect& box) {
   if (!tracker_->queued()) float_->commit();
 }
 
+void PictureBox::paceDrawing() {
+  if (!FloatingPicture::FramePaced()) return;
+  paced_ = true;
+  window()->windowHandle()->installEventFilter(this);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* e) {
+  if (paced_ && e->type() == QEvent::UpdateRequest && watched == window()->windowHandle()) {
+    paced_ = false;
+    flush();
+    paced_ = true;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
 void PictureBox::endFloat() {
+  if (paced_) {
+    // The screen catches up at once.
+    paced_ = false;
+    if (QWindow* w = window()->windowHandle()) w->removeEventFilter(this);
+    flush();
+  }
   if (!under_) return;
   if (floatShown_) {
     floatShown_ = false;
