@@ -8,6 +8,7 @@
 #include <wayland-client.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 #include <cstring>
 #include <optional>
@@ -79,6 +80,7 @@ const wl_buffer_listener kBuffer = {OnRelease};
 
 struct SubSurface::Parts {
   Globals* g = nullptr;
+  QPointer<QWindow> window;
   wl_surface* parent = nullptr;
   wl_surface* surface = nullptr;
   wl_subsurface* sub = nullptr;
@@ -155,6 +157,7 @@ std::unique_ptr<SubSurface> SubSurface::Create(QWindow* parent) {
   if (!parentSurface) return nullptr;
   auto p = std::make_unique<Parts>();
   p->g = g;
+  p->window = parent;
   p->parent = parentSurface;
   p->surface = wl_compositor_create_surface(g->compositor);
   // The pointer goes through to the window beneath, which runs the drag.
@@ -212,6 +215,9 @@ void SubSurface::move(QPoint topLeft) {
 void SubSurface::commit() {
   if (!p_->moved) return;
   p_->moved.reset();
+  // A window hidden and shown again has a new surface: the old one, and this piece with it, is gone.
+  QPlatformNativeInterface* native = Native();
+  if (!p_->window || !native || native->nativeResourceForWindow("surface", p_->window) != p_->parent) return;
   p_->committed = true;
   wl_surface_commit(p_->parent);
   wl_display_flush(p_->g->display);
