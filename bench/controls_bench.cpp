@@ -29,6 +29,8 @@ struct Screen {
     form.setSize(1024, 768);
     box->setSize(1024, 768);
     box->canvas().fillRect({0, 0, 1024, 768}, 0x336699);
+    // A picture, not a sheet of one colour (which is painted without its pixels), as the game's are.
+    box->canvas().setPixel(0, 0, 0x000000);
     form.show();
     // A real display maps the window a while later; offscreen at once.
     QElapsedTimer waited;
@@ -129,6 +131,7 @@ void BM_ScrollStep(benchmark::State& state) {
   s.box->setParent(view ? static_cast<QWidget*>(view) : &s.form);
   s.box->setSize(1208, 952);
   s.box->canvas().fillRect({0, 0, 1208, 952}, 0x336699);
+  s.box->canvas().setPixel(0, 0, 0x000000);
   s.box->show();
   auto* ver = new vx::ScrollBar(Qt::Vertical, &s.form);
   ver->moveTo(1008, 0);

@@ -32,7 +32,10 @@ file(GLOB VX_CONTROLS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/con
 add_library(vx_controls STATIC ${VX_CONTROLS_SOURCES})
 set_target_properties(vx_controls PROPERTIES AUTOMOC ON)
 target_include_directories(vx_controls PUBLIC ${VX_PLATFORM_TREE})
+# A dragged piece under Wayland is a sub-surface of the game window's own (SubSurface.cpp).
+pkg_check_modules(WAYLAND REQUIRED IMPORTED_TARGET wayland-client)
 # GuiPrivate: the window system's abilities are asked through Qt's platform integration.
-target_link_libraries(vx_controls PUBLIC vx_media Qt6::Widgets PRIVATE PkgConfig::XCB Qt6::GuiPrivate)
+target_link_libraries(vx_controls PUBLIC vx_media Qt6::Widgets PRIVATE PkgConfig::XCB PkgConfig::WAYLAND
+                      Qt6::GuiPrivate)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/controls/Application.cpp PROPERTIES
   COMPILE_DEFINITIONS "VX_VERSION=\"${PROJECT_VERSION}\";VX_DESKTOP_ID=\"${VX_DESKTOP_ID}\";VX_BUGS=\"${VX_BUGS}\"")

@@ -13,6 +13,7 @@ play=(
   qt6-translations-l10n      # Qt's own texts (context menus, standard buttons) in Spanish
   libwmf-dev libemf2svg-dev libxcb1-dev
   libseccomp-dev             # the decoder child's filter (libseccomp2 at run time)
+  libwayland-dev             # a dragged piece is a sub-surface of its own under Wayland
   fonts-liberation2
 )
 test=(

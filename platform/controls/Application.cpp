@@ -2,6 +2,7 @@
 #include "platform/controls/Application.h"
 
 #include <QIcon>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -66,6 +67,9 @@ Application::Application(int& argc, char** argv) : QApplication(WatchPlatformSta
   for (int size : {16, 24, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/voldrix-%1.png").arg(size));
   setWindowIcon(icon);
   InstallQtSpanish(*this);
+  // Qt's raster engine splits a large fill among its pool's threads, one a core, although the
+  // game's fills are small and few: one helper is enough, and the others are never started.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -29,7 +29,12 @@ bool FloatingPicture::Available() {
   // The window system says what it can do; its masks are what a shaped piece needs. The systems
   // that have them (X11, Windows) also move a child window by themselves.
   const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-  return platform && platform->hasCapability(QPlatformIntegration::WindowMasks);
+  return (platform && platform->hasCapability(QPlatformIntegration::WindowMasks)) || SubSurface::Available();
+}
+
+bool FloatingPicture::FramePaced() {
+  if (FramePacedForTests) return *FramePacedForTests;
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h, const Surface* mask) {
@@ -78,6 +83,11 @@ bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h,
   shape_.setRects(bands.data(), static_cast<int>(bands.size()));
   shown_ = QRegion();
   painted_ = false;
+  sub_.reset();
+  if (SubSurface::Available()) {
+    sub_ = SubSurface::Create(parent());
+    return sub_ != nullptr;
+  }
   resize(w, h);
   requestUpdate();
   return true;
@@ -85,6 +95,16 @@ bool FloatingPicture::take(const Surface& picture, int sx, int sy, int w, int h,
 
 void FloatingPicture::place(QPoint topLeft, const QRegion& visible) {
   const QRegion shown = shape_ & visible.translated(-topLeft);
+  if (sub_) {
+    // Transparent where it is out of view; drawn again only when what is in view changes.
+    sub_->move(topLeft);
+    if (!painted_ || shown != shown_) {
+      shown_ = shown;
+      sub_->show(image_, shown_);
+      painted_ = true;
+    }
+    return;
+  }
   if (shown.isEmpty()) {
     // An empty mask would show the whole rectangle: out of view, the window goes off the screen.
     shown_ = shown;
@@ -117,6 +137,15 @@ void FloatingPicture::moveWindow(QPoint to) {
   } else {
     setPosition(to);
   }
+}
+
+void FloatingPicture::commit() {
+  if (sub_) sub_->commit();
+}
+
+void FloatingPicture::land() {
+  sub_.reset();
+  hide();
 }
 
 void FloatingPicture::paintEvent(QPaintEvent* e) {

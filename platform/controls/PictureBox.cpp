@@ -6,7 +6,9 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/Controls.h"
@@ -66,6 +68,8 @@ class PictureBox::Tracker : public SurfaceObserver {
   }
 
   bool queued() const { return queued_; }
+  // Stays listed with its drawing for a later flush.
+  void keep() { QueueDrawing(&box_); }
 
   // Forgets the drawing that lies wholly within `area`: the screen already shows what it should there.
   void dropWithin(const QRegion& area) {
@@ -159,6 +163,12 @@ QRegion PictureBox::pendingDrawing() const { return tracker_->pending(); }
 
 void PictureBox::flush() {
   if (!tracker_->queued()) return;
+  if (paced_ && isVisible()) {
+    // Painted when the window is due for its next frame (eventFilter), not at every event.
+    tracker_->keep();
+    window()->windowHandle()->requestUpdate();
+    return;
+  }
   const QRegion region = tracker_->pending();
   const bool moved = tracker_->wasMoved();
   tracker_->clear();
@@ -169,6 +179,8 @@ void PictureBox::flush() {
     repaint(region);
   else if (moved)
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+  // A floating piece's move goes to the screen with what was painted beneath it, not before.
+  if (under_) float_->commit();
 }
 
 // The window's own pixels, when Qt paints this widget straight into them: then the canvas goes there
@@ -202,6 +214,11 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
   const int b = borderWidth();
   const QRect r = target & QRect(b, b, source.width(), source.height());
   if (r.isEmpty()) return;
+  if (const std::optional<Color> one = source.uniformColor()) {
+    // A sheet of one colour has no pixels to copy.
+    p.fillRect(r, ToQColor(*one));
+    return;
+  }
   if (direct && direct->image) {
     uchar* bits = direct->image->bits();
     const qsizetype stride = direct->image->bytesPerLine();
@@ -308,11 +325,16 @@ QRegion PictureBox::visibleArea() const {
 bool PictureBox::beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
                             const Surface* mask) {
   endFloat();
-  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle() ||
-      !FloatingPicture::Available())
+  if (!isVisible() || devicePixelRatioF() != 1.0 || !window()->windowHandle()) return false;
+  if (!FloatingPicture::Available()) {
+    paceDrawing();
     return false;
+  }
   if (!float_) float_ = new FloatingPicture(window()->windowHandle());
-  if (!float_->take(picture, sx, sy, box.width(), box.height(), mask)) return false;
+  if (!float_->take(picture, sx, sy, box.width(), box.height(), mask)) {
+    paceDrawing();
+    return false;
+  }
   under_ = &under;
   const int b = borderWidth();
   floatBox_ = QRect(box.left + b, box.top + b, box.width(), box.height());
@@ -336,9 +358,31 @@ void PictureBox::moveFloat(const Rect& box) {
   }
   floatBox_ = next;
   float_->place(mapTo(window(), floatBox_.topLeft()), visibleArea());
+  if (!tracker_->queued()) float_->commit();
+}
+
+void PictureBox::paceDrawing() {
+  if (!FloatingPicture::FramePaced()) return;
+  paced_ = true;
+  window()->windowHandle()->installEventFilter(this);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* e) {
+  if (paced_ && e->type() == QEvent::UpdateRequest && watched == window()->windowHandle()) {
+    paced_ = false;
+    flush();
+    paced_ = true;
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void PictureBox::endFloat() {
+  if (paced_) {
+    // The screen catches up at once.
+    paced_ = false;
+    if (QWindow* w = window()->windowHandle()) w->removeEventFilter(this);
+    flush();
+  }
   if (!under_) return;
   if (floatShown_) {
     floatShown_ = false;
@@ -346,7 +390,7 @@ void PictureBox::endFloat() {
     flush();
   }
   under_ = nullptr;
-  float_->hide();
+  float_->land();
 }
 
 const FloatingPicture* PictureBox::floating() const { return floatShown_ ? float_ : nullptr; }

@@ -57,7 +57,8 @@ class PictureBox : public QWidget {
   // screen, the box shows `under` beneath the piece's box and the box where the window took over,
   // and the canvas's drawing within those is not painted: `under` must equal the canvas everywhere
   // else. False when the piece cannot float (FloatingPicture::Available, take): the canvas alone
-  // keeps showing it.
+  // keeps showing it, painted at the compositor's frames where the window system has them
+  // (FloatingPicture::FramePaced) until endFloat.
   bool beginFloat(const Surface& under, const Rect& box, const Surface& picture, int sx, int sy,
                   const Surface* mask);
   void moveFloat(const Rect& box);          // after the canvas has been drawn for the new box
@@ -71,6 +72,7 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   class Tracker;
@@ -85,7 +87,9 @@ class PictureBox : public QWidget {
   bool floatShown_ = false;         // the window, not the canvas, shows the piece
   QRect floatBox_;                  // the piece's box in widget pixels
   QRect takeOffBox_;                // its box when the window took over
-  QRegion visibleArea() const;      // what of the canvas the player sees, in the window's pixels
+  bool paced_ = false;              // drawing waits for the window's next frame
+  void paceDrawing();
+  QRegion visibleArea() const;  // what of the canvas the player sees, in the window's pixels
   struct DirectTarget;
   DirectTarget directTarget(QPainter& p);
   void paintFrom(QPainter& p, const Surface& source, const QRect& target, const DirectTarget* direct);

@@ -22,13 +22,23 @@ void invertSpan(std::uint32_t* p, int n) {
 Surface::Surface(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, stored(fill));
+  uniform_ = stored(fill);
+}
+
+void Surface::holdPixels() const {
+  pixels_ = std::make_shared<PixelStore>(static_cast<std::size_t>(width_) * height_, uniform_);
+}
+
+std::optional<Color> Surface::uniformColor() const {
+  if (pixels_ || width_ == 0) return std::nullopt;
+  return uniform_ & kColorBits;
 }
 
 Surface::Surface(const Surface& o)
     : width_(o.width_),
       height_(o.height_),
       pixels_(o.pixels_),
+      uniform_(o.uniform_),
       clip_(o.clip_ ? std::make_unique<Region>(*o.clip_) : nullptr) {}
 
 // The observer belongs to this object, not to the pixels: it stays and is told of the new content.
@@ -37,6 +47,7 @@ Surface& Surface::operator=(const Surface& o) {
   width_ = o.width_;
   height_ = o.height_;
   pixels_ = o.pixels_;
+  uniform_ = o.uniform_;
   clip_ = o.clip_ ? std::make_unique<Region>(*o.clip_) : nullptr;
   report(bounds());
   return *this;
@@ -47,9 +58,10 @@ Surface& Surface::operator=(Surface&& o) noexcept {
   width_ = o.width_;
   height_ = o.height_;
   pixels_ = std::move(o.pixels_);
+  uniform_ = o.uniform_;
   clip_ = std::move(o.clip_);
   o.width_ = o.height_ = 0;
-  o.pixels_.clear();
+  o.pixels_.reset();
   report(bounds());
   return *this;
 }
@@ -59,10 +71,19 @@ void Surface::resize(int width, int height, Color fill) {
   height = std::max(height, 0);
   if (width == 0 || height == 0) width = height = 0;
   if (width == width_ && height == height_) return;
-  PixelStore next(static_cast<std::size_t>(width) * height, stored(fill));
+  if (!pixels_ && (width_ == 0 || uniform_ == stored(fill))) {
+    // Of one colour before and after.
+    width_ = width;
+    height_ = height;
+    uniform_ = stored(fill);
+    report(bounds());
+    return;
+  }
+  auto next = std::make_shared<PixelStore>(static_cast<std::size_t>(width) * height, stored(fill));
   const int w = std::min(width, width_), h = std::min(height, height_);
+  const Surface& old = *this;
   for (int y = 0; y < h; ++y)
-    std::copy(row(y), row(y) + w, next.data() + static_cast<std::size_t>(y) * width);
+    std::copy(old.row(y), old.row(y) + w, next->data() + static_cast<std::size_t>(y) * width);
   pixels_ = std::move(next);
   width_ = width;
   height_ = height;
@@ -135,6 +156,13 @@ void Surface::paintSpans(const std::vector<Span>& spans, Color c, DrawMode mode)
 void Surface::fill(Color c) { fillRect(bounds(), c); }
 
 void Surface::fillRect(const Rect& r, Color c, DrawMode mode) {
+  if (mode == DrawMode::Copy && !clip_ && width_ > 0 && r.intersected(bounds()) == bounds()) {
+    // The whole surface of one colour: its pixels are not needed any more.
+    pixels_.reset();
+    uniform_ = stored(c);
+    report(bounds());
+    return;
+  }
   std::vector<Rect> pieces;
   clipPieces(r, pieces);
   Rect painted;

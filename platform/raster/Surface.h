@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,9 +44,16 @@ class Surface {
   void resize(int width, int height, Color fill = kWhite);
 
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
-  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* data() const { return pixels_.data(); }
+  // A row to draw on: pixels shared with a copy are made this surface's own first.
+  std::uint32_t* row(int y) { return writable() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* data() const {
+    if (!pixels_ && width_ > 0) holdPixels();
+    return pixels_ ? pixels_->data() : nullptr;
+  }
+  // The colour of every pixel while the surface has only been filled whole since it was made or
+  // last filled: it holds no pixels then, until something draws on it or reads its rows.
+  std::optional<Color> uniformColor() const;
 
   // Clip region (SelectClipRgn): a copy of the region is kept; nullptr removes the clipping.
   void selectClip(const Region* region);
@@ -121,8 +129,23 @@ class Surface {
   void paintSpan(int y, int x0, int x1, Color c, DrawMode mode, Rect& painted);
   void scanFill(int x, int y, bool byBorder, Color key, Color fill);
 
+  std::uint32_t* writable() {
+    if (!pixels_) {
+      if (width_ == 0) return nullptr;
+      holdPixels();
+    } else if (pixels_.use_count() > 1) {
+      pixels_ = std::make_shared<PixelStore>(*pixels_);
+    }
+    return pixels_->data();
+  }
+  void holdPixels() const;  // a surface of one colour takes its pixels
+
   int width_ = 0, height_ = 0;
-  PixelStore pixels_;
+  // Copies share their pixels until one of them draws: a kept picture, a snapshot or a picture
+  // given to another box costs no memory while it equals its source. None while the surface is of
+  // one colour (uniform_), as a sheet that is only cleared, or never drawn on, is.
+  mutable std::shared_ptr<PixelStore> pixels_;
+  std::uint32_t uniform_ = kOpaque;
   std::unique_ptr<Region> clip_;
   SurfaceObserver* observer_ = nullptr;
   int batchDepth_ = 0;

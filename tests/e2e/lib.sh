@@ -158,13 +158,14 @@ vx_run_weston() {
   vx_log "weston ($shell shell${renderer:+, pixman}) on $DISPLAY, socket $VX_WAYLAND"
 }
 
-# vx_start_display: the display server that VX_SERVER names: xvfb (the default), weston-desktop or
-# weston-kiosk; a journey written for one runs under another as `VX_SERVER=… source <journey>.sh`.
+# vx_start_display: the display server that VX_SERVER names: xvfb (the default), weston-desktop,
+# weston-kiosk or weston-desktop-gl (its GL renderer, on llvmpipe); a journey written for one runs under another as `VX_SERVER=… source <journey>.sh`.
 vx_start_display() {
   case ${VX_SERVER:-xvfb} in
     xvfb) vx_start_xvfb ;;
     weston-desktop) vx_start_weston desktop ;;
     weston-kiosk) vx_start_weston kiosk ;;
+    weston-desktop-gl) vx_start_weston desktop --use-gl ;;
     *) vx_fail "unknown VX_SERVER '$VX_SERVER'" ;;
   esac
 }

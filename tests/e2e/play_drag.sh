@@ -3,7 +3,8 @@
 # dragged across the heap and back to where it lay. Halfway, and after the drop, the screen equals
 # the same board started afresh from the session the game would save then (the same places, that
 # piece on top): no trail, no hole, the piece whole while it moves. The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder).
-# VX_SERVER chooses the display server (see vx_start_display); play_drag_weston*.sh run it under weston.
+# VX_SERVER chooses the display server (see vx_start_display); play_drag_weston*.sh run it under weston,
+# where the piece must move as a sub-surface of its own while it is dragged.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 vx_start_display
@@ -52,6 +53,10 @@ for dx in 40 80 120 160 200 240 280 240 180 120 60 30 0; do
   if ((dx == 280)); then
     vx_settle dragging
     halfway=$SHOT
+    # Under Wayland the compositor moves the piece as a surface of its own over the board.
+    if [[ -n "$VX_WAYLAND" ]] && ! vx_weston_views | grep -q "^wl_subsurface $VX_GAME_PID "; then
+      vx_fail "halfway the piece is drawn on the board, not moved as a surface of its own"
+    fi
   else
     VX_KEEP_AS="" vx_settle step
   fi
@@ -59,6 +64,9 @@ done
 vx_release "$from_x" "$from_y"
 vx_settle dropped
 dropped=$SHOT
+if [[ -n "$VX_WAYLAND" ]] && vx_weston_views | grep -q "^wl_subsurface $VX_GAME_PID "; then
+  vx_fail "after the drop the piece's own surface is still there"
+fi
 vx_end_game
 
 # The board started afresh with piece 1 on top at (P1X, P1Y) must look as the screenshot $1, taken

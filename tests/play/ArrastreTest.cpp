@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <random>
 #include <string>
 
@@ -451,6 +452,48 @@ TEST_F(Arrastre, WithoutShapedWindowsThePieceStaysOnTheCanvasAtEveryStep) {
     EXPECT_FALSE(G.Arrastre.Arrastrando);
     v->hide();
   }
+}
+
+// Where the window system paints at the compositor's frames (Wayland) and the piece cannot have a
+// surface of its own, a move paints nothing at once: the window's next frame shows the steps since
+// the last one, in one paint, and the drop reaches the screen at once.
+TEST_F(Arrastre, WithoutItsOwnSurfaceThePieceIsPaintedAtTheNextFrameNotAtEachMove) {
+  const VentanasConForma sinForma(false);
+  FloatingPicture::FramePacedForTests = true;
+  struct Deja {
+    ~Deja() { FloatingPicture::FramePacedForTests.reset(); }
+  } deja;
+  struct CuentaPinturas : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } pinturas;
+  v->Pic_Trabajo->installEventFilter(&pinturas);
+  auto esperaFotograma = [&] {
+    return QTest::qWaitFor([&] { return v->Pic_Trabajo->pendingDrawing().isEmpty(); });
+  };
+  const int numero = MontonEnVentana(1);
+  const auto [x, y] = PuntoDe(numero);
+  vxtest::Press(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  ASSERT_TRUE(G.Arrastre.Arrastrando);
+  ASSERT_TRUE(esperaFotograma());
+  for (int paso = 1; paso <= 6; ++paso) {
+    const int antes = pinturas.n;
+    // Three moves before the window's next frame.
+    for (int k = 1; k <= 3; ++k) vxtest::Move(*v, Qt::LeftButton, QPoint(x - 13 * paso - k, y - 7 * paso));
+    EXPECT_EQ(pinturas.n, antes) << "step " << paso << ": painted at the move itself";
+    ASSERT_TRUE(esperaFotograma()) << "step " << paso;
+    EXPECT_EQ(pinturas.n, antes + 1) << "step " << paso;
+    ASSERT_EQ(DistintosEnPantalla(vxtest::OnScreen(*v), ConPiezaLevantada(), QRect()), 0) << "step " << paso;
+  }
+  vxtest::Move(*v, Qt::LeftButton, QPoint(x - 100, y - 50));
+  vxtest::Release(*v, Qt::LeftButton, Qt::NoModifier, QPoint(x - 100, y - 50));
+  EXPECT_FALSE(G.Arrastre.Arrastrando);
+  EXPECT_TRUE(v->Pic_Trabajo->pendingDrawing().isEmpty());
+  EXPECT_EQ(DistintosEnPantalla(vxtest::OnScreen(*v), v->Pic_Imagen, QRect()), 0);
+  v->Pic_Trabajo->removeEventFilter(&pinturas);
 }
 
 // The wheel during a drag scrolls the view under the held piece, which stays at the pointer: on the

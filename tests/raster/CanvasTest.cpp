@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "RasterTestUtil.h"
 #include "platform/raster/Canvas.h"
@@ -47,6 +49,79 @@ TEST(Canvas, ClsRestoresBackColourThenPersistentPicture) {
   EXPECT_EQ(c.pixel(5, 5), kBlack);  // the content stays until the next clear
   c.cls();
   EXPECT_EQ(count(c, kWhite), 80);
+}
+
+// A copy (a kept picture, a snapshot) shares the pixels of its source until one of the two draws:
+// no memory while they are equal, and drawing on either never shows on the other.
+TEST(Surface, CopiesSharePixelsUntilOneOfThemDraws) {
+  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> draws = {
+      {"fillRect",
+       [](Surface& s) {
+         s.fillRect({1, 1, 3, 3}, kRed);
+       }},
+      {"setPixel", [](Surface& s) { s.setPixel(2, 2, kRed); }},
+      {"line", [](Surface& s) { s.line(0, 0, 5, 5, kRed); }},
+      {"floodFill", [](Surface& s) { s.floodFill(0, 0, kRed, kRed); }},
+      {"bitBlt from itself", [](Surface& s) { s.bitBlt(2, 2, 3, 3, s, 0, 0, Rop::Xor); }},
+      {"resize", [](Surface& s) { s.resize(9, 7, kRed); }},
+  };
+  for (const auto& [name, draw] : draws) {
+    SCOPED_TRACE(name);
+    for (bool onTheCopy : {true, false}) {
+      Surface source(6, 6, kGrey);
+      source.setPixel(0, 5, kBlack);
+      Surface copy = source;
+      EXPECT_EQ(copy.data(), source.data());
+      const Surface before = source;
+      Surface& drawn = onTheCopy ? copy : source;
+      const Surface& kept = onTheCopy ? source : copy;
+      draw(drawn);
+      EXPECT_NE(drawn.data(), kept.data());
+      EXPECT_EQ(count(kept, kGrey), 35);
+      EXPECT_EQ(kept.pixel(0, 5), kBlack);
+      EXPECT_GT(count(drawn, kRed) + (drawn.pixel(2, 2) != before.pixel(2, 2)), 0);
+    }
+  }
+  // A surface of one colour holds no pixels until it is drawn on, and none again once filled whole;
+  // what it shows is the same all along.
+  Surface sheet(5, 4, kGrey);
+  EXPECT_EQ(sheet.uniformColor(), kGrey);
+  sheet.resize(8, 6, kGrey);
+  EXPECT_EQ(sheet.uniformColor(), kGrey);
+  sheet.resize(9, 7, kRed);  // grey kept at the top left, red around it
+  EXPECT_FALSE(sheet.uniformColor());
+  EXPECT_EQ(count(sheet, kGrey), 48);
+  EXPECT_EQ(count(sheet, kRed), 63 - 48);
+  const Region part(Rect{0, 0, 2, 2});
+  sheet.selectClip(&part);
+  sheet.fill(kBlack);  // clipped: not the whole surface
+  EXPECT_FALSE(sheet.uniformColor());
+  EXPECT_EQ(count(sheet, kBlack), 4);
+  sheet.selectClip(nullptr);
+  const Surface before = sheet;
+  sheet.fill(kWhite);
+  EXPECT_EQ(sheet.uniformColor(), kWhite);
+  EXPECT_EQ(count(before, kBlack), 4);  // a copy taken before keeps its pixels
+  EXPECT_EQ(count(sheet, kWhite), 63);
+  EXPECT_FALSE(sheet.uniformColor());  // its rows were read
+  Surface blank(3, 3, kGrey);
+  blank.bitBlt(0, 0, 2, 2, before, 0, 0);
+  EXPECT_EQ(count(blank, kBlack), 4);
+  EXPECT_EQ(count(blank, kGrey), 5);
+
+  // A box given another's kept picture: clearing either brings back that picture, whatever the
+  // other has drawn since.
+  Canvas origin(6, 6, kGrey);
+  origin.setPixel(5, 5, kGrey);
+  origin.keepAsPicture();
+  Canvas model(3, 3, kWhite);
+  model.setPicture(origin.picture());
+  EXPECT_EQ(model.picture().data(), origin.data());
+  origin.fill(kRed);
+  model.cls();
+  EXPECT_EQ(count(model, kGrey), 9);
+  origin.cls();
+  EXPECT_EQ(count(origin, kGrey), 36);
 }
 
 TEST(Canvas, ClosedFiguresAreFilledOnlyWhenTheFillIsSolid) {
