@@ -31,8 +31,8 @@ std::string Ayuda() {
              "Estado de salida: 0 si todo fue bien, 1 si el juego no pudo empezar, 2 si la\n"
              "línea de órdenes no es válida.\n"
              "\n"
-             "Informe de errores: <") +
-         vx::ProgramBugAddress() + ">\n";
+             "Informe de errores: ") +
+         vx::ProgramBugAddress() + "\n";
 }
 
 std::string Version() {

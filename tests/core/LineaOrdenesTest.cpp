@@ -62,7 +62,7 @@ TEST(LineaOrdenes, HelpNamesTheOptionsAndWhereToReportAFault) {
     EXPECT_EQ(l.salidaTexto.rfind("Uso: voldrix [OPCIÓN]... [IMAGEN]\n", 0), 0u) << l.salidaTexto;
     for (const char* dice : {"--help", "--version", "IMAGEN"})
       EXPECT_NE(l.salidaTexto.find(dice), std::string::npos) << dice;
-    EXPECT_NE(l.salidaTexto.find(std::string("Informe de errores: <") + vx::ProgramBugAddress() + ">\n"),
+    EXPECT_NE(l.salidaTexto.find(std::string("Informe de errores: ") + vx::ProgramBugAddress() + "\n"),
               std::string::npos);
   }
 }

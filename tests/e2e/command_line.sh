@@ -31,7 +31,7 @@ run help -- --help
 expect help 0 + 0
 grep -q '^Uso: voldrix \[OPCIÓN\]\.\.\. \[IMAGEN\]$' "$VX_TMP/help.out" || vx_fail "--help: $(head -n 1 "$VX_TMP/help.out")"
 grep -q -- '--version' "$VX_TMP/help.out" || vx_fail "--help does not name --version"
-grep -q '^Informe de errores: <.*>$' "$VX_TMP/help.out" || vx_fail "--help does not say where to report a fault"
+grep -q '^Informe de errores: .' "$VX_TMP/help.out" || vx_fail "--help does not say where to report a fault"
 
 run version -- --version
 expect version 0 5 0
