@@ -1,7 +1,7 @@
 # The accessibility bus for the journeys that listen as a screen reader does (source after lib.sh).
 #   vx_start_access_bus   private D-Bus session bus, the AT-SPI bus on it, the game told to use it
 #   vx_access_tree <role> <name> [timeout s]   the accessible tree of one of the game's windows
-#   vx_start_orca         Orca on that bus, its speech written to $VX_TMP/orca.log (vx_orca_said)
+#   vx_start_orca         Orca on that bus, what it says written to $VX_TMP/speech.log (vx_orca_says)
 
 VX_ACCESS_PIDS=()
 VX_PY=/usr/bin/python3    # Debian's, which has pyatspi
@@ -46,26 +46,63 @@ vx_access_tree() {
 VX_ORCA_PID=""
 vx_start_orca() {
   command -v orca >/dev/null || vx_fail "missing tool 'orca'"
-  : >"$VX_TMP/orca.log"
+  : >"$VX_TMP/speech.log"
   # Orca's own settings but for the speech, which goes to the silent server beside this file.
   mkdir -p "$VX_TMP/orca-prefs"
   printf '%s\n' '{"general": {"speechServerFactory": "vx_orca_speech"},' \
     ' "profiles": {"default": {"profile": ["Default", "default"], "speechServerFactory": "vx_orca_speech"}},' \
     ' "pronunciations": {}, "keybindings": {}}' >"$VX_TMP/orca-prefs/user-settings.conf"
-  PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" orca --replace --user-prefs "$VX_TMP/orca-prefs" \
+  # Its own words in one language whatever the machine's, so that a journey knows them.
+  VX_ORCA_SPEECH="$VX_TMP/speech.log" PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" orca --replace --user-prefs "$VX_TMP/orca-prefs" \
     --debug-file "$VX_TMP/orca.log" >"$VX_TMP/orca-out.log" 2>&1 &
   VX_ORCA_PID=$!
-  vx_wait_until 20 grep -q "SPEECH OUTPUT" "$VX_TMP/orca.log" || vx_fail "Orca said nothing at its start: $(tail -n 5 "$VX_TMP/orca-out.log")"
+  disown "$VX_ORCA_PID"
+  vx_wait_until 20 test -s "$VX_TMP/speech.log" || vx_fail "Orca said nothing at its start: $(tail -n 5 "$VX_TMP/orca-out.log")"
   vx_log "Orca started (pid $VX_ORCA_PID)"
 }
 
+# Orca hangs in its own shutdown without a desktop session, and it has nothing to keep: it is
+# killed, and was disowned so that the shell does not report it.
 vx_stop_orca() {
-  vx_end_process "$VX_ORCA_PID"
+  [[ -n "$VX_ORCA_PID" ]] || return 0
+  kill -KILL "$VX_ORCA_PID" 2>/dev/null || true
+  local waited=0
+  while kill -0 "$VX_ORCA_PID" 2>/dev/null && ((waited < 50)); do
+    sleep "$VX_POLL"
+    waited=$((waited + 1))
+  done
   VX_ORCA_PID=""
 }
 
-# vx_orca_said: what Orca has said so far, one utterance a line.
-vx_orca_said() { sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p" "$VX_TMP/orca.log"; }
+# vx_orca_mark: from now on vx_orca_says hears only what Orca says next.
+VX_ORCA_MARK=0
+vx_orca_mark() { VX_ORCA_MARK=$(wc -l <"$VX_TMP/speech.log"); }
+
+# vx_orca_since: what Orca has said since the mark, one utterance a line.
+vx_orca_since() { tail -n +$((VX_ORCA_MARK + 1)) "$VX_TMP/speech.log"; }
+
+vx_orca_heard() {
+  local said x
+  said=$(vx_orca_since)
+  for x in "$@"; do [[ $said == *"$x"* ]] || return 1; done
+}
+
+# vx_orca_says <what> <text>...: waits until Orca has said each text since the mark.
+vx_orca_says() {
+  local what=$1
+  shift
+  vx_wait_until ${VX_ORCA_WAIT:-10} vx_orca_heard "$@" ||
+    vx_fail "$what: Orca did not say '$*'; it said: $(vx_orca_since | tr '\n' '|')"
+}
+
+# vx_orca_key <key> <what> <text>...: the key, and what Orca must say to it.
+vx_orca_key() {
+  local key=$1
+  shift
+  vx_orca_mark
+  vx_key "$key"
+  vx_orca_says "$@"
+}
 
 # vx_access_press <window role> <window name> <role> <name>: a left click at the centre of that
 # object of that window, found on the bus as a player finds it on the screen.

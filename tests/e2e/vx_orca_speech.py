@@ -1,5 +1,8 @@
-"""A speech server for Orca that speaks to nobody: Orca's debug file still logs every utterance
-(SPEECH OUTPUT), which is what the journeys read, and no synthesizer nor speech-dispatcher runs."""
+"""A speech server for Orca that speaks to nobody but a file: each utterance a line of the file that
+VX_ORCA_SPEECH names, written at once (Orca's own debug file holds its lines back in a buffer), so
+that a journey hears what Orca says as it says it. No synthesizer nor speech-dispatcher runs."""
+import os
+
 from orca import speechserver
 
 
@@ -24,17 +27,26 @@ class SpeechServer(speechserver.SpeechServer):
     def shutdownActiveServers():
         SpeechServer._server = None
 
+    def __init__(self):
+        super().__init__()
+        self._log = open(os.environ.get("VX_ORCA_SPEECH", os.devnull), "a", encoding="utf-8")
+
+    def _write(self, text):
+        self._log.write(" ".join(str(text).split()) + "\n")
+        self._log.flush()
+
     def getInfo(self):
-        return ["Volderix journeys", "silent"]
+        return ["Volderix journeys", "file"]
 
     def getVoiceFamilies(self):
         return []
 
     def speak(self, text=None, acss=None, interrupt=True):
-        pass
+        if text:
+            self._write(text)
 
     def speakCharacter(self, character, acss=None):
-        pass
+        self._write(character)
 
     def speakKeyEvent(self, event, acss=None):
         pass
