@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QVariant>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/EventMapping.h"
+#include "platform/controls/Form.h"
 
 namespace vx {
 
@@ -68,6 +70,12 @@ class PaintedAccessible : public QAccessibleWidget,
  public:
   explicit PaintedAccessible(QWidget* w)
       : QAccessibleWidget(w, w->isWindow() ? QAccessible::Window : QAccessible::Client) {}
+
+  // A window's parent is the application, also that of a popup, whose Qt parent is a window.
+  QAccessibleInterface* parent() const override {
+    if (widget()->isWindow()) return QAccessible::queryAccessibleInterface(qApp);
+    return QAccessibleWidget::parent();
+  }
 
   QAccessible::Role role() const override {
     const QAccessible::Role r = QtRole(RoleOf(*widget()));
@@ -144,7 +152,48 @@ class PaintedAccessible : public QAccessibleWidget,
   QString textNow() const { return widget()->property(kText).toString(); }
 };
 
+// The application's windows. Qt leaves popups out, but where the window system places windows
+// itself (Wayland) the game's dialogs are popups of the game window: they are windows of their own
+// to a reader.
+class ApplicationAccessible : public QAccessibleInterface {
+ public:
+  bool isValid() const override { return qApp != nullptr; }
+  QObject* object() const override { return qApp; }
+  QWindow* window() const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> w = windows();
+    return index >= 0 && index < w.size() ? QAccessible::queryAccessibleInterface(w[index]) : nullptr;
+  }
+  int childCount() const override { return static_cast<int>(windows().size()); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(windows().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override {
+    QWidget* w = QApplication::activeWindow();
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QGuiApplication::applicationDisplayName() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Application; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  static QList<QWidget*> windows() {
+    QList<QWidget*> list;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowType() != Qt::Desktop && (w->windowType() != Qt::Popup || qobject_cast<Form*>(w)))
+        list.append(w);
+    return list;
+  }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QApplication") && object == qApp) return new ApplicationAccessible;
   if (className != QLatin1String("vx::OptionRadio") && className != QLatin1String("vx::PictureBox") &&
       className != QLatin1String("vx::HotSpot") && className != QLatin1String("vx::Form"))
     return nullptr;

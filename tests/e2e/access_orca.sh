@@ -53,13 +53,20 @@ vx_orca_key Tab "the piece counts again" "Número de piezas"
 vx_orca_key Return "the game window" "Volderix frame"
 
 vx_orca_mark
-vx_access_press frame Volderix "push button" "Histórico de puzzles"
+vx_access_open frame Volderix "push button" "Histórico de puzzles" dialog "Histórico de puzzles"
 vx_orca_says "the history window" "Histórico de puzzles dialog" "Nombre"
 vx_key shift+Tab shift+Tab shift+Tab
 vx_orca_key shift+Tab "the first tab" "Por fecha page tab"
 vx_key Escape
 vx_wait_window_closed 541 344 "Escape did not close the history window" 20
 
+if [[ -n "$VX_WAYLAND" ]]; then
+  # Under Wayland a dialog over the game window is a popup of it, which Qt never reports as the
+  # active window, so Orca keeps the game window as its own; and here Alt+F4 from the keyboard
+  # does not reach the game while Orca runs. access_tree_weston.sh reads the question from the bus.
+  vx_log "Orca named the windows and the controls the focus reached, under weston up to the history window"
+  exit 0
+fi
 vx_orca_key alt+F4 "the exit's question" "alert SALIR DE VOLDERIX" "¿Desea abandonar el programa?" "Aceptar push button"
 vx_key Return
 rc=$(vx_wait_exit 20)

@@ -95,7 +95,7 @@ vx_tree_has "$tree" "the game window" \
   '^ +label \| Piezas colocadas \|.*\| 0 / 64$' \
   '^ +label \| Cronómetro \|'
 
-vx_access_press frame Volderix "push button" "Histórico de puzzles"
+vx_access_open frame Volderix "push button" "Histórico de puzzles" dialog "Histórico de puzzles"
 vx_access_tree_when dialog "Histórico de puzzles" 'Archivo imagen: 000\.BMP' "$tree"
 vx_tree_has "$tree" "the history window" \
   '^ +document frame \| Puzzle Actual \|.*\| Archivo imagen: 000\.BMP Tamaño imagen: 640 x 480 Piezas por lado: 8 ' \

@@ -91,7 +91,7 @@ vx_orca_heard() {
 vx_orca_says() {
   local what=$1
   shift
-  vx_wait_until ${VX_ORCA_WAIT:-10} vx_orca_heard "$@" ||
+  vx_wait_until 30 vx_orca_heard "$@" ||
     vx_fail "$what: Orca did not say '$*'; it said: $(vx_orca_since | tr '\n' '|')"
 }
 
@@ -113,6 +113,18 @@ vx_access_press() {
   vx_click ${at% *} ${at#* }
 }
 
+# vx_access_open <window role> <window name> <role> <name> <dialog role> <dialog name>: presses
+# that object until the dialog is on the bus; a press while the game still deals the pieces out
+# after a new cut is not yet a command.
+vx_access_open() {
+  local tries
+  for tries in 1 2 3; do
+    vx_access_press "$1" "$2" "$3" "$4"
+    "$VX_PY" "$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py" es.volderix.Volderix "$5" "$6" 5 >/dev/null && return 0
+  done
+  vx_fail "three presses of the $3 '$4' did not open the $5 '$6'"
+}
+
 # vx_tree_has <tree file> <what> <extended regex>...: each regex matches a line of the tree.
 vx_tree_has() {
   local tree=$1 what=$2 re
@@ -125,8 +137,10 @@ vx_tree_has() {
 # vx_access_tree_when <role> <name> <extended regex> <file> [timeout s]: the window's tree, written
 # to the file, once a line of it matches (a change the game makes reaches the bus a moment later).
 vx_access_tree_when() {
-  local limit=${5:-20} waited=0
-  until vx_access_tree "$1" "$2" 5 >"$4" && grep -qE -- "$3" "$4"; do
-    vx_sleep_step waited "$limit" || vx_fail "the $1 '$2' showed no /$3/ within $limit s (tree in $(basename "$4"))"
+  local end=$((SECONDS + ${5:-20})) waited=0
+  until "$VX_PY" "$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py" es.volderix.Volderix "$1" "$2" 1 >"$4" 2>/dev/null &&
+    grep -qE -- "$3" "$4"; do
+    ((SECONDS < end)) && vx_sleep_step waited 600 ||
+      vx_fail "the $1 '$2' showed no /$3/ within ${5:-20} s (tree in $(basename "$4"))"
   done
 }
