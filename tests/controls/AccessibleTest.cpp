@@ -21,12 +21,13 @@ TEST(Accessible, PaintedControlsHaveTheRoleAndNameTheyAreGiven) {
   struct Case {
     AccessRole role;
     QAccessible::Role qt;
-  } cases[] = {{AccessRole::Button, QAccessible::Button},       {AccessRole::RadioButton, QAccessible::RadioButton},
-               {AccessRole::CheckBox, QAccessible::CheckBox},   {AccessRole::SpinBox, QAccessible::SpinBox},
-               {AccessRole::Text, QAccessible::StaticText},     {AccessRole::Picture, QAccessible::Graphic},
-               {AccessRole::Group, QAccessible::Grouping},      {AccessRole::PageTab, QAccessible::PageTab},
-               {AccessRole::Page, QAccessible::Document},       {AccessRole::Dialog, QAccessible::Dialog},
-               {AccessRole::Alert, QAccessible::AlertMessage}};
+  } cases[] = {
+      {AccessRole::Button, QAccessible::Button},     {AccessRole::RadioButton, QAccessible::RadioButton},
+      {AccessRole::CheckBox, QAccessible::CheckBox}, {AccessRole::SpinBox, QAccessible::SpinBox},
+      {AccessRole::Text, QAccessible::StaticText},   {AccessRole::Picture, QAccessible::Graphic},
+      {AccessRole::Group, QAccessible::Grouping},    {AccessRole::PageTab, QAccessible::PageTab},
+      {AccessRole::Page, QAccessible::Document},     {AccessRole::Dialog, QAccessible::Dialog},
+      {AccessRole::Alert, QAccessible::AlertMessage}};
   QWidget window;
   for (const Case& c : cases) {
     auto* box = new PictureBox(&window);
@@ -104,7 +105,7 @@ TEST(Accessible, AStandardControlIsNamedWhereItTakesTheFocus) {
 TEST(Accessible, DialogsThatArePopupsAreWindowsOfTheApplication) {
   Form game;
   Form dialog(&game);
-  dialog.setWindowFlag(Qt::Popup);  // as a dialog over the game is where the system places windows
+  dialog.setWindowFlag(Qt::Popup);   // as a dialog over the game is where the system places windows
   QWidget menu(nullptr, Qt::Popup);  // any other popup stays out, as Qt has it
   QAccessibleInterface* app = Of(qApp);
   ASSERT_NE(app, nullptr);
