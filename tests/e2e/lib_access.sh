@@ -52,11 +52,11 @@ vx_start_orca() {
   printf '%s\n' '{"general": {"speechServerFactory": "vx_orca_speech"},' \
     ' "profiles": {"default": {"profile": ["Default", "default"], "speechServerFactory": "vx_orca_speech"}},' \
     ' "pronunciations": {}, "keybindings": {}}' >"$VX_TMP/orca-prefs/user-settings.conf"
-  # Run by the interpreter, its process is no "orca": Orca refuses to start beside another of that
-  # name, and --replace would kill the one of a journey running beside this one, or the player's.
+  # Orca refuses to start beside another of the same user (CTest keeps the Orca journeys apart);
+  # --replace would kill it, be it another journey's or the player's own.
   # Its own words (roles, states) in English whatever the machine's language, as the journeys know them.
   LC_ALL=C.UTF-8 LANGUAGE= VX_ORCA_SPEECH="$VX_TMP/speech.log" PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" \
-    "$VX_PY" "$(command -v orca)" --user-prefs "$VX_TMP/orca-prefs" \
+    orca --user-prefs "$VX_TMP/orca-prefs" \
     --debug-file "$VX_TMP/orca.log" >"$VX_TMP/orca-out.log" 2>&1 &
   VX_ORCA_PID=$!
   disown "$VX_ORCA_PID"
