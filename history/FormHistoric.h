@@ -61,12 +61,11 @@ class Historic : public vx::Form {
   Integer FichaEnPosicion(Integer seccion, Long n);
   void MuestraFicha();
   void Imprime(int x, int y, int derecha, const std::string& texto);
-  void Pasa(const std::function<void()>& paso);
+  void Pasa(const std::function<void()>& paso);  // a page turn: busy pointer and sound 7 around it
   // What a screen reader says: the window, its places, and the page shown with its records.
   void NombraZonas();
   void LeePagina(const std::string& titulo, const std::string& texto);
-  std::string LecturaFichas;  // the records of the double page being printed  // a page turn: busy pointer
-                              // and sound 7 around it
+  std::string LecturaFichas;  // the records of the double page being printed
 };
 
 // "Por fecha", "Por nombre", "Por imagen", "Por dificultad": the tab of section 1..4.
