@@ -230,7 +230,10 @@ void SetAccessChecked(QWidget& w, bool checked) {
   if (was.isValid() && was.toBool() == checked) return;
   w.setProperty(kChecked, checked);
   QAccessible::State changed;
-  (RoleOf(w) == AccessRole::PageTab ? changed.selected : changed.checked) = true;
+  if (RoleOf(w) == AccessRole::PageTab)
+    changed.selected = true;
+  else
+    changed.checked = true;
   QAccessibleStateChangeEvent e(&w, changed);
   QAccessible::updateAccessibility(&e);
 }
