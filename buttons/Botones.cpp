@@ -190,6 +190,8 @@ void CreaBotones(Volderix& v) {
     v.Pic_BotonSiempre[c] = siempre;
     v.Pic_BotonDerecho[c] = derecho;
   }
+  vx::SetAccess(*v.Pic_BotonesSiempre, vx::AccessRole::Group, "Botones siempre visibles");
+  vx::SetAccess(*v.Pic_BotonesDerecho, vx::AccessRole::Group, "Botones del botón derecho");
 
   v.Pic_BSInfo = new PictureBox(v.Pic_BotonesSiempre);
   v.Pic_BSInfo->setBorder(PictureBox::Border::Sunken);
@@ -199,6 +201,7 @@ void CreaBotones(Volderix& v) {
   info.foreColor = kAzul;
   info.font = &vx::EmbeddedFont(11);  // "MS Sans Serif" 8.25 point
   info.cls();
+  vx::SetAccess(*v.Pic_BSInfo, vx::AccessRole::Text, "Piezas colocadas");
 }
 
 void DibuBot(Volderix& v, int c, PictureBox& B) {
@@ -286,6 +289,7 @@ void MuestraBSInfo(Volderix& v) {
   c.currentY = 3;
   c.currentX = (info.width() - 4 - c.textWidth(texto)) / 2;
   c.print(texto);
+  vx::SetAccessText(info, texto);
 }
 
 void ActualizaToolTips(Volderix& v) {
@@ -295,6 +299,9 @@ void ActualizaToolTips(Volderix& v) {
                                 : std::string();
     v.Pic_BotonSiempre[i]->setToolTipText(tip);
     v.Pic_BotonDerecho[i]->setToolTipText(tip);
+    // A screen reader names each button after its command, whether the tool tips are on or not.
+    for (PictureBox* b : {v.Pic_BotonSiempre[i], v.Pic_BotonDerecho[i]})
+      vx::SetAccess(*b, vx::AccessRole::Button, SinBlancos(G.Tablas.TextoBoton[i]));
   }
 }
 

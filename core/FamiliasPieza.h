@@ -11,6 +11,12 @@ inline constexpr int kEstrellas = 5;
 inline constexpr int kUltimaFamilia = kEstrellas;
 
 inline constexpr bool EsFamilia(int tipo) { return tipo >= kRectangulos && tipo <= kUltimaFamilia; }
+// The family's name as the history prints it and a screen reader says it; tipo must be a family.
+inline constexpr const char* NombreFamilia(int tipo) {
+  constexpr const char* kNombres[kUltimaFamilia + 1] = {"Rectángulos",    "Irregulares",   "Círculos/Rect.",
+                                                        "Rectáng./Rect.", "Elipses/Rect.", "Estrellas/Rect."};
+  return kNombres[tipo];
+}
 // Every cell gives a frame and an inner shape.
 inline constexpr bool DosPiezasPorCelda(int tipo) { return tipo >= kCirculos; }
 // The Dobles of a family: 1 for two pieces per cell, else 0.

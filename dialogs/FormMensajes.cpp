@@ -89,6 +89,13 @@ Mensajes::Mensajes(const std::string& titulo, const std::string& texto, Integer 
 
   Tex_Titulo->setCaption(titulo);
   Tex_Mensaje->setCaption(texto);
+  // A screen reader hears an alert of this title, and its text from the label; the hidden
+  // control that takes the keys is named after what any key does.
+  vx::SetAccess(*this, vx::AccessRole::Alert, titulo);
+  vx::SetAccess(*Pic_Focus, vx::AccessRole::Button, botones == 1 ? "Salir" : "Aceptar");
+  vx::SetAccess(*Pic_Si, vx::AccessRole::Button, "Aceptar");
+  vx::SetAccess(*Pic_No, vx::AccessRole::Button, "Rechazar");
+  vx::SetAccess(*Pic_Salir, vx::AccessRole::Button, "Salir");
 
   Load = [this] { Form_Load(); };
   Activate = [this] { Form_Activate(); };

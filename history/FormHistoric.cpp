@@ -174,7 +174,9 @@ void Historic::MuestraPuzzleActual() {
   LimpiaValores();
   Pic_Parche1->hide();
   Pic_Parche2->hide();
-  for (const FilaPagina& f : FilasPuzzleActual()) Imprime(kXActual, f.y, kDerechaDerecha, f.texto);
+  const std::vector<FilaPagina> filas = FilasPuzzleActual();
+  for (const FilaPagina& f : filas) Imprime(kXActual, f.y, kDerechaDerecha, f.texto);
+  LeePagina("Puzzle Actual", LecturaPuzzleActual(filas));
   Tex_Nombre->moveTo(419, 293);
   Tex_Nombre->show();
   Tex_Nombre->setText(SinRelleno(G.Ajustes.NombreJugador));
@@ -228,6 +230,7 @@ void Historic::MuestraDoblePagina(Integer seccion) {
   if (seccion == 1) canvas().fillBox(100, 20, 160, 320, vx::kWhite);
   Pic_Parche1->show();
   Pic_Parche2->show();
+  LecturaFichas.clear();
   for (Integer columna : {Integer{0}, Integer{251}}) {
     ++ContadorHistorico;
     if (ContadorHistorico > G.Historia.NroHistoricos) continue;
@@ -235,6 +238,7 @@ void Historic::MuestraDoblePagina(Integer seccion) {
     FichaActual = FichaEnPosicion(seccion, ContadorHistorico);
     MuestraFicha();
   }
+  LeePagina(NombreSeccion(seccion), LecturaFichas);
 }
 
 void Historic::MuestraPorFecha() { MuestraDoblePagina(1); }
@@ -266,9 +270,10 @@ void Historic::MuestraFicha() {
     return;
   const int x = ColumnaPagina + 170;
   const int derecha = ColumnaPagina == 0 ? kDerechaIzquierda : kDerechaDerecha;
-  for (const FilaPagina& f :
-       FilasFicha(G.Historia.Historico[FichaActual], static_cast<Integer>(ContadorHistorico)))
-    Imprime(x, f.y, derecha, f.texto);
+  const std::vector<FilaPagina> filas =
+      FilasFicha(G.Historia.Historico[FichaActual], static_cast<Integer>(ContadorHistorico));
+  for (const FilaPagina& f : filas) Imprime(x, f.y, derecha, f.texto);
+  LecturaFichas += LecturaFicha(filas);
 }
 
 void Historic::PaginaSiguiente() {
@@ -375,11 +380,15 @@ void Historic::CreaZonasTeclado() {
       },
       kAzul, 1);
   KeyDown = [this](int tecla, int shift) { Form_KeyDown(tecla, shift); };
+  NombraZonas();
 }
 
 // The tabs of the sections reached stand in the left column, the others in the right one.
 void Historic::ColocaPestanas() {
-  for (int s = 1; s <= 4; ++s) Zona_Pestana[s]->moveTo(s <= ModoHistorico ? 3 : 512, kBandas[s - 1][0]);
+  for (int s = 1; s <= 4; ++s) {
+    Zona_Pestana[s]->moveTo(s <= ModoHistorico ? 3 : 512, kBandas[s - 1][0]);
+    vx::SetAccessChecked(*Zona_Pestana[s], s == ModoHistorico);
+  }
 }
 
 void Historic::Form_KeyDown(int tecla, int shift) {

@@ -62,7 +62,14 @@ class Historic : public vx::Form {
   void MuestraFicha();
   void Imprime(int x, int y, int derecha, const std::string& texto);
   void Pasa(const std::function<void()>& paso);  // a page turn: busy pointer and sound 7 around it
+  // What a screen reader says: the window, its places, and the page shown with its records.
+  void NombraZonas();
+  void LeePagina(const std::string& titulo, const std::string& texto);
+  std::string LecturaFichas;  // the records of the double page being printed
 };
+
+// "Por fecha", "Por nombre", "Por imagen", "Por dificultad": the tab of section 1..4.
+std::string NombreSeccion(Integer seccion);
 
 // Shows the window modally; returns when it has closed.
 void MuestraHistoric(Volderix& v);

@@ -1,14 +1,12 @@
 // The rows of the history window's pages, with the number patterns of each value.
 #include "history/PaginasHistorico.h"
 
+#include "core/FamiliasPieza.h"
 #include "platform/services/Format.h"
 #include "platform/services/Utf8.h"
 #include "play/Crono.h"
 
 namespace {
-
-const char* const kFormas[6] = {"Rectángulos",    "Irregulares",   "Círculos/Rect.",
-                                "Rectáng./Rect.", "Elipses/Rect.", "Estrellas/Rect."};
 
 std::string Numero(double v, const char* patron) { return vx::FormatNumber(v, patron); }
 
@@ -24,7 +22,7 @@ std::string SiNo(bool v) { return v ? "Si" : "No"; }
 
 std::string ClasePiezas(Integer tipo) { return tipo <= 1 ? "Simples" : "Dobles"; }
 
-std::string NombreForma(Integer tipo) { return tipo >= 0 && tipo <= 5 ? kFormas[tipo] : ClasePiezas(tipo); }
+std::string NombreForma(Integer tipo) { return EsFamilia(tipo) ? NombreFamilia(tipo) : ClasePiezas(tipo); }
 
 std::vector<FilaPagina> FilasPuzzleActual() {
   return {
@@ -61,4 +59,30 @@ std::vector<FilaPagina> FilasFicha(const DatosHistorico& h, Integer orden) {
       {279, h.Nombre},
       {299, Numero(orden, "###0")},
   };
+}
+
+namespace {
+
+std::string Lectura(const std::vector<FilaPagina>& filas, std::initializer_list<const char*> etiquetas) {
+  std::string s;
+  size_t i = 0;
+  for (const char* e : etiquetas) {
+    if (i >= filas.size()) break;
+    s += std::string(e) + ": " + filas[i++].texto + "\n";
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string LecturaPuzzleActual(const std::vector<FilaPagina>& filas) {
+  return Lectura(filas, {"Archivo imagen", "Tamaño imagen", "Piezas por lado", "Clase de piezas",
+                         "Tipo de piezas", "Total piezas", "Anchura piezas", "Altura piezas", "Dificultad",
+                         "Tiempo", "Histórico", "Resuelto"});
+}
+
+std::string LecturaFicha(const std::vector<FilaPagina>& filas) {
+  return Lectura(filas, {"Fecha", "Hora", "Archivo imagen", "Tamaño imagen", "Piezas por lado",
+                         "Clase de piezas", "Tipo de piezas", "Total piezas", "Anchura piezas",
+                         "Altura piezas", "Dificultad", "Tiempo", "Factor atracción", "Nombre", "Orden"});
 }

@@ -19,3 +19,7 @@ std::string ClasePiezas(Integer tipo);
 std::vector<FilaPagina> FilasPuzzleActual();
 // The values of one record (printed at the page's column + 170); `orden` is its place in the section.
 std::vector<FilaPagina> FilasFicha(const DatosHistorico& h, Integer orden);
+// The rows as a screen reader says them: each value after the label the drawing prints beside it,
+// one row a line.
+std::string LecturaPuzzleActual(const std::vector<FilaPagina>& filas);
+std::string LecturaFicha(const std::vector<FilaPagina>& filas);

@@ -83,6 +83,7 @@ std::string TextoCrono(Long segundos) {
 void PreparaCrono(Volderix& v) {
   PictureBox& crono = *v.Pic_Cronome;
   crono.setSize(kAncho, kAlto);
+  vx::SetAccess(crono, vx::AccessRole::Text, "Cronómetro");
   Canvas& c = crono.canvas();
   c.backColor = vx::kFaceGrey;
   c.font = &EmbeddedFont(kTamHora);
@@ -148,6 +149,7 @@ void MuestraTiempo(Volderix& v) {
   c.selectClip(&campo);
   c.print(texto);
   c.selectClip(nullptr);
+  vx::SetAccessText(*v.Pic_Cronome, texto);
   c.font = propia;
 }
 

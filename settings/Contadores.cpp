@@ -84,6 +84,8 @@ void AbrirFic::ImprimeValor(const Contador& c) {
   b.currentY = 3;
   b.print(s);
   c.valor->refresh();
+  vx::SetAccessValue(*c.panel, *c.ajuste, c.minimo, c.maximo);
+  vx::SetAccessText(*c.valor, s);
 }
 
 void AbrirFic::ImprimeZoom() { ImprimeValor(ContadorZoom); }

@@ -81,6 +81,7 @@ AbrirFic::AbrirFic(Volderix& juego) : vx::Form(vx::WindowOnTop()), v(juego) {
   Pic_Si->MouseMove = [this](int, int, int, int) { PonManitaSi(*Pic_Si, true); };
 
   CreaLugarBotones();
+  NombraControles();
   AsignaTemasAyuda();
   PreparaTeclado();
 
@@ -270,6 +271,7 @@ void AbrirFic::Pic_Si_MouseDown() {
     G.Crono.TiempoJuego = 0;
     v.Pic_Cronome->canvas().cls();
     v.Pic_Cronome->refresh();
+    vx::SetAccessText(*v.Pic_Cronome, "");
   }
   if (G.Ajustes.FactorPegado != Copia.FactorPegado) {
     CalculaDificultad();

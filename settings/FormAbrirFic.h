@@ -158,6 +158,10 @@ class AbrirFic : public vx::Form {
   void CreaContadores();
   void CreaLugarBotones();
   void AsignaTemasAyuda();
+  // What a screen reader says of the painted controls, and of the choices they show.
+  void NombraControles();
+  void MarcaElegidas();
+  void MarcaSelector(vx::PictureBox& objeto, int valor, const std::string& etiqueta);
   void PreparaTeclado();
   void MueveEnRejilla(const std::array<vx::PictureBox*, 6>& celdas, int tecla);
   void TerminaQueEs(QWidget* sobre);

@@ -1,4 +1,6 @@
 // The button-placement panel: for each command, the always-visible bar or the right-click bar.
+#include <QRadioButton>
+
 #include "core/NumerosComando.h"
 #include "core/Volderix.h"
 #include "settings/Aspecto.h"
@@ -61,10 +63,19 @@ void AbrirFic::CreaLugarBotones() {
       o->setBackColor(vx::kFaceGrey);
       o->MouseMove = [o](int, int, int, int) { Manita(*o); };
     }
+    // Each row's choices belong to its command: the row is a group of its name, and each choice
+    // says the command as well, for a reader that speaks only the focused control.
+    const std::string comando = SinBlancos(G.Tablas.TextoBoton[i]);
+    vx::SetAccess(*marco, vx::AccessRole::Group, comando);
+    vx::SetAccess(*Pic_BotLugBot[i], vx::AccessRole::Picture, comando);
+    for (vx::OptionButton* o : {Opt_Siempre[i], Opt_Derecho[i]})
+      vx::SetAccessDescription(*o->button(), comando);
   }
   Pic_SalirPicBotones = NuevoPanel(Pic_LugarBotones, "Pic_SalirPicBotones", 553, 400, 56, 56);
   Pic_SalirPicBotones->MouseDown = [this](int, int, int, int) { Pic_SalirPicBotones_Click(); };
   Pic_SalirPicBotones->MouseMove = [this](int, int, int, int) { PonManitaSi(*Pic_SalirPicBotones, true); };
+  vx::SetAccess(*Pic_LugarBotones, vx::AccessRole::Group, "Personalizar Botones");
+  vx::SetAccess(*Pic_SalirPicBotones, vx::AccessRole::Button, "Salir de Personalizar Botones");
 }
 
 void AbrirFic::Bot_Botones_Click() {

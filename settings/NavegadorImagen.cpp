@@ -178,6 +178,7 @@ void AbrirFic::File1_Click() {
     if (!ZoomUtilizable(zoom, W, H)) {
       Pic_DatosBmp->canvas().cls();
       Pic_DatosBmp->refresh();
+      vx::SetAccessText(*Pic_DatosBmp, "");
       vx::SetScreenPointer(vx::kPointerDefault);
       TocaSonido(kSonidoAviso);
       MuestraMensaje("Imagen no válida", TextoImagenRechazada(W, H), 9, 1);
@@ -309,4 +310,6 @@ void AbrirFic::CargaEnPicOrigin() {
   datos.currentY = 35;
   datos.print("Alto: " + vx::FormatNumber(v.Pic_Origin.height(), "###0"));
   Pic_DatosBmp->refresh();
+  vx::SetAccessText(*Pic_DatosBmp, "Ancho: " + vx::FormatNumber(v.Pic_Origin.width(), "###0") +
+                                       ", alto: " + vx::FormatNumber(v.Pic_Origin.height(), "###0"));
 }

@@ -126,6 +126,7 @@ void AbrirFic::Pic_TipPuz_Click(int index) {
   G.Ajustes.TipoPieza = static_cast<Integer>(index);
   G.Tablero.Dobles = static_cast<Integer>(DoblesDe(index));
   MarcaEn(*Pic_TiposPuz, *Pic_TipPuz[index], marcadoTip_);
+  MarcaElegidas();
   Pic_TipPuz[index]->setPointer(vx::kPointerDefault);
   CargaLisNroPiezas();
 }
@@ -134,5 +135,6 @@ void AbrirFic::Pic_ColFon_Click(int index) {
   if (index != G.Ajustes.ColorFondo) TocaSonido(kSonidoClic);
   G.Ajustes.ColorFondo = static_cast<Integer>(index);
   MarcaEn(*Pic_Colorfon, *Pic_ColFon[index], marcadoCol_);
+  MarcaElegidas();
   Pic_ColFon[index]->setPointer(vx::kPointerDefault);
 }

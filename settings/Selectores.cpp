@@ -53,6 +53,7 @@ void AbrirFic::DibujaSelector(const std::string& texto, int orden, int valor, vx
   c.line(36, 19, 36, 38, kGris);
   ImprimeEtiqueta(c, Etiqueta(EtiquetaSelector, orden, valor));
   objeto.refresh();
+  MarcaSelector(objeto, valor, Etiqueta(EtiquetaSelector, orden, valor));
 }
 
 void AbrirFic::HaPulsado(Integer& valor, int orden, vx::PictureBox& objeto) {
@@ -67,6 +68,7 @@ void AbrirFic::HaPulsado(Integer& valor, int orden, vx::PictureBox& objeto) {
   c.bitBlt(4, 18, kAnchoSelector, kAltoSelector, Pic_BmpVario, kSelectorX, 1);
   ImprimeEtiqueta(c, Etiqueta(EtiquetaSelector, orden, valor));
   objeto.refresh();
+  MarcaSelector(objeto, valor, Etiqueta(EtiquetaSelector, orden, valor));
 }
 
 void AbrirFic::Selector_MouseDown(int orden, int x, int y) {

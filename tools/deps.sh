@@ -26,7 +26,7 @@ test=(
   reuse                                                   # the licence of every file (style.reuse)
   build-essential debhelper dpkg-dev fakeroot lintian man-db git  # the Debian package (e2e.package)
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
-  at-spi2-core python3-pyatspi                            # what a screen reader hears (e2e.play_keyboard)
+  at-spi2-core python3-pyatspi orca                      # what a screen reader finds and hears (e2e.access_*, e2e.play_keyboard)
 )
 list=0
 if [ "${1:-}" = --list ]; then

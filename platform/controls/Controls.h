@@ -2,6 +2,7 @@
 // of the control's parent (position) or of the control itself (mouse events, drawing). This header
 // gathers every control, for the windows that use many of them.
 #pragma once
+#include "platform/controls/Accessible.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/DirList.h"
 #include "platform/controls/Drawing.h"

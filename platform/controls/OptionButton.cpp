@@ -1,17 +1,17 @@
 // Option buttons; option buttons sharing a parent form one group.
 #include "platform/controls/OptionButton.h"
 
-#include <QRadioButton>
-
+#include "platform/controls/Accessible.h"
 #include "platform/controls/Drawing.h"
 #include "platform/controls/EventMapping.h"
 
 namespace vx {
 
-OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new QRadioButton(this)) {
+OptionButton::OptionButton(QWidget* parent) : Control(parent), button_(new OptionRadio(this)) {
   setInner(button_);
   // Each button sits alone in its wrapper, so the group is kept by hand over the wrappers' parent.
   button_->setAutoExclusive(false);
+  SetAccess(*button_, AccessRole::RadioButton, "");  // named by its caption
   button_->setAutoFillBackground(true);
   setBackColor(kFaceGrey);
   connect(button_, &QRadioButton::clicked, this, [this] {

@@ -1,15 +1,22 @@
 // Option buttons. Option buttons with the same parent form one group: selecting one clears the
 // others.
 #pragma once
+#include <QRadioButton>
 #include <functional>
 #include <string>
 
 #include "platform/controls/Control.h"
 #include "platform/raster/Geometry.h"
 
-class QRadioButton;
-
 namespace vx {
+
+// The Qt button inside: a class of its own, so that a screen reader hears a radio button although
+// the group is kept by hand (Qt calls a button of no exclusive group a check box).
+class OptionRadio : public QRadioButton {
+  Q_OBJECT
+ public:
+  using QRadioButton::QRadioButton;
+};
 
 class OptionButton : public Control {
   Q_OBJECT
@@ -28,7 +35,7 @@ class OptionButton : public Control {
 
  private:
   void select();
-  QRadioButton* button_;
+  OptionRadio* button_;
 };
 
 }  // namespace vx

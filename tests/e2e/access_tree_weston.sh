@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The journey of access_tree.sh with the game as a Wayland client of weston's desktop shell: Qt's
+# accessibility bridge is the same whatever the window system.
+VX_SERVER=weston-desktop
+source "$(dirname "$0")/access_tree.sh"
