@@ -66,7 +66,10 @@ click_in "$dialog" 586 442
 vx_wait_until 20 gone_scaled 640 480 || vx_fail "a press on the accept button did not close the dialog"
 game=$(vx_wait_window '^Volderix$' 20)
 read -r x y w h < <(vx_window_geometry "$game")
-((x == 0 && y == 0 && w == 1024 && h == 768)) || vx_fail "the game window is at $x,$y, $w x $h, not the screen"
+# Full screen, its size the screen's; where the screen is no whole number of logical pixels (682.67 at
+# 1.5) Qt rounds it, and without a window manager to size it the window may end a pixel beyond.
+((x == 0 && y == 0 && w >= 1024 && w <= 1025 && h >= 768 && h <= 769)) ||
+  vx_fail "the game window is at $x,$y, $w x $h, not the screen"
 vx_settle game
 
 # The exit question (one line, 400 x 151): its reject cross at 250,82 closes it, the game goes on.
