@@ -7,17 +7,21 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/Form.h"
+
 namespace vx {
 
-std::optional<double> ScaleFactorToFit(QSize free, QSize largest, double now) {
+std::optional<double> ScaleFactorToFit(QSizeF free, QSize largest, double now) {
   if (free.isEmpty() || largest.isEmpty()) return std::nullopt;
-  const double by = std::min(static_cast<double>(free.width()) / largest.width(),
-                             static_cast<double>(free.height()) / largest.height());
+  const double by = std::min(free.width() / largest.width(), free.height() / largest.height());
   if (by >= 1) return std::nullopt;
   return now * by;
 }
 
 namespace {
+
+// A desktop's panel, in device pixels: weston's and GNOME's top bars are 32 high, Plasma's 44.
+constexpr double kPanel = 48;
 
 // What Qt reads of QT_SCALE_FACTOR: 1 when unset or not a positive number.
 double ScaleFactorNow() {
@@ -51,7 +55,12 @@ void OpenApplication(std::optional<Application>& app, int& argc, char** argv, QS
   app.emplace(argc, argv);
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const std::optional<double> fits = ScaleFactorToFit(screen->availableGeometry().size(), largest, ScaleFactorNow());
+  QSizeF free = screen->availableGeometry().size();
+  // A compositor places a top-level window where its panels leave room, but tells a client nothing
+  // of them: its free area is the whole screen.
+  if (WindowSystemPlacesWindows() && screen->availableGeometry() == screen->geometry())
+    free.rheight() -= kPanel / screen->devicePixelRatio();
+  const std::optional<double> fits = ScaleFactorToFit(free, largest, ScaleFactorNow());
   if (!fits) return;
   // Qt reads the factor only when its platform starts.
   app.reset();

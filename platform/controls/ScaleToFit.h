@@ -4,6 +4,7 @@
 // at which that window fits, the same for every window.
 #pragma once
 #include <QSize>
+#include <QSizeF>
 #include <optional>
 
 #include "platform/controls/Application.h"
@@ -12,10 +13,11 @@ namespace vx {
 
 // The QT_SCALE_FACTOR under which a window of `largest` logical pixels fits an area now of `free`
 // logical pixels, `now` being the QT_SCALE_FACTOR in force; nothing when it fits already.
-std::optional<double> ScaleFactorToFit(QSize free, QSize largest, double now);
+std::optional<double> ScaleFactorToFit(QSizeF free, QSize largest, double now);
 
 // Makes the application; where the scale is too large for a window of `largest` logical pixels on
-// the primary screen's free area, makes it once more at the scale that fits.
+// the primary screen's free area, makes it once more at the scale that fits. Where the window system
+// does not say what its panels take (Wayland), a panel's height is left free.
 void OpenApplication(std::optional<Application>& app, int& argc, char** argv, QSize largest);
 
 }  // namespace vx

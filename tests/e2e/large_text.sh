@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Large text: with QT_FONT_DPI=192 (what Xft.dpi: 192 does) Qt would scale every window by 2, and the
 # 640 x 480 settings dialog would reach beyond a 1024 x 768 screen. The game takes the largest scale
-# at which it fits (1.6 here), the same for every window: the first start's notice, the settings
+# at which it fits (1.6 here, 1.5 under weston, whose panel it leaves free), the same for every window: the first start's notice, the settings
 # dialog, the game window, the exit question and the history window all lie wholly on the screen,
 # and their buttons answer the mouse where they show.
 # VX_LARGE is the setting that makes the text large, VX_FIT the scale the windows get;
@@ -20,28 +20,33 @@ export "${VX_LARGE?}"
 scaled() { awk -v n="$1" -v f="$VX_FIT" 'BEGIN { printf "%d\n", n * f + 0.5 }'; }
 
 # scaled_window <w> <h>: the id of a visible game window of w x h logical pixels at the scale (a
-# pixel either way for Qt's rounding), wholly on the screen; status 1 when there is none.
+# pixel either way for Qt's rounding); status 1 when there is none.
 scaled_window() {
   local want_w want_h id x y w h
   want_w=$(scaled "$1") want_h=$(scaled "$2")
   for id in $(vx_find_window .); do
     read -r x y w h < <(vx_window_geometry "$id") || continue
     ((w >= want_w - 1 && w <= want_w + 1 && h >= want_h - 1 && h <= want_h + 1)) || continue
-    ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768)) ||
-      vx_fail "the ${1}x$2 window lies at $x,$y, $w x $h: beyond the 1024 x 768 screen"
     echo "$id"
     return 0
   done
   return 1
 }
+# wait_scaled <w> <h>: waits for such a window and checks that it lies wholly on the screen; prints its id.
 wait_scaled() {
+  local id x y w h
   vx_wait_until 20 scaled_window "$1" "$2" || {
     vx_shot >/dev/null
-    local id
     for id in $(vx_find_window .); do vx_log "a window at $(vx_window_geometry "$id")"; done
     vx_fail "no ${1}x$2 window at scale $VX_FIT within 20 s"
   }
-  scaled_window "$1" "$2"
+  id=$(scaled_window "$1" "$2")
+  read -r x y w h < <(vx_window_geometry "$id")
+  ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768)) || {
+    vx_shot >/dev/null
+    vx_fail "the ${1}x$2 window lies at $x,$y, $w x $h: beyond the 1024 x 768 screen"
+  }
+  echo "$id"
 }
 gone_scaled() { ! scaled_window "$1" "$2" >/dev/null; }
 
