@@ -1,9 +1,9 @@
 // The scale at which the game's largest window fits the free area of the screen.
-#include "platform/controls/ScaleToFit.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include "platform/controls/ScaleToFit.h"
 
 namespace {
 
