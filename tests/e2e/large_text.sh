@@ -66,6 +66,12 @@ vx_key Return
 dialog=$(wait_scaled 640 480)
 vx_settle settings
 vx_log "settings dialog at $(vx_window_geometry "$dialog")"
+# The preview shows the picture, whose red never falls to black, whole: no line of black pixels
+# where parts of it drawn apart meet between the screen's pixels.
+read -r dx dy _ _ < <(vx_window_geometry "$dialog")
+vx_crop "$SHOT" $((dx + $(scaled 20))) $((dy + $(scaled 220))) "$(scaled 220)" "$(scaled 160)" "$VX_TMP/preview.png"
+black=$(convert "$VX_TMP/preview.png" -alpha off txt:- | grep -c '#000000' || true)
+((black == 0)) || vx_fail "the preview shows $black black pixels across the picture"
 # Accept, the tick at 558,414 (56 x 56), pressed with the mouse where it shows.
 click_in "$dialog" 586 442
 vx_wait_until 20 gone_scaled 640 480 || vx_fail "a press on the accept button did not close the dialog"
