@@ -243,11 +243,11 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
   // At a scale of no whole number (large text) the bands' edges fall between the screen's pixels and
   // would show as lines: one band then.
   const qreal scale = devicePixelRatioF();
-  const int kBand = scale == std::floor(scale) ? 32 : r.height();
+  const int rowsABand = scale == std::floor(scale) ? 32 : r.height();
   static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
   const int w = r.width();
-  for (int top = r.top(); top <= r.bottom(); top += kBand) {
-    const int rows = std::min(kBand, r.bottom() + 1 - top);
+  for (int top = r.top(); top <= r.bottom(); top += rowsABand) {
+    const int rows = std::min(rowsABand, r.bottom() + 1 - top);
     band.resize(std::max(band.size(), static_cast<std::size_t>(w) * rows));
     for (int y = 0; y < rows; ++y)
       RowToRgb32(band.data() + static_cast<std::size_t>(y) * w, source.row(top + y - b) + (r.left() - b), w);
