@@ -14,7 +14,8 @@
 
 namespace {
 
-// Smallest window of its own: the always-visible bar of eleven buttons fits in two columns.
+// Smallest window of its own: the always-visible bar of eleven buttons fits in two columns. The
+// settings dialog, the largest of the game's other windows, has this size too.
 constexpr int kAnchoMinimo = 640, kAltoMinimo = 480;
 constexpr int kReintentoMs = 100;
 
@@ -27,6 +28,8 @@ bool PiezasEnMovimiento() {
 bool EnMedio() { return PiezasEnMovimiento() || vx::EventDepth() > 1; }
 
 }  // namespace
+
+QSize VentanaMayor() { return {kAnchoMinimo, kAltoMinimo}; }
 
 void PreparaModoVentana(Volderix& v) {
   v.setMinimumSize(kAnchoMinimo, kAltoMinimo);

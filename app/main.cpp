@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Arranque.h"
+#include "app/ModoVentana.h"
 #include "app/Ventana.h"
 #include "buttons/Comandos.h"
 #include "core/FalloArranque.h"
@@ -10,6 +11,7 @@
 #include "core/SesionEnCurso.h"
 #include "core/Volderix.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/ScaleToFit.h"
 
 int main(int argc, char** argv) {
   std::optional<vx::Application> app;
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
         PasoArranque("leer la línea de órdenes", [&] { return AtiendeLineaOrdenes(argc, argv, imagen); });
     if (estado) return *estado;
     // Without a display it ends the program here, with status 1.
-    PasoArranque("abrir la pantalla", [&] { app.emplace(argc, argv); });
+    PasoArranque("abrir la pantalla", [&] { vx::OpenApplication(app, argc, argv, VentanaMayor()); });
     PasoArranque("crear la ventana del juego", [&] {
       volderix.emplace();
       ConectaVentana(*volderix);

@@ -117,7 +117,10 @@ void Form::setFullScreenMode(bool fullScreen) {
     const QRect free = screen->availableGeometry();
     const QSize size(std::max(minimumWidth(), free.width() * 4 / 5),
                      std::max(minimumHeight(), free.height() * 4 / 5));
-    normalGeometry_ = QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    // Its top left on the desktop also where large text leaves no more room than its smallest size.
+    const QPoint gap(std::max(0, free.width() - size.width()) / 2,
+                     std::max(0, free.height() - size.height()) / 2);
+    normalGeometry_ = QRect(free.topLeft() + gap, size);
   }
   if (!isVisible()) setWindowFlag(Qt::FramelessWindowHint, false);
   setWindowState(windowState() & ~Qt::WindowFullScreen);

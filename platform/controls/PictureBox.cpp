@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -239,11 +240,14 @@ void PictureBox::paintFrom(QPainter& p, const Surface& source, const QRect& targ
   // In bands of few rows: Qt hands a taller image to helper threads, whose wake-ups cost more than
   // they save. Each band is turned into the window's own RGB32 here, so that Qt copies it as it is
   // instead of converting it.
-  constexpr int kBand = 32;
+  // At a scale of no whole number (large text) the bands' edges fall between the screen's pixels and
+  // would show as lines: one band then.
+  const qreal scale = devicePixelRatioF();
+  const int rowsABand = scale == std::floor(scale) ? 32 : r.height();
   static std::vector<std::uint32_t> band;  // painting happens on the GUI thread only
   const int w = r.width();
-  for (int top = r.top(); top <= r.bottom(); top += kBand) {
-    const int rows = std::min(kBand, r.bottom() + 1 - top);
+  for (int top = r.top(); top <= r.bottom(); top += rowsABand) {
+    const int rows = std::min(rowsABand, r.bottom() + 1 - top);
     band.resize(std::max(band.size(), static_cast<std::size_t>(w) * rows));
     for (int y = 0; y < rows; ++y)
       RowToRgb32(band.data() + static_cast<std::size_t>(y) * w, source.row(top + y - b) + (r.left() - b), w);
