@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds everything and runs every test tier through CTest: the ordinary
 # tiers (unit, integration, journeys, assets, style) from build/, then the sanitized tier from
 # build-asan/ (VX_SANITIZED=0 leaves it out). Both tiers run whatever the first gives; the run fails

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the game window: the load handler that is the whole start-up.
 #include "app/Arranque.h"
 

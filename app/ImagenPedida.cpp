@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture asked for from outside: checked, kept until the game is quiet, then opened in the
 // settings dialog.
 #include "app/ImagenPedida.h"

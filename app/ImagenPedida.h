@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture asked for from outside the game: named on the command line, dropped on the window, or
 // carried by a second start. It opens the settings dialog with the picture chosen, as command 2 does,
 // once the game is quiet; an open settings dialog with nothing over it takes it at once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Full screen or a window of its own, and the view and the bars following the window's size.
 #include "app/ModoVentana.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Full screen or a window of its own: F11 switches, the window system may switch too, and the view
 // and the bars follow the window's size. Full screen is the default; the session keeps the choice.
 #pragma once

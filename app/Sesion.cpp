@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up's restore of the last session: the file read, then the picture, the cut and the pieces.
 #include "app/Sesion.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
 #include <optional>
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick every figure stands next to: a memcpy of the same bytes in the same run.
 #pragma once
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window of a benchmark on the screen: a 1024 × 768 picture cut n × n in Irregulares,
 // the window shown and exposed, the chronometer's tick off so it does not draw into the timings.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The autosave's write of a 20 × 20 "Irregulares" game (800 piece lines). The game's thread only
 // takes the file's bytes and hands them over; the temporary file, fsync, rename and folder fsync
 // run on the background writer. Timed: the game's part (it must not be felt in play, next to a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The button bars: one pressed button drawn (icon copy and shadow fills) and the information strip
 // recounted over 400 pieces and printed, each next to a memcpy of the bytes it draws; the solve and
 // the arrange of a shuffled 20 × 20 Irregulares game of 1024 × 768 at speed 100 without sound, whole

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Putting drawing on the screen: a full 1024 × 768 picture box repaint next to a memcpy of its
 // pixels, a piece-sized flush, a flush with nothing drawn, and a scroll step of the work area.
 #include <benchmark/benchmark.h>

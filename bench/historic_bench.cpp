@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history window with the largest history the file admits (32767 records): opening it and
 // showing the first double page of the difficulty section (its list sorted on first entry), and one
 // page turn; each next to a memcpy of the window's pixels and of the records' bytes.

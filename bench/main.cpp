@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmark entry: a headless Qt application, so that game code with controls can be timed too.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Metafiles, a PNG and a 1024 × 768 JPEG: decoded in this process and in the child process the game
 // uses, so that the child's cost (start, limits, pixels through the pipe) reads as the difference of
 // the two. The JPEG is the photograph a player picks in the settings dialog, whose preview pays it.

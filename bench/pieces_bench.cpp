@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cutting and shuffling a 1024 × 768 picture 20 × 20, and drawing one prepared piece, each next to a
 // memcpy of the pieces' box bytes in the same run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging: one drag step with its flush to the window, for the largest piece box (3 × 3 Irregulares
 // of 1024 × 768) and for a piece of a 20 × 20 cut, and the press hit test over a point covered by 50
 // piece boxes; each next to a memcpy of the bytes it touches, in the same run.

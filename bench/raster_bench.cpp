@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Raster core timings, each next to a memcpy of the same bytes so the ratio to memory speed can be read.
 #include <benchmark/benchmark.h>
 

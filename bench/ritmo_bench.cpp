@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pace the player waits through, in real time with the real pauses: a deal, the restore of a
 // session, the answer to a press of "Resolver puzzle" made while a piece travels (arguments: pieces
 // per side of a two-piece game, circles, and the game speed), and a whole arrange or solve.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The scroll step as a player's desktop runs it: BM_ScrollStep on the xcb platform under a private
 # Xvfb, next to the memcpy of a frame. With MIT-SHM Qt's xcb backing store moves the shifted pixels
 # in the X server (a copy inside its pixmap), so the benchmark adds `server_us`, the X server's CPU

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog: opening it on the nine sample pictures, choosing a 1024 × 768 JPEG until its
 // preview is on the screen (next to a memcpy of its pixels), and listing a folder of 5,000 files.
 #include <benchmark/benchmark.h>

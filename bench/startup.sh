@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up times under Xvfb, the median of five runs each:
 #   launch → the splash's window on the screen (mapped; the splash draws its first frame as it maps);
 #   a key on the splash → the game window on the screen with a restored 20 × 20 game.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands' keys, each a Ctrl and a letter of its name that no desktop convention gives another
 // meaning in a game window; Ctrl+Q leaves as in every desktop program.
 #include "buttons/Atajos.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eleven commands by keys: Ctrl and a letter runs the command as a press on its button does.
 #pragma once
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help file of the program folder (not the working folder), its contents page and its topics.
 #include "buttons/Ayuda.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's help file VOLDRIX.HLP of the program folder: its contents page, and the topic of the
 // focused part of a window on F1.
 #pragma once

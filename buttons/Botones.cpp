@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two command bars: buttons drawn from the icon strip, their layout, the information strip,
 // tool tips, and the handlers that turn a press into a command.
 #include "buttons/Botones.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two command bars of the game window: the always-visible bar with its information strip and
 // the pop-up bar of the right click; drawing, layout, tool tips and the hover handlers (a press runs
 // a command: buttons/Comandos.h).

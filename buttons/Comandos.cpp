@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PulsaBoton: the eleven commands. Modes that another command would disturb end first; the
 // command's button is drawn pressed while it runs; the work itself belongs to the play procedures,
 // the dialogs and the help, except the hidden pieces, the tutor and the exit, done here.

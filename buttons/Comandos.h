@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PulsaBoton: the eleven commands of the button bars.
 #pragma once
 #include "core/PuzzGbl.h"

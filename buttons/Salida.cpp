@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaving the game safely. The close button asks the exit question; termination signals and the end
 // of the desktop session save the game and end at once. A signal only writes a byte into a socket;
 // the event loop reads it, so the session file is never written in the middle of a drawing step.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaving the game: the exit command's ending, the window's close request, and the endings that
 // do not ask (termination signals, the end of the desktop session), which save the game first.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's own code: one library per folder, vx_<folder>, in the layers of cmake/layers.txt. A
 # library links every library of the layer below it, and so sees the folders below and no other.
 set(VX_GAME_LIBRARIES "")

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation as a desktop application: the program folder whole under lib/voldrix/ (an installed game
 # is a read-only copy, so the game plays from its working-folder fallback), a launcher in bin/, the
 # desktop entry, the icons in the hicolor theme, the AppStream metainfo and the manual page.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The include trees that make the layer table (cmake/layers.txt) a rule of the build: each folder's
 # library publishes a tree of its own in the build directory that shows that folder alone, and a
 # library sees only the trees of what it links, which is its own layer's folder and those below.

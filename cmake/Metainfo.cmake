@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The AppStream metainfo from its template: the releases are the entries of debian/changelog, and the
 # screenshot is named only where it is published (VX_SCREENSHOTS_URL), since AppStream takes an image by
 # web address alone. Included by Install.cmake, or run alone:

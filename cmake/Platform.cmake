@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # platform/: our stand-in for the drawing and control services the game was designed on.
 # Its libraries show platform/ alone to what links them (cmake/Layers.cmake).
 vx_layer_tree(platform VX_PLATFORM_TREE)

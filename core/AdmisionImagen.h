@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Admission of the puzzle picture: the size rule, and the last session's image loaded and zoomed.
 #pragma once
 #include <string>

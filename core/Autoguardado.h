@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Autosave: after a change that matters (a drop, a command, a settings change) the session file is
 // written once the game has been quiet for a few seconds, never during a drag, an animation or a modal
 // window, and at most once per 30 seconds, so a crash or a power cut loses little.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Notices handed back by the readers, shown by their callers.
 #include "core/AvisoPendiente.h"
 

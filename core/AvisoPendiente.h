@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A notice that a reader met and hands back with what it read: its caller decides when it is shown.
 #pragma once
 #include <string>

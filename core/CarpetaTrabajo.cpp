@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The working folder: the program's own, or a copy of it where a read-only medium cannot be written.
 #include "core/CarpetaTrabajo.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The constant tables of the game state and the defaults used when there is no session file.
 #include "core/Constantes.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paths of the files the game keeps in its working folder.
 #include "core/DirTrabajo.h"
 

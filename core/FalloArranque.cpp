@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up failures that have no notice of their own: what the player is told.
 #include "core/FalloArranque.h"
 

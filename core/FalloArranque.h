@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A start-up step that fails in a way the game has no notice for (memory runs out, a rule of the code
 // is broken) stops start-up: the player is told which step, and the program ends with status 1 before
 // anything is saved, so the last session file and the history stay as they were. The failures that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session file VOLDRIX.INI: settings, button placement, the game in progress, every piece.
 #pragma once
 #include <functional>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: the game's options, the picture named, Qt's options passed over.
 #include "core/LineaOrdenes.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of a GNU program: --help and --version answer on standard output and end the
 // program before any window, so they need no display; an unknown option is told in one line on
 // standard error and ends it with status 2. One more argument names a picture to open. Qt's own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture paths, names and folders that round-trip through the session file byte for byte.
 #include "core/NombresSesion.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture paths, names and folders in the session file. A text item holds UTF-8 without control
 // characters; a name that is not such a text (bytes of an older system's code page, a line end) is
 // kept as the marker "file://" and its bytes, every byte but A-Z a-z 0-9 - . _ ~ / as %XX. No name

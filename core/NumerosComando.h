@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eleven commands by number: the order of the buttons and of every array indexed by button.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The channel between two starts of the game: its name, its record and its listener.
 #include "core/OtraPartida.h"
 

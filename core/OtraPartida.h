@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word between two starts of the game on one working folder: the second start, which cannot
 // play there, asks the running game to come to the front and hands it the picture it was given.
 // Only the same user's game on the same folder hears it (see platform/services/LocalChannel.h), and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game state (module PuzzGbl): every setting, derived measure, piece, flag and constant table.
 // One object, G, in groups by owner (G.Ajustes.PiezasLado, G.Tablero.Pieza, G.Arrastre.Arrastrando
 // ...); ReiniciaEstado (core/Reinicio.h) resets it with the little state that lives beside it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversions of real values to whole pixels as the game does them: to nearest, halves to even.
 #pragma once
 #include <cmath>

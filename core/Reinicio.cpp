@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReiniciaEstado: G and the state beside it, all at once.
 #include "core/Reinicio.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the board, each written once: which piece lies at a depth of the stack, whether the
 // table holds a whole puzzle, whether a piece is home, and the box a piece is drawn in.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notice texts of the file readers for an error number of the file layer.
 #pragma once
 #include <string>

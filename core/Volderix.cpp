@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window's controls, created in their design state; app/Ventana.h hooks their handlers.
 #include "core/Volderix.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window `volderix`: the full-screen form, its controls and its off-screen raster buffers.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the message dialog leaves behind and the test seam it calls: shared by the dialog's form and
 // the procedure that shows it, so that neither includes the other.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form `mensajes`: layout, frames, icon buttons, keyboard rule, sounds and tool tips.
 #include "dialogs/FormMensajes.h"
 

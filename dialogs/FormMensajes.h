@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form `mensajes`: title, message and the icon buttons of a notice or a question.
 #pragma once
 #include <string>

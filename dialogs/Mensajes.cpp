@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MuestraMensaje: every notice and question of the game, through a fresh modal `mensajes`.
 #include "dialogs/Mensajes.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sort keys of the history sections: fixed-width texts whose text order is the section's order.
 #include "history/ClavesHistorico.h"
 

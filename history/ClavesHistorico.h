@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sort keys of the history window's sections 2 to 4 and the record number read back from them.
 #pragma once
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Name entry: a typed or pasted text becomes a 9-character name that fits on one record line.
 #include "history/EntradaNombre.h"
 

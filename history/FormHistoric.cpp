@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window `Historic`: opening (the widened notebook), the current-puzzle page with the name box,
 // the four sections with their covers and sort lists, page turns, tabs, exit and pointers.
 #include "history/FormHistoric.h"

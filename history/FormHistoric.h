@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window `Historic`: a notebook with the current puzzle's page, the player's name and the
 // recorded solves in four orders (by date, name, image and difficulty), two records a double page.
 #pragma once

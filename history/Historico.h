@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history file VOLDRIX.HIS of completed games.
 #pragma once
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history window as a screen reader says it: a notebook of four tabs, a page of the current
 // puzzle and double pages of records, each value after its label.
 #include <QLineEdit>

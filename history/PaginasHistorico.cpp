@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of the history window's pages, with the number patterns of each value.
 #include "history/PaginasHistorico.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the history window prints: the rows of the current-puzzle page and of a record page.
 #pragma once
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "history/PartidaCompletada.h"
 
 #include "history/Historico.h"

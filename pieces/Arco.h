@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An arc of a piece outline as the shapes give it: centre, radius, angles in degrees and aspect.
 #pragma once
 #include "platform/raster/Surface.h"

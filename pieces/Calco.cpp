@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures drawn once on a scratch surface and stamped at every cell.
 #include "pieces/Calco.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A figure drawn once and stamped at every cell: whole-pixel translations of one drawing, so every
 // cell gets the same pixels and the arcs are rasterised once per cut instead of once per cell.
 #pragma once

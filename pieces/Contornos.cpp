@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cut lines of "Rectángulos" and of the four two-piece families, and their inner shapes on the mask.
 #include <algorithm>
 #include <cmath>

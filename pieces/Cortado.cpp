@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PreparaBitmap: cuts the admitted picture into a new puzzle.
 #include "pieces/Cortado.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cutting the admitted picture into a puzzle: grid, difficulty, outlines, masks and the piece table.
 #pragma once
 

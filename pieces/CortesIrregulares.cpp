@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cut lines of "Irregulares": shoulders and knobs along every inner boundary, in a checkerboard.
 #include <vector>
 

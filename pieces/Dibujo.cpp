@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing pieces with transparency: mask and image of a piece, composition, stacking order.
 #include "pieces/Dibujo.h"
 

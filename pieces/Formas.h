@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outlines of the six shape families on the cut picture and the inner shapes on the mask sheet.
 #pragma once
 #include "platform/raster/Surface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grid of the puzzle, margins of the pieces and the difficulty score of the current settings.
 #include "pieces/Medidas.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grid measures of the puzzle about to be cut: piece and puzzle sizes, difficulty, and the margins of
 // the knobbed family.
 #pragma once

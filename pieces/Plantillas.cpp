@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tab templates of "Irregulares" and the one-pixel corrections that keep them aligned with the cut lines.
 #include "pieces/Plantillas.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two tab templates of "Irregulares" on Pic_Temporal, from which every piece mask is assembled.
 #pragma once
 #include <array>

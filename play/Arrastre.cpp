@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging pieces: the topmost piece under the pointer is lifted out of the back buffer and follows
 // the pointer; each step paints it opaque at its new box and restores only what it uncovered.
 #include "play/Arrastre.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging pieces over the work area: the piece under the pointer, lifting and moving it, the
 // automatic scrolling at the view's edges, the hover pointers and the repaint.
 #pragma once

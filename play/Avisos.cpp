@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notices of play and their listeners, told in the order they subscribed.
 #include "play/Avisos.h"
 

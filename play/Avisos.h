@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the play procedures and the settings dialog tell the layers above them without naming them:
 // the bars and the commands subscribe when they are created, and redraw or act on what changed.
 #pragma once

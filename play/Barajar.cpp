@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Barajar: a new game throws every piece to a random place; a restored session redraws them in place.
 #include "play/Barajar.h"
 

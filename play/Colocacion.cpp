@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dropping a piece: near enough to its home it is pulled onto it; elsewhere it is kept half in view
 // and clear of the button bar. The last piece home completes the game.
 #include "play/Colocacion.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The release of a dragged piece: attraction to its home, pull-back into the view, completion.
 #pragma once
 #include "core/PuzzGbl.h"

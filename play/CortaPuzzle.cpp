@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A new puzzle of the admitted picture: measured, the view laid out for it, cut, and shuffled.
 #include "play/CortaPuzzle.h"
 

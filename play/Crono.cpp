@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chronometer: running and stopped states, the one-second tick, the segment presses and the drag
 // of its window over the work area.
 #include "play/Crono.h"

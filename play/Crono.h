@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chronometer: the count of the game's seconds and its floating window with two push segments.
 #pragma once
 #include <string>

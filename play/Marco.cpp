@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inverted drag outline of a floating window on the work area.
 #include "play/Marco.h"
 

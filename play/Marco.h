@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inverted outline that follows a floating window while it is dragged over the work area.
 #pragma once
 #include "core/PuzzGbl.h"

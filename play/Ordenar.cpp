@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // OrdenarPiezas: the loose pieces laid out in nested L shapes, one event round per piece, until
 // every piece was visited or the mode was switched off.
 #include "play/Ordenar.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arrange's grid of places, laid out in boxes so that the tabs of the knobbed family stay on the
 // work area too.
 #include "play/PlazasOrdenar.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where "Ordenar piezas" sets the loose pieces down: a grid along the right and bottom edges of the
 // work area, filled in nested L shapes, that holds every loose piece inside the work area.
 #pragma once

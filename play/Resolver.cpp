@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coloured look of the placed pieces, and the automatic solve.
 #include "play/Resolver.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board by keys. The held piece goes through the pointer's own procedures: the press's lift,
 // the drag's steps and the release's drop, so that attraction, sounds, the count, completion and
 // the autosave are the same whichever holds it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board by keys: Tab and Shift+Tab take the focus from loose piece to loose piece in stacking
 // order, Space or Return lifts the focused piece and lets it go through the drop, the arrows move it
 // a step (more with Shift), with the view following it, and Escape puts it back where it was lifted.

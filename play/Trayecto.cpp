@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LlevaPieza: the frames of an automatic move, each one drag step of the piece, paced by the clock.
 #include "play/Trayecto.h"
 

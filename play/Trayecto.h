@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The automatic moves of the arrange and solve commands: the top piece carried in visible steps.
 #pragma once
 #include "core/PuzzGbl.h"

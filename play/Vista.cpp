@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work-area view: its size, the scroll bars that move it, and the draggable model window.
 #include "play/Vista.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MuestraAbrirFic: a fresh modal settings dialog for every opening.
 #include "settings/AbrirFic.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog `AbrirFic`: picture, grid, shape, colour, options and button placement.
 #pragma once
 #include <functional>

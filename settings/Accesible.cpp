@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says of the settings dialog: the names of the painted controls, the shape,
 // colour and selector chosen, the spinners' values, in the dialog's own words.
 #include "core/FamiliasPieza.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog's look: font, panels and the shape buttons.
 #include "settings/Aspecto.h"
 

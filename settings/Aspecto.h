@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog's look: its colours, its font, its panels and the places in the small-image strip.
 #pragma once
 #include <string>

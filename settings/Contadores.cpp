@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three spinners (attraction factor, game speed, zoom): arrow buttons that repeat while held.
 #include "core/AdmisionImagen.h"
 #include "core/Volderix.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The attraction demonstration: a small piece let go near its place and pulled in, as far as the
 // attraction factor reaches.
 #include "settings/Aspecto.h"

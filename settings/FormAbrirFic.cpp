@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form `AbrirFic`: its frame, its controls in place, opening, accept, reject and what's-this help.
 #include "settings/FormAbrirFic.h"
 

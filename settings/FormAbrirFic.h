@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form `AbrirFic`: the settings dialog, its panels, its snapshot and its handlers.
 #pragma once
 #include <array>

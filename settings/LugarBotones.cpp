@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The button-placement panel: for each command, the always-visible bar or the right-click bar.
 #include <QRadioButton>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The image browser: drive, folder and file lists, the clipboard button, the preview, the zoom
 // proposal and the game's source picture rebuilt from the chosen file.
 #include <QListWidget>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options panels: embossed titles, the piece-count list, the six shapes and the six colours.
 #include <cstdlib>
 

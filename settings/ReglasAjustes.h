@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog's rules that need no window: zoom proposal and limits, preview size, the shapes
 // a picture allows, the piece counts it offers, spinner steps, the demonstration's distance, texts.
 #pragma once

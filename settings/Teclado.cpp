@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog from the keyboard: Tab visits every control in reading order, column by
 // column; Space works the focused control, the arrows move within the grids and step the spinners;
 // Return accepts and Escape rejects, or leaves the button placement while it is shown.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MuestraCareta: the title screen shown while the game starts.
 #include "splash/Careta.h"
 

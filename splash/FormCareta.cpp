@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form `careta`: layout, frame and the two scrolling passes of the title, ended by any key.
 #include "splash/FormCareta.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form `careta`: a black screen with a small framed window where the title scrolls up twice.
 #pragma once
 #include <functional>

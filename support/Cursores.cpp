@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PonCursor: gives a control one of the four hand pointers carried in the program.
 #include "platform/controls/Control.h"
 #include "platform/controls/Controls.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Espera and RetardoVelocidad: pauses scaled by the game speed, timed on the monotonic clock.
 #include <algorithm>
 #include <chrono>

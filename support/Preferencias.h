@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's settings that sounds, pauses and the message dialog obey. They are kept by the game
 // state, above these folders: the state answers when asked, so nothing here names it.
 #pragma once

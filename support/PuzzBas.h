@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Support module PuzzBas: sound effects, hand pointers and speed-dependent pacing.
 #pragma once
 #include <cstdint>

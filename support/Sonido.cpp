@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TocaSonido: plays one of the twelve sound effects carried in the program.
 #include <utility>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The integer types of the whole game, below every folder that uses them.
 #pragma once
 #include <cstdint>

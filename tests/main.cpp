@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry of the test binaries that need a Qt application: the game window, the dialogs and the controls.
 #include <gtest/gtest.h>
 

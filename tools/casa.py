@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures how the game's folders depend on each other: python3 tools/casa.py [source root].
 
 Layers, from the bottom, as cmake/layers.txt gives them (the table the build and style.layers obey).

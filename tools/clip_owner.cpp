@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A hostile owner of the X11 clipboard, for the journeys: it offers an image/png and then
 //   stated <bytes>    sends that many zero bytes in pieces, having stated their size first;
 //   trickle <bytes>   the same, a piece of 4 KB every half second;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's own CPU per pointer step while dragging the largest piece (3 × 3 Irregulares of a
 # 1024 × 768 picture) under Xvfb: utime + stime of the game from /proc/<pid>/stat over 500 xdotool
 # moves, divided by the moves, and its peak memory (VmHWM) after them. Then the floor: a bare Qt

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's own CPU per scroll step under Xvfb, the button bar over the view as a player has it:
 # clicks on the horizontal bar's right arrow, one pixel each, against as many clicks at the end of
 # the range, where the view does not move (the click, the bar's own drawing, the event handling).

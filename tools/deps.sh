@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages of one set, only those still missing:
 #   tools/deps.sh play   what building the game and playing it need (./run.sh)
 #   tools/deps.sh test   that and what the tests need (./test.sh); the default

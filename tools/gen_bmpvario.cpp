@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the settings dialog's strip of small images (318 × 24): six shape icons of 26 × 22 at
 // x = 1 + 26·i, the four arrow buttons of 24 × 14 at x = 158, 183, 208, 233 (up, down, up pressed,
 // down pressed) and the selector push button of 29 × 20 at x = 258 (released) and 288 (pressed),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the button icon strip (13 icons of 48 × 48 with navy drop shadows) into an 8-bit BMP.
 // Usage: tool_gen_botones <out.bmp>
 #include <QImage>

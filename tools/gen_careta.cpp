@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the splash artwork: the logo (96 × 44), the program's icon (32 × 32) and the title banner
 // (241 × 87: "VOLDERIX" in rows 0..48, a caption in rows 72..86), all on the splash's black.
 // Usage: tool_gen_careta <output folder>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the chronometer panel (62 × 39): a raised grey panel with the green start and red stop
 // segments in a sunken frame above, and the sunken display field for the time below.
 // Usage: tool_gen_cronome <out.png>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the four hand pointers, assets/cursors/manoindice.png, manoblanca.png, manoverde.png and
 // manoroja.png: 32 × 32 with alpha, the finger tip on the hot spot (12, 1).
 // Usage: tool_gen_cursors <folder>.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the history notebook: the 275 × 344 background that the window widens to 541 at opening,
 // and the 124 × 298 label image of the record pages.
 // The background's columns are laid out for the widening: 3..28 the left tabs, 29..56 the left page

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the desktop icon of the game in the hicolor theme's layout: the scalable SVG and PNG renderings
 // of it at the usual sizes, all from the one SVG text, so the sizes cannot drift apart.
 // Usage: tool_gen_iconos <output folder>   (writes <folder>/hicolor/<size>/apps/voldrix.{svg,png})

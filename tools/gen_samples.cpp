@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the nine sample pictures of the program folder (assets/app/): draws 123.BMP (8 bits,
 // run-length encoded) and FORMAS.BMP, and composes the seven JPEG scenes from freely licensed art
 // unpacked from Debian packages (see assets/README for the sources and their licences).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the twelve sound effects, assets/sounds/1.wav … 12.wav: mono 8-bit PCM wave files.
 // Usage: tool_gen_sounds <folder>. The output is the same byte for byte on every run.
 #include <algorithm>

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks the includes of the program's folders against the layer table cmake/layers.txt.
 
 python3 tools/layers.py [source root]: prints every `file:line: includes header` that runs back up

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the picture fixtures of the decoder tests: BMPs of every depth and compression, a JPEG,
 // a WMF and an EMF, byte by byte, plus damaged files. Usage: tool_make_fixtures <folder>
 #include <QBuffer>

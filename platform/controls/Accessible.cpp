@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The accessible interfaces of the painted controls: what their properties say, read afresh each
 // time a screen reader asks, so that a role or a name set after the first question still holds.
 #include "platform/controls/Accessible.h"

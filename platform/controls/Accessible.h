@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the controls the game paints itself: a role, a name, and the
 // state, value or text that the painting shows. Set on a picture box, a hot spot or a form; the
 // standard controls (lists, text boxes, push buttons) speak for themselves once named.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dispatch depth, the identity and the display check of the game's application object.
 #include "platform/controls/Application.h"
 

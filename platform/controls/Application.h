@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's application object: a QApplication that knows how deep the event dispatch is, so that
 // work meant for quiet moments can tell the event loop's own dispatch from events let run inside a
 // handler (a sound, an animation step, a modal window). It gives the windows the game's identity (the

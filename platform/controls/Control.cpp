@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The common ground of the standard controls: placement, tool tip, pointer and pointer moves.
 #include "platform/controls/Control.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The common ground of the standard controls: placement in the parent's pixels, tool tip, pointer
 // and the pointer-move handler the game uses to set its hand pointers lazily.
 #pragma once

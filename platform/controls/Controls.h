@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Forms and controls: thin Qt widgets around the state the game relies on. Coordinates are pixels
 // of the control's parent (position) or of the control itself (mouse events, drawing). This header
 // gathers every control, for the windows that use many of them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder list: the open folder with its ancestors above and its subfolders below.
 #include "platform/controls/DirList.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder list of the image browser: the open folder, its ancestors and its subfolders.
 #pragma once
 #include <functional>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing rule: what was drawn on visible picture boxes reaches the screen synchronously.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inside the controls: the picture boxes that hold drawing not yet on the screen.
 #pragma once
 

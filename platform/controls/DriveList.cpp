@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drive list: the file-system roots, one of them selected.
 #include "platform/controls/DriveList.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drive list of the image browser. A drive is a file-system root: "/" and the mount points of
 // removable or extra volumes.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt events mapped to the game's button numbers, shift masks and key codes; fonts and the look.
 #include "platform/controls/EventMapping.h"
 

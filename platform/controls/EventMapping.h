@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inside the controls: Qt events mapped to what the game's handlers receive, and small conversions.
 #pragma once
 #include <QColor>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game's mouse and key handlers receive: button numbers, the shift mask, key codes.
 #pragma once
 #include <functional>

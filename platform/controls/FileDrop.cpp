@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file of a drop, read from its URL list or its text.
 #include "platform/controls/FileDrop.h"
 

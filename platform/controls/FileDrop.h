@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a drop from a file manager carries: the one local file it names, or nothing.
 #pragma once
 #include <optional>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list: the files of one folder whose names match the pattern, in name order.
 #include "platform/controls/FileList.h"
 

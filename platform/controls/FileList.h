@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list of the image browser: the files of one folder that match a pattern.
 #pragma once
 #include <string>

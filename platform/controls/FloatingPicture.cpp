@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dragged piece's own window: an input-transparent child window shaped like the piece.
 #include "platform/controls/FloatingPicture.h"
 

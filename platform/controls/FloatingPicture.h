@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture that follows the pointer over a picture box in a window of its own, a child of the
 // box's window: the window system moves it, so a step repaints nothing beneath but what it uncovers
 // (X11), or nothing at all (Wayland, where it is a sub-surface that the compositor moves).

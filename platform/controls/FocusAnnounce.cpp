@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The focused thing's name as the accessible name of its control, raised with a focus event.
 #include "platform/controls/FocusAnnounce.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says of the thing that has the keyboard focus inside a control the game paints
 // itself (a piece on the work area): the control's accessible name, and a focus event for it.
 #pragma once

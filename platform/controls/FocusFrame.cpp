@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The focus frame: a ring of solid colour, over the window's other children, that lets the mouse through.
 #include "platform/controls/FocusFrame.h"
 

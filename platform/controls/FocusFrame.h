@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame around the control that has the keyboard focus: two pixels wide, a little outside the
 // control, so that a player sees at a glance where the keys go.
 #pragma once

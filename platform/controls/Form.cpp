@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Forms: the full-screen game window and the modal windows whose caller waits inside the call.
 #include "platform/controls/Form.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A top-level window with its own canvas under its controls, shown full screen or modally.
 #pragma once
 #include <QWidget>

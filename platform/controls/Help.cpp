@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard focus and the F1 key: the help topic of the focused part of the window.
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard focus and the F1 key (each widget may carry a help topic; F1 asks for the topic of the
 // widget with the focus, or of the nearest container that has one).
 #pragma once

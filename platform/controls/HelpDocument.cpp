@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help file: Markdown with a contents page and one section per numbered topic.
 #include "platform/controls/HelpDocument.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help file: Markdown text parsed into its contents page and its numbered topics.
 #pragma once
 #include <map>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: a Markdown help file shown one page at a time, its contents page or a numbered
 // topic, in a window of its own that never keeps its caller waiting.
 #include "platform/controls/HelpViewer.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: the help file shown one page at a time, in a window of its own.
 #pragma once
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hot spots: Space is theirs, every other key goes on to the form.
 #include "platform/controls/HotSpot.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A place of a form's own drawing that the keyboard reaches: a stop of that place's size that draws
 // nothing and lets the mouse through to the form; Space runs Activate.
 #pragma once

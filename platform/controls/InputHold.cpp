@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holding input during an animation: an application-wide filter keeps a copy of each input event
 // and stops it; the copies are sent again, in their order, when the game next lets events run.
 #include "platform/controls/InputHold.h"

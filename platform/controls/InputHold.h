@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input that arrives while an animation blocks the game: held, not handled, so that the animation
 // can learn that the player did something without letting any handler run in the middle of a step.
 #pragma once

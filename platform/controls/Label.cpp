@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labels: a caption with the game's colours and font, wrapped at word boundaries when asked.
 #include "platform/controls/Label.h"
 

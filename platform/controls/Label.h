@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label: a caption in a font and colours, optionally wrapped at word boundaries.
 #pragma once
 #include <string>

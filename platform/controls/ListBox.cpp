@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // List boxes; a sorted one places each new entry in the order a Spanish reader sorts text.
 #include "platform/controls/ListBox.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A list box of text entries, optionally kept sorted as text the way a Spanish reader sorts it.
 #pragma once
 #include <QString>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Option buttons; option buttons sharing a parent form one group.
 #include "platform/controls/OptionButton.h"
 

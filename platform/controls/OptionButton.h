@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Option buttons. Option buttons with the same parent form one group: selecting one clears the
 // others.
 #pragma once

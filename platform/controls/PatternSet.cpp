@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file-name patterns of the file list.
 #include "platform/controls/PatternSet.h"
 

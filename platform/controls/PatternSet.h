@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File-name patterns such as "*.bmp;*.jpg", matched without regard to letter case.
 #pragma once
 #include <QStringList>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture boxes: a canvas painted straight from its buffer, with border, pointer and handlers.
 #include <QBackingStore>
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture box: a canvas on the screen, with border, pointer, tool tip and the game's handlers.
 #pragma once
 #include <QPointer>

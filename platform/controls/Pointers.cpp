@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse pointers: the platform shapes by kind and the hand cursors carried as resources.
 #include <QPixmap>
 #include <QVariant>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse pointers: the game's pointer kinds on any widget, custom pointers from the resources.
 #pragma once
 #include <QCursor>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Push buttons: what Click drew is on the screen when it returns.
 #include "platform/controls/PushButton.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's Spanish translations, so that no English of the toolkit's reaches a Spanish game.
 #include "platform/controls/QtSpanish.h"
 

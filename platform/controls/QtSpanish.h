@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts (the context menus of text boxes and scroll bars, standard buttons) in Spanish.
 #pragma once
 #include <QCoreApplication>

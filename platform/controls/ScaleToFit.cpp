@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scale at which the game's largest window fits the screen, and the application made at it.
 #include "platform/controls/ScaleToFit.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Large text (a HiDPI screen, Xft.dpi, QT_FONT_DPI, QT_SCALE_FACTOR) scales every window by one
 // factor. The game's windows have fixed sizes: at a factor too large for the screen the largest of
 // them would reach beyond its edges, and its buttons with it. The game then takes the largest factor

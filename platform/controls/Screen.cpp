@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen: its size in logical pixels and the application-wide pointer.
 #include "platform/controls/Screen.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scroll bars: the value changes when the thumb is released, and Change runs on every change.
 #include "platform/controls/ScrollBar.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A horizontal or vertical scroll bar at the game's pixel positions.
 #pragma once
 #include <QWidget>

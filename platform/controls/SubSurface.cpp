@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Wayland sub-surface of a lifted piece, on Qt's own connection to the compositor but on an
 // event queue of its own, so that nothing of it reaches Qt's handlers.
 #include "platform/controls/SubSurface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture that the Wayland compositor shows over a window: a sub-surface of the window's own
 // surface. Moving it is a position change; the window beneath draws nothing for it.
 #pragma once

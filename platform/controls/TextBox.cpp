@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text box: one line of text; Change follows every change of it.
 #include "platform/controls/TextBox.h"
 

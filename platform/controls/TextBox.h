@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A one-line text box: Change runs whenever its text changes, typed or set from code.
 #pragma once
 #include <string>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A timer: Tick runs every interval while it is enabled (drawing flushed after each tick).
 #pragma once
 #include <QObject>

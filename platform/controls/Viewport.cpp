@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clipping frame: opaque, so Qt may shift its contents in place.
 #include "platform/controls/Viewport.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A clipping frame for a control larger than the screen: it sits beside the scroll bars, never
 // under them, so that moving the control inside it shifts the pixels already shown and only the
 // uncovered strip is painted.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop clipboard's picture through Qt, and on X11 through a reading of our own.
 #include "platform/media/Clipboard.h"
 

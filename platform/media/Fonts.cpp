@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded Liberation Sans drawn without antialiasing into surfaces.
 #include "platform/media/Fonts.h"
 

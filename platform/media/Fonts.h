@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded sans-serif font (Liberation Sans) at the pixel sizes the windows use.
 #pragma once
 #include "platform/raster/Font.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Metafile decoders: WMF rendered by libwmf's raster device, EMF converted by libemf2svg and drawn
 // by Qt SVG. Both at their natural size, which is checked before anything is drawn.
 #include "platform/media/Metafile.h"

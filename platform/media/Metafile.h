@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows metafiles (WMF through libwmf) and enhanced metafiles (EMF through libemf2svg and Qt SVG),
 // drawn at their natural size. The game decodes them in a child process (MetafileChild.h); these
 // run the decoders themselves, for that child and for the fuzz targets.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoder child: started from here, served before main() of any executable that links this file.
 #include "platform/media/MetafileChild.h"
 

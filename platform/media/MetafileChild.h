@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures from outside the game (metafiles, bitmaps, JPEG and every other format) are decoded in a
 // child process: the running executable started again with a private argument, under an
 // address-space limit, a CPU limit and a wall-clock deadline. A decoder that crashes, loops or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture files: the format sniffed from the content, the size checked before decoding, then decoded.
 #include "platform/media/Picture.h"
 

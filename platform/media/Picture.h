@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture files: BMP (plain, RLE4, RLE8), JPEG, WMF and EMF (drawn at their natural size) decoded into
 // a surface, and a surface saved as a BMP file. Return an error number of ErrorCodes.h (0 = done).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture kinds the browser offers, asked of the decoders present on this system.
 #include "platform/media/PictureKinds.h"
 

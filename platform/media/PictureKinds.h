@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture kinds the browser offers: the game's own decoders' and those Qt's readers have here.
 #pragma once
 #include <QByteArray>

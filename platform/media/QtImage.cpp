@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion between Qt images and surfaces: the surface stores RGBX8888 bytes, as Qt does.
 #include "platform/media/QtImage.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion of Qt images into surfaces, shared by the picture, clipboard and resource loaders.
 #pragma once
 #include <QImage>

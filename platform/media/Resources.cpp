@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resources compiled into the executable, read through Qt's resource system.
 #include "platform/media/Resources.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resources compiled into the executable: the twelve sounds, the four hand cursors and the artwork.
 // Layout in the resource tree: :/sounds/<id>.wav, :/cursors/<lower-case name>.png (32 × 32, hot spot
 // (12, 1)), :/images/<name>.png or .bmp, :/fonts/LiberationSans-<face>.ttf.

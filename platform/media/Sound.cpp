@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playback of in-memory wave files through Qt Multimedia; silent where there is no audio device.
 #include "platform/media/Sound.h"
 

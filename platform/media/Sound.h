@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound output: a complete in-memory RIFF WAVE file played asynchronously; a new sound cuts off the
 // one still playing; without an audio device nothing is heard and nothing is reported.
 #pragma once

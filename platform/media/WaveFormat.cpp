@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RIFF WAVE header parsing: chunks walked by their sizes, every size checked against the file.
 #include "platform/media/WaveFormat.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RIFF WAVE header: where the PCM samples of a wave file lie and how they are laid out.
 #pragma once
 #include <cstddef>

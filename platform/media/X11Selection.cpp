@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X11 clipboard through xcb: a connection and an unmapped window of our own, so that the owner's
 // answers reach us and not Qt's event queue, and every wait has the transfer's deadline.
 #include "platform/media/X11Selection.h"

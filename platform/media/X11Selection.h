@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X11 clipboard read on a connection of our own, bounded in size and in time. Qt's own reading
 // takes in the whole transfer before anyone may look at its size, and waits seconds at every step
 // for an owner that does not answer.

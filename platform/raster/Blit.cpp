@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangle copies: the five raster operations and the stretched copy that drops or repeats pixels.
 #include <algorithm>
 #include <cstring>

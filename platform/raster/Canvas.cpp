@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Canvas: the picture-box drawing state over a surface, and its persistent picture.
 #include "platform/raster/Canvas.h"
 

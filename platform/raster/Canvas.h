@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Canvas: a surface with the drawing state of a picture box (colours, fill, draw mode, current point,
 // persistent picture). Off-screen buffers are canvases; a visible picture box shows one.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Flood fills, 4-connected, by spans with an explicit stack so that a whole screen cannot overflow it.
 #include <algorithm>
 #include <vector>

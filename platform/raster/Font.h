@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The font interface the raster core prints with; the Qt part of the platform implements it.
 #pragma once
 #include <string_view>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colours, rectangles and the raster-operation codes shared by the whole raster core.
 #pragma once
 #include <algorithm>

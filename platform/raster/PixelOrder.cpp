@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Built with the raster core's optimisation, so that the loop is vectorised.
 #include "platform/raster/PixelOrder.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixels in the window system's order: surfaces keep 0xFFBBGGRR words, a window buffer of Qt's
 // RGB32 format holds 0xFFRRGGBB.
 #pragma once

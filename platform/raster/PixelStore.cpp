@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Huge pages for large pixel buffers: mapped on their own, aligned to the huge page and marked for
 // it; small ones from the ordinary heap.
 #include "platform/raster/PixelStore.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Storage for a surface's pixels. Large pictures are asked to live in huge pages: a drawing that
 // runs down a column touches a new page at every row, and the address translations would cost more
 // than the pixels.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangular regions kept as disjoint rectangles; combining never lets two of them overlap.
 #include "platform/raster/Region.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangular regions: sets of disjoint rectangles, combined by intersection, union and difference.
 #pragma once
 #include <vector>

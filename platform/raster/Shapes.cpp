@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines, boxes, arcs and ellipses: each figure becomes a set of disjoint spans painted once.
 #include <algorithm>
 #include <cmath>

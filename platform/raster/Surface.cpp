@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Surface storage, clip region, change reports, fills and single pixels.
 #include "platform/raster/Surface.h"
 

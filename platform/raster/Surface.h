@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Surface: a 32-bit pixel buffer with the raster operations, primitives and fills the game draws with.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text: the font draws glyph masks through drawMask, which paints them as spans.
 #include "platform/raster/Font.h"
 #include "platform/raster/Surface.h"

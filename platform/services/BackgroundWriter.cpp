@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files replaced on a thread of their own; see BackgroundWriter.h.
 #include "platform/services/BackgroundWriter.h"
 

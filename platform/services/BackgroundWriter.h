@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files replaced on a thread of their own, so that the syncs to the disk never hold up the caller.
 // Each write is the whole replacement of ReplaceFile: the target holds its old content or the new.
 #pragma once

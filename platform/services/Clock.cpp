@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time services on the system clocks, with a seam so tests can drive time.
 #include "platform/services/Clock.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time services: the clock of the day, a monotonic clock for pauses, today's date and time as texts.
 #pragma once
 #include <functional>

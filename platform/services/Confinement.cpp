@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Landlock by hand (Debian's headers know only its first versions), seccomp through libseccomp.
 #include "platform/services/Confinement.h"
 

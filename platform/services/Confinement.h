@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Confinement of a process that handles hostile input, set up by the process on itself and kept
 // for the rest of its life: no new privileges; reading only beneath the folders it is given, through
 // Landlock where the kernel has it; and a seccomp filter that refuses, on every kernel, opening a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files and folders on POSIX calls, with errno mapped onto the platform's error numbers.
 #include "platform/services/Files.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files and folders: the current folder, the program's folder, the Windows folder mapping, copy/delete.
 // Functions that can fail return an error number of ErrorCodes.h (0 = done).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number patterns, clock texts, fixed-length texts and the rounding conversions of the game.
 #include "platform/services/Format.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number patterns, clock-time texts, fixed-length texts and the original rounding conversions.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The local channel: the private folder, the listener, the peer check and the bounded records.
 #include "platform/services/LocalChannel.h"
 

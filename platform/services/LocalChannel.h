@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A local channel between two processes of the same user: a Unix-domain socket of records
 // (SOCK_SEQPACKET) in a folder only that user can enter. The listener takes only connections whose
 // peer the kernel says is the same user (SO_PEERCRED), and a record longer than the bound is refused.

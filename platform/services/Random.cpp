@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Uniform random numbers from a 64-bit Mersenne Twister.
 #include "platform/services/Random.h"
 

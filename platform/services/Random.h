@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Uniform random numbers in [0, 1), seeded from the clock (Randomize) or, in tests, from a number.
 #pragma once
 #include <cstdint>

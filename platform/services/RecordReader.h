@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reader of the sequential comma-separated record files that RecordWriter.h writes: read as UTF-8,
 // or as Windows-1252 where the bytes are not valid UTF-8. A doubled quote inside a text reads back as
 // one quote.

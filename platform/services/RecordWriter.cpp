@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writer of the comma-separated record files (session and history).
 #include "platform/services/RecordWriter.h"
 

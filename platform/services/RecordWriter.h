@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writer of the sequential comma-separated record files (session and history): strings in double
 // quotes, integers in decimal, booleans as #TRUE#/#FALSE#, items separated by commas, lines ended by
 // CR LF, all as UTF-8. RecordReader.h reads them back.

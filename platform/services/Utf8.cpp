@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The UTF-8 check, apart so that the record writer and reader share one; the text shown for any bytes.
 #include "platform/services/Utf8.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The UTF-8 check the record writer and reader share, and the text shown for bytes of any kind.
 #pragma once
 #include <string>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A rebuild keeps the player's session and history in the program folder. On a copy of this tree: the
 # first build ships both files, the player "plays" (changes them) and loses a sample picture, then the
 # shipped files are touched and changed (as by a `git pull`) and the build runs again.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Art follows code: every generator under tools/ is run into an empty folder and each file it writes
 # must equal, byte for byte, the committed file of the same name.
 # Called as `bash regenerated.sh <app dir> <build dir>` like the other script tests.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The button bars: their layout on the screen, the pressed and raised drawing, the information
 // strip, the tool tips, the hover pointers and what a press does.
 #include <gtest/gtest.h>

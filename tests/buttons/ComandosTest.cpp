@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eleven commands as PulsaBoton runs them: the modes the preamble ends, the refusals while the
 // finished picture is shown, the commands done in full here, and the exit with the session file.
 #include <gtest/gtest.h>

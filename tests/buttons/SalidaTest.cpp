@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaving the game: the window's close request and Alt+F4 ask the exit question; the termination
 // signals save the game in the event loop and end without asking; nothing is saved before start-up
 // has restored the session.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told of the painted controls: role, name, state, value and text, and the
 // application's windows (dialogs that are popups among them). The changes a reader hears are the
 // journeys' (e2e.access_*): without a platform bridge Qt sends no accessibility event.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dispatch depth: 1 for an event the loop delivers, more for events let run inside its handler.
 #include <gtest/gtest.h>
 

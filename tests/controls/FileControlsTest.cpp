@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The image browser's lists: drives from the mounts table, folders, and pattern-filtered files.
 #include <gtest/gtest.h>
 

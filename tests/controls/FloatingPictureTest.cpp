@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dragged piece's own window: which pictures a shape can show, and what of them it shows.
 #include <gtest/gtest.h>
 

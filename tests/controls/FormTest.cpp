@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Forms: modal loops that hold their caller, load and activation, full screen, keys.
 #include <gtest/gtest.h>
 

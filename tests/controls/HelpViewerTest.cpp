@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: the help file's form (title, contents, numbered topics), the notices for a file
 // that cannot be shown, the window that opens without blocking its caller, over it and on the screen,
 // and gives it the keys back when it closes.

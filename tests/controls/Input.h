@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers: mouse and key input delivered as the window system would, through the window.
 #pragma once
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // List boxes and option buttons: sorting without regard to case, Click from code, groups.
 #include <gtest/gtest.h>
 

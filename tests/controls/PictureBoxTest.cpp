@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture boxes: mouse events in the box's own pixels, capture, and drawing reaching the screen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pointers by kind and from the resources, the screen pointer, the F1 topic and timers.
 #include <gtest/gtest.h>
 

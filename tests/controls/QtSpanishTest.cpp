@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own menus come in Spanish: a text box's and a scroll bar's context menus have none of their
 // English captions once the game's translations are in.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scale at which the game's largest window fits the free area of the screen.
 #include <gtest/gtest.h>
 

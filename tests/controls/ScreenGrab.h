@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helpers: what a shown window has really put on the screen, read back pixel by pixel.
 #pragma once
 #include <QGuiApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scroll bars: Change on every change of the value, from code or from the player, and none for no change.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Admission of the last session's picture: the size rule after zooming, the two notices, the blank
 // picture, and a zoom that repeats or drops whole pixels.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixtures shared by the core and history tests: a temporary folder, the notices the player is
 // shown (answered with a key as a player would), and small file helpers.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Autosave decisions on a clock the test moves: quiet period, busy moments, the 30-second spacing,
 // failed writes tried again, answers that come after the hand-off, and nothing written when nothing
 // changed.

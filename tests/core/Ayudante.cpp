@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs this test program again in a helper mode, as an unprivileged user when the tests run as root.
 #include "tests/core/Ayudante.h"
 

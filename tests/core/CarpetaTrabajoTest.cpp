@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The working folder: the program's own when it can be written, else a folder of the player's.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

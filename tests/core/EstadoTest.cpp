@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The constant tables, the defaults of a start without a session and the repair of damaged settings.
 #include <gtest/gtest.h>
 

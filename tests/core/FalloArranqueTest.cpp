@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A start-up step that fails with no notice of its own stops start-up: the player is told which step
 // and why, and neither the session file nor the history is touched.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session file: what is written reads back unchanged, every opening error has its notice, and a
 // damaged file gives a playable game without a crash.
 #include <gtest/gtest.h>

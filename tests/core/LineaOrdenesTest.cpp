@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line read as a GNU program reads it: the answers, the errors with status 2 and one
 // line on standard error, Qt's options passed over, and the picture's name made absolute.
 #include <gtest/gtest.h>

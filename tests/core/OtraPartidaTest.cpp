@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word from a second start to the running game: the record holds one absolute picture name and a
 // token, and nothing else gets through; a request sent on a folder's channel reaches the game of that
 // folder, and only that one.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One reset for the whole game state: whatever a test, a bench or a fuzz input leaves behind, in G
 // or beside it, is gone after ReiniciaEstado.
 #include <gtest/gtest.h>

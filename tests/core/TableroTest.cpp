@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's rules: the piece at a depth (and the one rule for a depth or piece number out of
 // range), a table that holds the whole puzzle, a piece at home and the box a piece is drawn in.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the game core: a headless application, and the helper modes the permission tests run.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The button icon strip: its format and geometry, and the navy shadows that pressed buttons erase.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message dialog as a player meets it: its layout, its frames, keys, buttons, sounds and tips.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints the accessible tree of one window of an application on the accessibility bus.
 
     a11y_tree.py <application> <role> <name> [timeout s] [<role> <name>]

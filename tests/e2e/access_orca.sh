@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What Orca says, read from its speech log: the notice at a start without a session as an alert
 # with its title and text; the settings dialog as it opens and at every stop of Tab, each painted
 # control with its name, role and choice or value, a step of a spinner; the button placement's

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a screen reader finds in each window, read from the accessibility bus (AT-SPI): the notice
 # at a start without a session as an alert of its title and text; the settings dialog's painted
 # controls with their roles, names, choices and values, and how a choice made by keyboard shows

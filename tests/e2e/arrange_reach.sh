@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "Ordenar piezas" at the default speed on a 6 x 6 Irregulares game of an 800 x 600 picture with 30
 # loose pieces (more than the edges' first grid holds): the arrange ends within a few seconds, and
 # every loose piece lies with its whole box, tabs included, on the work area, both on the screen and

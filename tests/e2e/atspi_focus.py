@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a screen reader hears as the focus moves: one line per focus event of any program on the
 # accessibility bus, the name of what took the focus. Run by vx_start_reader (lib.sh).
 import sys

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Autosave: a piece is dragged to a new place, the game is left quiet, then killed with SIGKILL (no
 # exit, no signal handler). The next start shows the piece where it was dropped: the session file
 # had been written by the autosave, and the killed run left no temporary file behind; one that a

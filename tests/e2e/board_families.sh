@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every shape family on a 4 × 4 puzzle: restored with all pieces at home the board shows the picture,
 # changed only by the white cut lines; a fresh shuffle shows the pieces off the two border lines.
 # The screenshots are kept (VX_SHOTS_DIR, default e2e-shots in the build folder) for a look.

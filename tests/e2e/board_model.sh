@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The model window under a real pointer: dragging it shows an inverted outline that follows the
 # pointer; the release moves the window there and leaves no trace of the outline or of its old place.
 source "$(dirname "$0")/lib.sh"

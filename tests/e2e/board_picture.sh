@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A restored 3 × 3 "Rectángulos" game shows, pixel for pixel, the cut picture: first with every piece
 # at home, then with the pieces at the places the session file recorded.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window manager's close request (WM_DELETE_WINDOW to the game's window, as a close button sends
 # it) asks the exit question every time: on the quiet board, several times over, and again with the
 # machine busy. Each question is declined and the next request sent; the last one

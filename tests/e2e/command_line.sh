@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line without any display: --help and --version answer and exit 0, the version being the
 # build's one number (CMakeLists.txt) with the copyright and the licence; an unknown option is one line
 # on standard error and status 2, before any display is looked for; a start without a display, or

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The eleven buttons of the always-visible bar under a real pointer, on a prepared 4 x 4 game of
 # rectangles: what each command shows, the pop-up bar of the right click, the exit question of the
 # button and of Alt+F4, and a termination signal that leaves the board to the next start.

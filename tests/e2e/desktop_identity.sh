@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop knows the game's windows: under X11 the splash and the game window have the desktop
 # entry's name as their class, which the entry names as StartupWMClass, and carry the entry's icon
 # (_NET_WM_ICON holds the theme's images); under Wayland (weston) every window's app id is that name.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A picture dropped from a file manager onto the game: a real drag of another program's (XDND on X11,
 # the data device on Wayland) carrying a file:// URL. A drop of a local picture opens the settings
 # dialog with it chosen; a drop of what is no local file is refused by the game, and the drag source

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the journey harness itself: a private display, pointer control through xdotool, screenshots, pixels, regions.
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"

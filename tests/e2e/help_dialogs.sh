@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # F1 in the settings dialog and in the history window: the help opens above the dialog, which stays
 # open beneath it, the whole help on the screen (its page read back by OCR); its "Cerrar" closes it,
 # and the keys are the dialog's again: the next Escape closes the dialog. F1 in the game window

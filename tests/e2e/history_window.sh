@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The history notebook under a real pointer and keyboard: button 10 opens it on the current puzzle's
 # page (read back by OCR), a typed name goes into the name box, the forward corner shows the newest
 # record first, the exit icon closes it; the game's exit then writes the typed name to the session.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the game into a private prefix like a distribution would, validates the desktop entry, the
 # AppStream metainfo (also as it is with a published screenshot) and the manual page, makes the prefix
 # read-only and plays from the installed launcher: the game must start from its working-folder fallback

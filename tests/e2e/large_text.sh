@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Large text: with QT_FONT_DPI=192 (what Xft.dpi: 192 does) Qt would scale every window by 2, and the
 # 640 x 480 settings dialog would reach beyond a 1024 x 768 screen. The game takes the largest scale
 # at which it fits (1.6 here, 1.5 under weston, whose panel it leaves free), the same for every window: the first start's notice, the settings

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The journey of large_text_scale.sh (QT_SCALE_FACTOR=1.5, which fits as it is) with the game as a
 # Wayland client of weston's desktop shell.
 VX_SERVER=weston-desktop

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared harness of the end-to-end journeys: a private X server, a private program folder, the game, keys, screenshots.
 #
 # A journey is called as `bash <journey>.sh <app dir> <build dir>` and starts with

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The accessibility bus for the journeys that listen as a screen reader does (source after lib.sh).
 #   vx_start_access_bus   private D-Bus session bus, the AT-SPI bus on it, the game told to use it
 #   vx_access_tree <role> <name> [timeout s]   the accessible tree of one of the game's windows

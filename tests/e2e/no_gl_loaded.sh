@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game draws its own pixels and shows them through shared memory: no GL
 # driver (Mesa, LLVM; the dispatch library libEGL is part of Qt's own) is
 # mapped into it once its window is up, neither Qt's GL integration for X11 unless the player chose one.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A picture named on the command line (as the desktop's "Open with" starts the game): the game starts
 # and opens the settings dialog with it chosen, its zoom adapted as a click on it would (a 200 x 150
 # picture is told "Imagen fuera de límites" and gets 165 %). Accept makes a new puzzle of it; reject

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, as a player gets it: built with dpkg-buildpackage from a clean copy of the tree
 # (what git tracks or would add, none of the build folders), checked by lintian, installed with dpkg,
 # played from the installed command (its first start, then a last piece dropped home and the game left),

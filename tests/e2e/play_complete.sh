@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Completing a puzzle with a real pointer: every piece of a 3 × 3 Irregulares puzzle is home but one;
 # dragging that one home shows the completion message and appends one record to VOLDRIX.HIS; once the
 # message is closed the puzzle area shows the picture whole, without cut lines.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A real drag over a heap of Irregulares pieces: one piece from the third place of the stack is
 # dragged across the heap and back to where it lay. Halfway, and after the drop, the screen equals
 # the same board started afresh from the session the game would save then (the same places, that

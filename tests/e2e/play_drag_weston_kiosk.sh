@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The drag of play_drag.sh under weston's kiosk shell.
 VX_SERVER=weston-kiosk
 source "$(dirname "$0")/play_drag.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole game by keyboard alone: every piece of a 3 × 3 puzzle lies loose; Tab takes the focus to
 # each in turn (a frame shows it), Space lifts it, the arrows carry it home (Shift for the long
 # steps) and Space lets it go through the drop, which pulls it in. The last one completes the game:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The clipboard button of the settings dialog: a picture copied to the X clipboard (xclip) enables
 # it, loads into the preview, is saved as vxportap.bmp in the working folder and starts the puzzle.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Another program's clipboard cannot hold the settings dialog: an offer larger than any picture the
 # game takes is refused before it is read (the game's memory does not grow by it), an owner that
 # never answers or one that trickles its picture is given up after a few seconds, and each time the

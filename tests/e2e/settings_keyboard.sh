@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The settings dialog by keyboard alone: with no session the game opens it at start; Tab, the arrows
 # and Space choose a picture, a shape and a grid, Return accepts, and the game cut from them is what
 # the exit (Alt+F4 and Return) writes to VOLDRIX.INI.

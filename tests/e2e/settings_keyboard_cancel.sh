@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Escape cancels the settings dialog: another picture, shape and colour chosen by keyboard leave the
 # game as it was, and the exit writes the session unchanged.
 # VX_SERVER chooses the display server (see vx_start_display); settings_keyboard_cancel_weston.sh runs it under weston.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The player's own places in the browser: the drive list offers the home folder and the desktop's
 # pictures folder ("Imágenes") after the root, so that one choice in it lists the player's photos; the
 # picture chosen there is the one the new game is cut from.

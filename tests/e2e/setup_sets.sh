@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package sets of tools/deps.sh fit their jobs. The play set (./run.sh) holds the packages of what
 # the build finds (its CMake packages and libraries, as this build's cache names them) and of Qt's
 # Wayland platform, and none that only the tests use; the test set (./test.sh) adds the package of

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's sound reaches a real sound server, and its silence is silence: under a private PulseAudio
 # and under a private PipeWire (with pipewire-pulse, a desktop's usual set-up), each with a null sink,
 # the game starts with sound on and a session whose picture is missing, so it plays the notice sound 9.

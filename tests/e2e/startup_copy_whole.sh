@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A first copy of the program's files cut short (a kill after the session file, the first one
 # copied): the next start makes the copy whole, so the shipped session's picture is there and the game
 # starts straight into its puzzle, with no notice, and the kill's temporary file is gone.

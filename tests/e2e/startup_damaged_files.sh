@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Damaged files at start-up: a history file of a thousand damaged lines and a session whose picture is
 # a metafile that once kept its decoder busy for minutes. The player meets one notice about the
 # history (closed with an arrow key, which gives no character), then, within the metafile child's

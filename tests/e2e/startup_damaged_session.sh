@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A saved game with fewer piece lines than its grid: the player is told once that it was damaged and
 # a new one dealt, the damaged file stays beside the session file as VOLDRIX.INI.bad, and the game
 # saved at the end is whole (13 lines and one per piece) while the kept copy is unchanged.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two games on one working folder: the second is told at once, before any splash, that the folder is
 # in use (a notice of four lines naming it, and one line on standard error) and ends without writing
 # anything; the first then comes to the front, over another window, and opens the picture the second

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A program folder that can be written but refuses the marker file (here a folder stands in its
 # place): the game plays from the player's folder and says so in a notice of five lines naming both,
 # so that the session and the history are found there; the program's files are copied there.

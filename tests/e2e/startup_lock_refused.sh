@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A working folder whose lock cannot be taken (a folder named VOLDRIX.LCK in its place): the game
 # says why in a notice of six lines and ends with status 1, writing nothing; once the folder is gone,
 # the next game starts normally.

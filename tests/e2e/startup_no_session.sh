@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A program folder without a session file: after the splash the player is told that the last
 # session's file is missing, the settings dialog opens before the game window, the player chooses
 # a picture, 5 x 5 cells of "Círculos/Rect." and accepts, and the game starts with that puzzle; the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Named pipes where the game's files should be: the session file, the history file and the session's
 # picture. None holds up the start: each is refused as a file that cannot be opened, the player
 # meets the reader's own notice within seconds of the splash, and a termination signal still ends

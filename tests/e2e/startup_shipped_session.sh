@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A first start from the shipped program folder: its session file names a sample picture and holds no
 # pieces, so the game starts straight into a freshly shuffled puzzle of that picture, with no notice.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The wheel, Shift + wheel, the horizontal wheel and the keys scroll the view over a work area larger
 # than the screen. After every step the view stands where the step puts it, clamped at the ends,
 # and shows what the game draws there when the scroll bars alone brought a fresh start to that

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A speech server for Orca that speaks to nobody but a file: each utterance a line of the file that
 VX_ORCA_SPEECH names, written at once (Orca's own debug file holds its lines back in a buffer), so
 that a journey hears what Orca says as it says it. No synthesizer nor speech-dispatcher runs."""

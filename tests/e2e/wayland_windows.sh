@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a Wayland client of weston's desktop shell, which has a panel along the top: the splash
 # and the game cover the whole screen, over the panel; the settings dialog, the history window and
 # the exit question open centred over the game, which stays full-screen beneath them; a press beside

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # F11 switches the game between full screen and a window of its own, whose size the window system
 # may change (here as a window manager does, by resizing it); the view's scroll bars and the
 # always-visible bar follow the window's edges each time, and F11 brings full screen back exactly.

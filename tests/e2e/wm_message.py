@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a window manager sends a window, for the journeys that run without one (plain Xvfb).
 
   wm_message.py close <window id>   WM_PROTOCOLS / WM_DELETE_WINDOW, as a window's close button does

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A long fuzzing campaign: every target at once, each on one core, for the given seconds (default one
 # hour), from a build of the sanitized tier. New corpus inputs stay in <build>/fuzz-campaign/<target>
 # (merge the useful ones into tests/fuzz/corpus/ with libFuzzer's -merge=1); findings are named in the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One fuzz target: `replay` runs every file of its corpus and reproducers once; `run` fuzzes for the
 # given seconds from a scratch copy of the corpus (the committed corpus is never written) and prints
 # the executions per second. A crash, leak, undefined behaviour or failed check fails the run and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the help file reader, and the Markdown of every page it gives as the help viewer
 // lays it out. Whatever the bytes, the reader gives either a reason or a document of numbered
 // topics, each with a title.

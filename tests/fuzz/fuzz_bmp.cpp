@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the bitmap (plain and run-length encoded) decoder.
 #include "platform/media/Picture.h"
 #include "tests/fuzz/fuzz_imagen.h"

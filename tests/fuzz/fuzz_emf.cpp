@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the enhanced metafile (libemf2svg and Qt SVG) decoder, in this process, with the header checks
 // the game applies before its child process decodes.
 #include "platform/media/Metafile.h"

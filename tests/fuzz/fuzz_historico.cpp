@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the history reader and writer. The bytes are read as a history file; every record
 // read is written back with the game's writer and read again, and must come back the same, except
 // for control characters, which the writer turns into blanks so that a record keeps its line.

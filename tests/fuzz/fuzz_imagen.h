@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture fuzz targets: one decoder each, on pictures kept small so that every run is fast.
 // Whatever the bytes, a decoder gives a picture of a size it may have, or an error.
 #pragma once

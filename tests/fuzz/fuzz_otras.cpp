@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the child's decoder for every format that is not the game's own (PNG, GIF, SVG,
 // TIFF, WebP...), in this process, with the checks the child applies before Qt's readers see the
 // bytes.

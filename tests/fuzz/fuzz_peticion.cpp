@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the record a second start sends the running game, the one thing the channel takes
 // from outside. Whatever the bytes, a request read is one the game would have written: an absolute
 // picture name or none, within the bounds, and it is read back the same.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the PNG and GIF readers as the child runs them. The first byte picks the format and
 // its signature is put in front of the rest, so that every mutation reaches the decoder instead of
 // failing the format detection.

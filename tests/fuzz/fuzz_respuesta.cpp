@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the game's reading of the decoder child's answer, the one thing of the child's the
 // game takes in. Whatever a taken-over child writes, the game gets a picture of a size it may have,
 // every pixel opaque, or an error.

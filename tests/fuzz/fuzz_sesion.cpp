@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the session reader, settings and piece lines, on a puzzle whose grid is worked out
 // from a 640 × 480 picture without cutting it. Whatever the bytes, the reader ends, and when it
 // accepts the piece lines every piece lies within half a cell of the work area in a stacking order

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the Windows metafile (libwmf) decoder, in this process, with the header checks
 // the game applies before its child process decodes.
 #include "platform/media/Metafile.h"

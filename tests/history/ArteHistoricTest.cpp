@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notebook artwork: the geometry the window's widening, click areas and value rows rely on.
 #include <gtest/gtest.h>
 

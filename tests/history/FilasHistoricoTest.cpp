@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the history window prints and how it orders: the rows of both kinds of page with their
 // formats, and the sort keys of sections 2 to 4 with the record number read back from them.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history window as a player meets it: the widened notebook, page turns and tabs with their
 // covers, the order of the records in each section, the name box, pointers, F1 and the exit icon.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history file: reading with its capacity rules and notices, fixed widths, and appending that
 // never damages the records already there.
 #include <gtest/gtest.h>

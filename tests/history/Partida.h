@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test data of the history tests: one known game, an 8 × 8 Irregulares puzzle of a 640 × 480
 // picture, as a record and as the globals of the game just completed.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoder child as a taken-over decoder would find it: this test binary started again as the
 // child (its own private argument, below), confined exactly as the game's child is, then doing
 // what no decoder should. It reports what it could do as the pixels of its answer.

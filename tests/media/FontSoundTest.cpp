@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded font drawn into surfaces, the wave parser, sound without a device, the clipboard image
 // and the compiled-in resources.
 #include <gtest/gtest.h>

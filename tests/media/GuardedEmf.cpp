@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The EMF converter of this test binary reads its input where the input ends a page, the next page
 // unreadable: a read past the metafile's bytes, which happens inside the system's library where no
 // sanitizer sees it, crashes here every time instead of now and then.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile picture files: each reproduces a fault once found in the decoders (an over-read, a
 // decoder that ran for minutes, headers that made the game hold gigabytes); none of them may crash,
 // freeze or exhaust the game, and a picture of the budget's size still loads with one decoded copy.

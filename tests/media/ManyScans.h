@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A progressive JPEG whose last scan is repeated: libjpeg decodes every repetition over the whole
 // picture (a warning each, never an error), so the decoding time grows with the scans while the
 // file stays small, a few bytes a scan of a plain grey picture.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged pictures: every fixture with bytes flipped, cut or repeated still gives a picture or an error.
 #include <gtest/gtest.h>
 #include <unistd.h>

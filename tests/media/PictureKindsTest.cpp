@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's picture kinds: its own always, Qt's only where a reader is installed, and every kind
 // listed on this system really loads.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding the picture fixtures (every BMP depth and compression, JPEG, WMF, EMF) and saving BMPs.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shuffle's search for a free place ends even where no random throw can succeed.
 #include <gtest/gtest.h>
 

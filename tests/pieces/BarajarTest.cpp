@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shuffle: random places clear of the border lines and of the button bar's corner, a mixed
 // stacking order, and a restored session drawn where and as it was saved.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cutting a picture: buffer sizes, the work area, the cut picture and the piece table of a new game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pieces drawn with their masks: at home they rebuild the cut picture, masks fit together, borders
 // are straight, and transparency comes from the mask alone.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inner shapes of the two-piece families on the mask sheet and their cut lines on the picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grid measures, piece margins and the difficulty score.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game of the tests and the benchmark: the state of a 1024 × 768 screen without pauses or sound,
 // a fixed random seed, and a varied picture to cut.
 #pragma once

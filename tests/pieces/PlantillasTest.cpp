@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tab templates of "Irregulares": closed outlines, open knobs, nothing in the margins.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test fixture: the game window with a varied picture cut into a puzzle, and helpers to read it back.
 #pragma once
 #include <gtest/gtest.h>

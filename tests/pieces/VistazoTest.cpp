@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a shuffled game of every family as a picture into the build folder, to be looked at.
 #include <gtest/gtest.h>
 

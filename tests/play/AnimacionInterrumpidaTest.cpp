@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any command pressed at any moment an arrange or a solve lets events run, followed by pointer moves
 // with no button held: the board stays whole. Every piece is drawn once, the strip counts the pieces
 // at home, and no piece follows the pointer.

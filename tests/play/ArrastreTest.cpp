@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging pieces: which piece a press picks, what lifting and moving leave in the back buffer and on
 // the screen, the border lines, the scrolling at the view's edges and the hover pointers.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own autosave on a large board: a drop followed by quiet writes the session file once,
 // and a piece held in the hand is never saved half-way.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notices play gives the layers above it: every listener hears each one once, in the order it
 // subscribed, at the moment the bars and the commands need it.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dropping pieces: attraction to the home place, the pull-back into the view, and completion with
 // its message and history record.
 #include <gtest/gtest.h>

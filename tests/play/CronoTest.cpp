@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chronometer: its panel, the running and stopped drawings, the tick and the time text, the
 // segment presses and the drag of its window.
 #include <gtest/gtest.h>

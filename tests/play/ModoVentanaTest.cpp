@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window of its own: the view, the scroll bars and the button bars follow the window's size, the
 // work area never shrinks under the pieces, and F11 or the window system switch the mode the
 // session keeps.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arrange and solve, as their buttons start them: where the pieces end, what stays, and how a press
 // handled between two pieces stops the animation after the piece in motion.
 #include <gtest/gtest.h>

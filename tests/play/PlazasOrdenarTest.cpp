@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arrange's places against every board the game can lay out: each loose piece, however many there
 // are, is set down with its whole box (tabs included) on the work area.
 #include <gtest/gtest.h>

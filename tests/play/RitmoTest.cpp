@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pace of the animations on a clock that only the pauses move: how long a deal lasts for small
 // and large games, a restored session drawn at once, and a press during a piece's travel answered
 // without waiting for the rest of it.

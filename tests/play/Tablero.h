@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test fixture of the play folder: a cut puzzle on the game window, pieces put where a test wants them,
 // and what the back buffer and the screen must then hold.
 #pragma once

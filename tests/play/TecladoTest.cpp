@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board by keys: the focus from loose piece to loose piece, its frame and its name for the screen
 // reader, and a held piece carried through the pointer's own lift, steps and drop, or put back.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work-area view: sizes and ranges for a puzzle, scrolling, and dragging the model window.
 #include <gtest/gtest.h>
 

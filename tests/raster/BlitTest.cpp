@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangle copies: the raster operations, mask composition, clipping and copies within one surface.
 #include <gtest/gtest.h>
 

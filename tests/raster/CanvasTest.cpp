@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Canvas drawing state and persistent picture, text masks, and the change reports to observers.
 #include <gtest/gtest.h>
 

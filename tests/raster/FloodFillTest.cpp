@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Flood fills: bounded by a colour and of a surface colour, 4-connected, on large and winding areas.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small helpers shared by the raster tests: counting pixels, recording change reports.
 #pragma once
 #include <gtest/gtest.h>

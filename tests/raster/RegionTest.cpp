@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rectangular regions and clipping: every drawing operation stays inside the selected clip region.
 #include <gtest/gtest.h>
 

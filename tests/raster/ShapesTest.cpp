@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines, boxes, arcs and ellipses: end points, corners, angles and aspect, closed thin outlines,
 // fill against outline, and the invert mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stretched copies in colour-on-colour mode: every pixel is a whole source pixel, never a blend.
 #include <gtest/gtest.h>
 

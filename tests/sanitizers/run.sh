@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sanitized tier: the unit and integration tests once more, built with AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer in a second build folder (build-asan), warnings as
 # errors like the ordinary build; with clang, the fuzz targets too (each replays its corpus and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background writer: the newest content wins, a caller can wait for the disk, failures come back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files that are not what the game wrote: pipes and devices in a file's place, files too large,
 // items too long, a disk that fills during a write, a process killed mid-way, two games at once.
 #include <fcntl.h>

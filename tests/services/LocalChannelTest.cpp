@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The local channel: its folder is this user's alone or none, a record arrives whole, a record beyond
 // the bound and a peer of another user are refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Record files: the exact text written, the reading rules, error numbers, encodings and safe replacement.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files and folders, drives, the Windows-folder mapping, the clocks and the random numbers.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up opens the settings dialog where the last session gives no admitted picture, before the
 // game window is shown, and cuts the puzzle from what the player chose.
 #include "app/Sesion.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strip of small images of the settings dialog: its size and the places the panels copy from.
 #include <gtest/gtest.h>
 

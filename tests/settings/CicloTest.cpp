@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialog's lifecycle: what accept and reject leave in the game state after each kind of change.
 #include <QCloseEvent>
 #include <cmath>

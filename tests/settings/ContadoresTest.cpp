@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spinners held and released as a player does, their bounds, the zoom limits, and the
 // attraction demonstration frame by frame.
 #include <QTimer>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixture of the settings dialog's tests: a fresh game state with the defaults, a game window, a
 // folder of pictures, and the dialog opened modally with a player's actions run inside it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture from outside the game (a drop on its window, a second start): the settings dialog opens
 // with it chosen; a drop is refused while something moves or is open over the game, and a carried
 // picture waits for a modal window to close, or goes to the open settings dialog.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Button placement: the panel shows the game state, leaving it stores the choice, accept keeps it,
 // reject restores it, and the session file stores it.
 #include <QImage>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The image browser as a player uses it: choosing files, the zoom proposal, the shapes, the preview,
 // the size read-out, formats, damaged files, the clipboard and the folder lists.
 #include <QBuffer>

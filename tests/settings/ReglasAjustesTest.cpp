@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialog's rules without a window: zoom proposal, preview, shapes, grids, steps, demonstration.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialog from the keyboard alone: Tab's round of the controls, Space, the arrows in the grids
 // and the spinners, Return and Escape, and the frame that shows where the keys go.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash: layout and frame, what each frame shows, the two passes and the key that ends it.
 #include <gtest/gtest.h>
 

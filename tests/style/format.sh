@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every C++ source git tracks follows .clang-format. Reads the files and writes none: a file that
 # differs fails the test, named with clang-format's own account of the first lines that differ
 # (tools/format.sh mends them).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The folders include only the layers below them (cmake/layers.txt). First the checker must catch a
 # wrong include planted in a small copy of the table, then the real tree must have none.
 set -euo pipefail

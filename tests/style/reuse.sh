@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every file git tracks, and every file not yet added that git does not ignore, names its licence and
 # copyright the REUSE way: SPDX lines in its comments, or .reuse/dep5 for what cannot carry them.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Volderix developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The version is the one of project() in CMakeLists.txt: the Debian changelog's newest entry must name
 # it, and the metainfo the build wrote lists that entry as its newest release.
 set -euo pipefail

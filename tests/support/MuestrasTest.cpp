@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The nine sample pictures of the program folder: readable by the game and within its size limits.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pacing against the game speed, on a fake clock that only the pauses' sleeps move forward.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound effects and hand pointers compiled into the program, and PonCursor with them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TocaSonido: what it plays, what it keeps in DatosSonido, and when it lets pending events run.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Smooth edges whose bytes do not depend on the processor: the generators paint their soft parts
 // here without Qt's smoothing, at k times the size, and each k × k block is averaged back with
 // integer arithmetic of our own.

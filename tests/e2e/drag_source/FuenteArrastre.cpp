@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Volderix developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drag source for the drop journeys, as a file manager is one: a small window at the top-left
 // corner that, pressed, drags the URL it was given (text/uri-list, and the URL as text). It prints
 // "dropped" or "refused" when the drag ends, and ends some seconds later: on X11 the target reads
