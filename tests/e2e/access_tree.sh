@@ -137,6 +137,7 @@ vx_tree_has "$tree" "the exit's question" '^ +label \| ¿Desea abandonar el prog
   '^ +push button \| Aceptar \|  \| focusable' '^ +push button \| Rechazar \|'
 
 vx_key Return
-rc=$(vx_wait_exit 20)
+vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
+rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 vx_log "every window's painted controls reached the accessibility bus with their names, choices and values"

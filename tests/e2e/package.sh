@@ -67,8 +67,8 @@ installed=yes
 dpkg -i "$deb" >"$VX_TMP/dpkg.log" 2>&1 || vx_fail "dpkg -i failed: $(tail -n 10 "$VX_TMP/dpkg.log")"
 dpkg -L voldrix >"$VX_TMP/dpkg.list"
 touch "$VX_TMP/installed"
-[[ "$(env -u DISPLAY /usr/games/voldrix --version)" == "Volderix $version" ]] ||
-  vx_fail "the installed command says '$(env -u DISPLAY /usr/games/voldrix --version)', not version $version"
+[[ "$(env -u DISPLAY /usr/games/voldrix --version | head -n 1)" == "Volderix $version" ]] ||
+  vx_fail "the installed command says '$(env -u DISPLAY /usr/games/voldrix --version | head -n 1)', not version $version"
 man --warnings -l /usr/share/man/man6/voldrix.6.gz >/dev/null 2>"$VX_TMP/man.log"
 [[ ! -s "$VX_TMP/man.log" ]] || vx_fail "man --warnings: $(head -n 5 "$VX_TMP/man.log")"
 

@@ -83,7 +83,8 @@ vx_log "nine pieces home by keys: the message, one history record, the clean pic
 vx_key ctrl+q
 vx_wait_window_of_size 400 151 >/dev/null
 vx_key Return
-rc=$(vx_wait_exit 20)
+vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
+rc=$(<"$VX_TMP/rc")
 [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
 # A piece's line is its place, its home and an entry of the stacking order.
 for ((i = 1; i <= N * N; i++)); do
