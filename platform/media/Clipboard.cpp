@@ -6,6 +6,7 @@
 #include "platform/media/Clipboard.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -51,14 +52,19 @@ QStringList OfferedFormats() {
   return data ? data->formats() : QStringList();
 }
 
-// The bytes of one format, bounded where the window system lets us bound them.
-QByteArray FormatBytes(const QString& format) {
+// The bytes of one format, bounded where the window system lets us bound them: within `ms`, or
+// `timedOut` says that the owner did not send them in time.
+QByteArray FormatBytes(const QString& format, int ms, bool& timedOut) {
+  timedOut = false;
   if (!ForeignX11()) return QGuiApplication::clipboard()->mimeData()->data(format);
   QByteArray bytes;
-  return X11ClipboardData(format, kMaxClipboardBytes, kTransferMs, bytes) == SelectionResult::Done
-             ? bytes
-             : QByteArray();
+  const SelectionResult r = X11ClipboardData(format, kMaxClipboardBytes, ms, bytes);
+  timedOut = r == SelectionResult::TimedOut;
+  return r == SelectionResult::Done ? bytes : QByteArray();
 }
+
+// An owner that offers many formats and sends none would otherwise hold the game a transfer each.
+constexpr int kMaxFormatsTried = 4;
 
 }  // namespace
 
@@ -75,8 +81,15 @@ bool ClipboardBitmap(Surface& out, QSize* declared) {
   const QStringList formats = EncodedFormats(OfferedFormats());
   // The bytes are outside input like a file's, and go the file's way: the size from the header,
   // then the decoder (Qt's own clipboard image would decode them here, without a bound).
-  for (const QString& format : formats) {
-    const QByteArray bytes = FormatBytes(format);
+  // One deadline for the whole paste, whatever the number of formats.
+  QElapsedTimer clock;
+  clock.start();
+  for (qsizetype i = 0; i < formats.size() && i < kMaxFormatsTried; ++i) {
+    const int left = kTransferMs - static_cast<int>(clock.elapsed());
+    if (left <= 0) return false;
+    bool timedOut = false;
+    const QByteArray bytes = FormatBytes(formats[i], left, timedOut);
+    if (timedOut) return false;
     if (bytes.isEmpty()) continue;
     int w = 0, h = 0;
     if (declared && PictureHeaderSize(bytes, w, h)) *declared = QSize(w, h);

@@ -296,12 +296,15 @@ int ReadChildAnswer(int fd, int childEnd, std::chrono::steady_clock::time_point 
   if (c.error != kErrNone) return c.error == kErrOutOfMemory ? kErrOutOfMemory : kErrInvalidPicture;
   if (!PictureSizeAllowed(c.width, c.height, maxPixels)) return kErrInvalidPicture;
   Surface s;
+  std::uint32_t* into = nullptr;
   try {
+    // A new surface holds no pixels until it is written: asking for its first row allocates them.
     s = Surface(c.width, c.height);
+    into = s.row(0);
   } catch (const std::bad_alloc&) {
     return kErrOutOfMemory;
   }
-  if (!ReadBefore(fd, childEnd, s.row(0), static_cast<std::size_t>(c.width) * c.height * 4, deadline))
+  if (!ReadBefore(fd, childEnd, into, static_cast<std::size_t>(c.width) * c.height * 4, deadline))
     return kErrInvalidPicture;
   for (int y = 0; y < s.height(); ++y) {
     std::uint32_t* row = s.row(y);

@@ -78,10 +78,22 @@ constexpr int kChanges[] = {
     SCMP_SYS(lsetxattr),    SCMP_SYS(fsetxattr), SCMP_SYS(removexattr), SCMP_SYS(lremovexattr),
     SCMP_SYS(fremovexattr), SCMP_SYS(utime),     SCMP_SYS(utimes),      SCMP_SYS(utimensat),
     SCMP_SYS(futimesat)};
-// And the ways out: sockets, programs, a process group of another's, other processes.
-constexpr int kWaysOut[] = {SCMP_SYS(socket),           SCMP_SYS(execve),           SCMP_SYS(execveat),
-                            SCMP_SYS(setsid),           SCMP_SYS(setpgid),          SCMP_SYS(ptrace),
-                            SCMP_SYS(process_vm_readv), SCMP_SYS(process_vm_writev)};
+// And the ways out: sockets, programs, a process group of another's, other processes: their memory,
+// their open files (a pidfd) and signals to them (the game is the same user's, and would end).
+constexpr int kWaysOut[] = {SCMP_SYS(socket),
+                            SCMP_SYS(execve),
+                            SCMP_SYS(execveat),
+                            SCMP_SYS(setsid),
+                            SCMP_SYS(setpgid),
+                            SCMP_SYS(ptrace),
+                            SCMP_SYS(process_vm_readv),
+                            SCMP_SYS(process_vm_writev),
+                            SCMP_SYS(pidfd_open),
+                            SCMP_SYS(pidfd_getfd),
+                            SCMP_SYS(pidfd_send_signal),
+                            SCMP_SYS(rt_sigqueueinfo),
+                            SCMP_SYS(rt_tgsigqueueinfo),
+                            SCMP_SYS(tkill)};
 
 // Whatever Landlock does: no file opened for writing, created or cut, nothing on the file system
 // changed, no socket, no program run, no way out of the process group, no other process traced.
@@ -97,6 +109,10 @@ bool Filter() {
   ok = ok && Refuse(filter, SCMP_SYS(openat2), {}, ENOSYS);
   for (const int call : kChanges) ok = ok && Refuse(filter, call);
   for (const int call : kWaysOut) ok = ok && Refuse(filter, call);
+  // A signal to itself only: raise() and abort() still work.
+  const auto self = static_cast<scmp_datum_t>(::getpid());
+  ok = ok && Refuse(filter, SCMP_SYS(kill), {SCMP_A0(SCMP_CMP_NE, self)}, EPERM);
+  ok = ok && Refuse(filter, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_NE, self)}, EPERM);
   ok = ok && seccomp_load(filter) == 0;
   seccomp_release(filter);
   return ok;

@@ -27,7 +27,7 @@ responde() {
 
 # A busy machine: a few children that spin until the journey ends them.
 carga=()
-trap 'for p in "${carga[@]}"; do kill "$p" 2>/dev/null || true; done; vx_cleanup $?' EXIT
+trap 'rc=$?; for p in "${carga[@]}"; do kill "$p" 2>/dev/null || true; done; vx_cleanup $rc' EXIT
 ROUNDS=${VX_CLOSE_ROUNDS:-6}
 for ((r = 1; r <= ROUNDS; r++)); do
   if ((r == ROUNDS / 2 + 1)); then

@@ -77,6 +77,9 @@ read -r dx dy _ _ < <(vx_window_geometry "$dialog")
 vx_crop "$SHOT" $((dx + $(scaled 20))) $((dy + $(scaled 220))) "$(scaled 220)" "$(scaled 160)" "$VX_TMP/preview.png"
 black=$(convert "$VX_TMP/preview.png" -alpha off txt:- | grep -c '#000000' || true)
 ((black == 0)) || vx_fail "the preview shows $black black pixels across the picture"
+# And it shows the picture at all: a plasma of thousands of colours, not the blank stand-in.
+colours=$(convert "$VX_TMP/preview.png" -alpha off -format %k info:)
+((colours > 1000)) || vx_fail "the preview holds $colours colours: the picture is not shown"
 # Accept, the tick at 558,414 (56 x 56), pressed with the mouse where it shows.
 click_in "$dialog" 586 442
 vx_wait_until 20 gone_scaled 640 480 || vx_fail "a press on the accept button did not close the dialog"

@@ -12,13 +12,10 @@
 source "$(dirname "$0")/lib.sh"
 vx_init "$@"
 vx_start_display
-gl_libraries() { grep -oE '/[^ ]*(libEGL_mesa|libGLX_mesa|libLLVM|libgallium|swrast|/dri/|xcbglintegrations/)[^ ]*' "/proc/$VX_GAME_PID/maps" | sort -u || true; }
-
-vx_launch
-vx_wait_window . 20 >/dev/null
-sleep 1
-loaded=$(gl_libraries)
+vx_start_one_away_game
+vx_game_running || vx_fail "the game ended"
+maps=$(cat "/proc/$VX_GAME_PID/maps") || vx_fail "cannot read the game's mappings"
+loaded=$(grep -oE '/[^ ]*(libEGL_mesa|libGLX_mesa|libLLVM|libgallium|swrast|/dri/|xcbglintegrations/)[^ ]*' <<<"$maps" | sort -u || true)
 [[ -z "$loaded" ]] || vx_fail "GL libraries mapped into the game: $loaded"
 vx_stop_game
-
 vx_log "no GL library in the game, unless the player asks for one"

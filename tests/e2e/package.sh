@@ -19,8 +19,10 @@ vx_init "$@"
 for tool in dpkg-buildpackage dpkg-parsechangelog lintian fakeroot git; do
   command -v "$tool" >/dev/null || vx_fail "missing tool '$tool'"
 done
-dpkg-query -W -f='${Status}' voldrix 2>/dev/null | grep -q 'installed' &&
-  vx_fail "voldrix is installed on this machine already: the journey would replace it"
+# A purged package stays known to dpkg as "purge ok not-installed".
+status=$(dpkg-query -W -f='${Status}' voldrix 2>/dev/null || true)
+[[ -z "$status" || "$status" == *" not-installed" ]] ||
+  vx_fail "voldrix is installed on this machine already ($status): the journey would replace it"
 
 installed=""
 purge_package() {

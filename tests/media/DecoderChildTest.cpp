@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,16 @@ int Opens(const char* path, int flags) {
       made += s >= 0 ? 1 : 0;
     }
     Report(made, c);
+  }
+  if (mode == "otros") {  // the game reached by a signal or a pidfd (its files); its own signals stay
+    const pid_t game = ::getppid();
+    int reached = ::kill(game, 0) == 0 ? 1 : 0;
+    reached += ::syscall(SYS_tgkill, game, game, 0) == 0 ? 1 : 0;
+    reached += ::syscall(SYS_tkill, game, 0) == 0 ? 1 : 0;
+    const long pidfd = ::syscall(SYS_pidfd_open, game, 0);
+    reached += pidfd >= 0 ? 1 : 0;
+    if (::kill(::getpid(), 0) != 0) reached += 10;
+    Report(reached, c);
   }
   if (mode == "ejecutar") {  // a program run would answer nothing
     char name[] = "/bin/true";
@@ -199,6 +210,7 @@ TEST_F(DecoderChild, IsConfinedBeforeItReadsItsInput) {
       {{"escribir", folder / "foto.bmp"}, 0, false},
       {{"red"}, 0, false},
       {{"ejecutar"}, 0, false},
+      {{"otros"}, 0, false},
   };
   for (const char* landlock : {"landlock", "sin-landlock"}) {
     for (const auto& k : cases) {

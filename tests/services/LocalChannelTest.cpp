@@ -50,8 +50,11 @@ TEST_F(LocalChannelTest, TheFolderIsMadePrivateAndAnyOtherIsRefused) {
   EXPECT_EQ(vx::ChannelFolder("abierta", base), "") << "others may enter it";
   ASSERT_EQ(::symlink(hecha.c_str(), (base + "/enlace").c_str()), 0);
   EXPECT_EQ(vx::ChannelFolder("enlace", base), "") << "a link may lead anywhere";
-  EXPECT_EQ(vx::ChannelFolder("voldrix", "relativa"), "/tmp/voldrix-" + std::to_string(::geteuid()))
+  const std::string enTmp = "/tmp/voldrix-" + std::to_string(::geteuid());
+  const bool habia = ::access(enTmp.c_str(), F_OK) == 0;
+  EXPECT_EQ(vx::ChannelFolder("voldrix", "relativa"), enTmp)
       << "without a runtime folder, one of this user's in /tmp";
+  if (!habia) ::rmdir(enTmp.c_str());  // the machine is left as it was
 }
 
 TEST_F(LocalChannelTest, ARecordArrivesWholeAndOneBeyondTheBoundIsRefused) {
