@@ -44,9 +44,11 @@ void Atiende(Volderix& v) {
   if (gPendiente.empty()) return;
   if (AbrirFicAbierto()) {
     const vx::OpenWithoutGrab sinEntrada;
-    if (!EntregaImagenAbrirFic(gPendiente)) return Reintenta(v);
-    gPendiente.clear();
-    return;
+    // Taken before the dialog's notice may let a newer request in, which then stays pending.
+    std::string ruta = std::exchange(gPendiente, {});
+    if (EntregaImagenAbrirFic(ruta)) return;
+    if (gPendiente.empty()) gPendiente = std::move(ruta);
+    return Reintenta(v);
   }
   if (!JuegoQuieto(v)) return Reintenta(v);
   const vx::OpenWithoutGrab sinEntrada;  // no press of the player's came with the request

@@ -51,7 +51,16 @@ void MuestraVentanaJuego(Volderix& v) {
 }
 
 void CambiaModoVentana(Volderix& v) {
-  if (PiezasEnMovimiento()) return;
+  // A piece in the air (the keys may hold one for long) lands first: the switch waits for it.
+  if (PiezasEnMovimiento()) {
+    static bool pendiente = false;
+    if (!std::exchange(pendiente, true))
+      QTimer::singleShot(kReintentoMs, &v, [&v] {
+        pendiente = false;
+        CambiaModoVentana(v);
+      });
+    return;
+  }
   G.Ajustes.PantallaCompleta = !v.fullScreenMode();
   AnotaCambio();
   v.setFullScreenMode(G.Ajustes.PantallaCompleta);
@@ -62,7 +71,13 @@ void SigueTamanoVentana(Volderix& v) {
   const int ancho = v.width(), alto = v.height();
   if (ancho == G.Entorno.AnchoPantalla && alto == G.Entorno.AltoPantalla) return;
   if (EnMedio()) {
-    QTimer::singleShot(kReintentoMs, &v, [&v] { SigueTamanoVentana(v); });
+    // One retry waiting at a time, however many resizes come meanwhile.
+    static bool pendiente = false;
+    if (!std::exchange(pendiente, true))
+      QTimer::singleShot(kReintentoMs, &v, [&v] {
+        pendiente = false;
+        SigueTamanoVentana(v);
+      });
     return;
   }
   G.Entorno.AnchoPantalla = static_cast<Integer>(ancho);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Volderix: the program starts by loading its game window; the load handler is the whole start-up.
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,16 @@ int main(int argc, char** argv) {
     const auto estado =
         PasoArranque("leer la línea de órdenes", [&] { return AtiendeLineaOrdenes(argc, argv, imagen); });
     if (estado) return *estado;
+    // Qt reads its options from what it is given and does not stop at "--": what follows is the
+    // picture's name, never an option of Qt's.
+    int argcQt = argc;
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], "--") == 0) {
+        argcQt = i;
+        break;
+      }
     // Without a display it ends the program here, with status 1.
-    PasoArranque("abrir la pantalla", [&] { vx::OpenApplication(app, argc, argv, VentanaMayor()); });
+    PasoArranque("abrir la pantalla", [&] { vx::OpenApplication(app, argcQt, argv, VentanaMayor()); });
     PasoArranque("crear la ventana del juego", [&] {
       volderix.emplace();
       ConectaVentana(*volderix);

@@ -245,8 +245,11 @@ void CogePieza(Volderix& v, Integer k, Long X, Long Y) {
 }
 
 void Pic_Trabajo_MouseDown(Volderix& v, int button, int /*shift*/, Single X, Single Y) {
-  // The pointer takes over from the keys: a piece they hold is dropped first.
-  TerminaTeclado(v);
+  // A drop still under way (its sound lets events in) is not to be disturbed.
+  if (G.Arrastre.Soltando) return;
+  // The pointer takes over from the keys: a piece they hold is dropped first, and that press is
+  // spent on it (the drop may have finished the puzzle, whose picture the press must not undo).
+  if (TerminaTeclado(v)) return;
   if (button != kLeftButton || G.Tablero.ModoResolver || G.Tablero.ModoOrdenar) {
     if (button == kRightButton) DaAviso(v, {QueAviso::BarraDerecha, 0, CLng(X), CLng(Y)});
     return;

@@ -238,13 +238,16 @@ bool Tablero_KeyDown(Volderix& v, int tecla, int shift) {
   }
 }
 
-void TerminaTeclado(Volderix& v) {
+bool TerminaTeclado(Volderix& v) {
+  bool solto = false;
   if (G.Arrastre.PorTeclado && G.Arrastre.Arrastrando && !G.Arrastre.Soltando) {
     SueltaPieza(v);
     OlvidaPuntero(v);
+    solto = true;
   }
   G.Arrastre.PorTeclado = false;
-  if (G.Arrastre.PiezaFoco == 0) return;
+  if (G.Arrastre.PiezaFoco == 0) return solto;
   G.Arrastre.PiezaFoco = 0;
   ColocaMarco(v);
+  return solto;
 }

@@ -18,8 +18,8 @@ inline constexpr int kPasoTeclaLargo = 48;  // with Shift
 // A key of the game window; false when it is not the board's (the view's keys then scroll).
 bool Tablero_KeyDown(Volderix& v, int tecla, int shift);
 // The keys let go: a piece they hold is dropped where it is, and the focus leaves the pieces. Before
-// anything else takes the board over (a press of the pointer, a command).
-void TerminaTeclado(Volderix& v);
+// anything else takes the board over (a press of the pointer, a command). True when it dropped one.
+bool TerminaTeclado(Volderix& v);
 // What the screen reader says of a piece: "Pieza 7, suelta", or once home "Pieza 7, colocada: fila 2,
 // columna 3".
 std::string NombrePieza(int numero);

@@ -250,4 +250,22 @@ TEST_F(Teclado, TheLastPieceHomeByKeysCompletesTheGame) {
   EXPECT_FALSE(Marco()->isVisibleTo(v->Pic_Trabajo));
 }
 
+// The pointer's press that drops the last piece the keys hold is spent on that drop: the finished
+// picture it brings stays, and no piece of it is lifted.
+TEST_F(Teclado, APressThatDropsTheLastPieceLeavesTheFinishedPicture) {
+  for (int k : {3, 7, 14}) Coloca(k, P(k).XOrigen, P(k).YOrigen);
+  Redibuja();
+  AlMostrarMensaje = [&](const std::string&, const std::string&, Form& dialogo) { dialogo.closeForm(); };
+  Enfoca(12);
+  Tecla(kKeySpace);
+  Teclas(kKeyLeft, 12, kShift);
+  Teclas(kKeyLeft, 3);
+  Teclas(kKeyUp, 4);
+  const Rect casa = CajaOrigen(P(12));
+  Pulsa(casa.left + 10, casa.top + 10);  // on the finished picture, over a piece at home
+  EXPECT_EQ(G.Tablero.PiezasColocadas, 16);
+  EXPECT_TRUE(G.Tablero.ImagenRestaurada) << "the press brought the pieces back over the picture";
+  EXPECT_FALSE(G.Arrastre.Arrastrando) << "the press lifted a piece of the solved puzzle";
+}
+
 }  // namespace
