@@ -111,8 +111,8 @@ bool Filter() {
   for (const int call : kWaysOut) ok = ok && Refuse(filter, call);
   // A signal to itself only: raise() and abort() still work.
   const auto self = static_cast<scmp_datum_t>(::getpid());
-  ok = ok && Refuse(filter, SCMP_SYS(kill), {SCMP_A0(SCMP_CMP_NE, self)}, EPERM);
-  ok = ok && Refuse(filter, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_NE, self)}, EPERM);
+  ok = ok && Refuse(filter, SCMP_SYS(kill), {SCMP_A0(SCMP_CMP_NE, self, 0)}, EPERM);
+  ok = ok && Refuse(filter, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_NE, self, 0)}, EPERM);
   ok = ok && seccomp_load(filter) == 0;
   seccomp_release(filter);
   return ok;
