@@ -7,12 +7,12 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "buttons/Botones.h"
 #include "core/Autoguardado.h"
 #include "core/PuzzGbl.h"
 #include "core/Volderix.h"
-#include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "play/Vista.h"
 
@@ -23,13 +23,15 @@ namespace {
 constexpr int kAnchoMinimo = 640, kAltoMinimo = 480;
 constexpr int kReintentoMs = 100;
 
-// A piece in the air or an animation: the window keeps its mode and its layout meanwhile.
-bool PiezasEnMovimiento() {
-  return G.Arrastre.Arrastrando || G.Arrastre.Soltando || G.Tablero.ModoOrdenar || G.Tablero.ModoResolver;
+// A step that cannot be taken now (a piece in the air, an animation, a window over the game) is tried
+// again a little later: one retry waiting at a time, however many requests come meanwhile.
+void ReintentaLuego(Volderix& v, bool& pendiente, void (*paso)(Volderix&)) {
+  if (std::exchange(pendiente, true)) return;
+  QTimer::singleShot(kReintentoMs, &v, [&v, &pendiente, paso] {
+    pendiente = false;
+    paso(v);
+  });
 }
-
-// Also inside a handler that lets events run, or under a window over the game: laid out after it.
-bool EnMedio() { return PiezasEnMovimiento() || vx::EventDepth() > 1; }
 
 }  // namespace
 
@@ -52,14 +54,9 @@ void MuestraVentanaJuego(Volderix& v) {
 
 void CambiaModoVentana(Volderix& v) {
   // A piece in the air (the keys may hold one for long) lands first: the switch waits for it.
-  if (PiezasEnMovimiento()) {
+  if (JuegoEnMovimiento()) {
     static bool pendiente = false;
-    if (!std::exchange(pendiente, true))
-      QTimer::singleShot(kReintentoMs, &v, [&v] {
-        pendiente = false;
-        CambiaModoVentana(v);
-      });
-    return;
+    return ReintentaLuego(v, pendiente, CambiaModoVentana);
   }
   G.Ajustes.PantallaCompleta = !v.fullScreenMode();
   AnotaCambio();
@@ -70,15 +67,10 @@ void SigueTamanoVentana(Volderix& v) {
   if (!v.isVisible()) return;
   const int ancho = v.width(), alto = v.height();
   if (ancho == G.Entorno.AnchoPantalla && alto == G.Entorno.AltoPantalla) return;
-  if (EnMedio()) {
-    // One retry waiting at a time, however many resizes come meanwhile.
+  // Laid out once the piece, the animation or the window over the game is gone.
+  if (JuegoOcupado()) {
     static bool pendiente = false;
-    if (!std::exchange(pendiente, true))
-      QTimer::singleShot(kReintentoMs, &v, [&v] {
-        pendiente = false;
-        SigueTamanoVentana(v);
-      });
-    return;
+    return ReintentaLuego(v, pendiente, SigueTamanoVentana);
   }
   G.Entorno.AnchoPantalla = static_cast<Integer>(ancho);
   G.Entorno.AltoPantalla = static_cast<Integer>(alto);
