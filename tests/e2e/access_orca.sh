@@ -74,7 +74,5 @@ if [[ -n "$VX_WAYLAND" ]]; then
 fi
 vx_orca_key alt+F4 "the exit's question" "alert SALIR DE VOLDERIX" "¿Desea abandonar el programa?" "Aceptar push button"
 vx_key Return
-vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+vx_expect_exit 0
 vx_log "Orca named every window on opening and every control the focus reached"

@@ -137,7 +137,5 @@ vx_tree_has "$tree" "the exit's question" '^ +label \| ¿Desea abandonar el prog
   '^ +push button \| Aceptar \|  \| focusable' '^ +push button \| Rechazar \|'
 
 vx_key Return
-vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+vx_expect_exit 0
 vx_log "every window's painted controls reached the accessibility bus with their names, choices and values"

@@ -45,9 +45,7 @@ vx_move 500 300
 vx_settle arranged
 
 kill -TERM "$VX_GAME_PID"
-vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc after SIGTERM"
+vx_expect_exit 0 20 "after SIGTERM"
 ini=$(vx_file VOLDRIX.INI)
 sueltas=0 fuera=0 vistas=0
 while IFS=', ' read -r x y hx hy _; do

@@ -110,7 +110,5 @@ vx_wait_until 10 gone_scaled 541 344 || vx_fail "a press on the exit icon did no
 vx_key alt+F4
 wait_scaled 400 151 >/dev/null
 vx_key Return
-vx_wait_exit 20 >"$VX_TMP/rc" # in this shell: the game is its child
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+vx_expect_exit 0
 vx_log "every window fitted the screen at scale $VX_FIT and answered the mouse"

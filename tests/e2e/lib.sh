@@ -597,16 +597,22 @@ vx_first_settings() {
   VX_DIALOG=$(vx_wait_window_of_size 640 480 20)
 }
 
-# vx_exit_by_keys: leaves the game from its window by keyboard (Alt+F4, the question answered with
+# vx_exit_by_keys [key]: leaves the game from its window by keyboard (Alt+F4 or the key given, the question answered with
 # Return) and checks that it ended well, the session written.
 vx_exit_by_keys() {
-  vx_key alt+F4
+  vx_key "${1:-alt+F4}"
   vx_wait_window_of_size 400 151 >/dev/null
   vx_key Return
-  vx_wait_exit 20 >"$VX_TMP/rc" # in this shell: the game is its child
+  vx_expect_exit 0
+}
+
+# vx_expect_exit <status> [timeout s] [what]: the game ends by itself with that status. Waited for in
+# this shell, whose child the game is (a subshell cannot reap it).
+vx_expect_exit() {
+  vx_wait_exit "${2:-20}" >"$VX_TMP/rc"
   local rc
   rc=$(<"$VX_TMP/rc")
-  [[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+  [[ "$rc" == "$1" ]] || vx_fail "the game ended with status $rc, expected $1${3:+ $3}"
 }
 
 # vx_start_one_away_game: a 3 x 3 Irregulares game of a 480 x 360 test picture, every piece at home

@@ -80,12 +80,7 @@ vx_expect_completion "$before" "$VX_TMP/puzzle.png" solved
 vx_log "nine pieces home by keys: the message, one history record, the clean picture"
 
 # Ctrl+Q is the exit command: its question, answered with Return.
-vx_key ctrl+q
-vx_wait_window_of_size 400 151 >/dev/null
-vx_key Return
-vx_wait_exit 20 >"$VX_TMP/rc"  # in this shell: the game is its child
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 0 ]] || vx_fail "the game ended with status $rc"
+vx_exit_by_keys ctrl+q
 # A piece's line is its place, its home and an entry of the stacking order.
 for ((i = 1; i <= N * N; i++)); do
   home="$(home_x $i),$(home_y $i)"

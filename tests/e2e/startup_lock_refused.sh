@@ -16,9 +16,7 @@ vx_launch
 vx_wait_window_of_size 400 231 30 >/dev/null
 vx_shot "$VX_TMP/shots/lock-refused.png" >/dev/null
 vx_key Return
-vx_wait_exit 10 >"$VX_TMP/rc"  # in this shell: the game is its child
-rc=$(<"$VX_TMP/rc")
-[[ "$rc" == 1 ]] || vx_fail "the game ended with status $rc, expected 1"
+vx_expect_exit 1 10
 after=$(cd "$VX_APP" && ls -l --time-style=full-iso && sha256sum VOLDRIX.INI VOLDRIX.HIS)
 [[ "$after" == "$before" ]] || vx_fail "the refused game changed the working folder:
 $(diff <(echo "$before") <(echo "$after"))"
