@@ -306,10 +306,7 @@ int ReadChildAnswer(int fd, int childEnd, std::chrono::steady_clock::time_point 
   }
   if (!ReadBefore(fd, childEnd, into, static_cast<std::size_t>(c.width) * c.height * 4, deadline))
     return kErrInvalidPicture;
-  for (int y = 0; y < s.height(); ++y) {
-    std::uint32_t* row = s.row(y);
-    for (int x = 0; x < s.width(); ++x) row[x] |= Surface::kOpaque;
-  }
+  s.makeOpaque();
   out = std::move(s);
   return kErrNone;
 }

@@ -62,10 +62,7 @@ bool SurfaceFromImage(const QImage& picture, Surface& out) {
       QPainter p(&view);
       p.drawImage(0, 0, image);
     }
-    for (int y = 0; y < s.height(); ++y) {
-      std::uint32_t* row = s.row(y);
-      for (int x = 0; x < s.width(); ++x) row[x] |= Surface::kOpaque;
-    }
+    s.makeOpaque();
     out = std::move(s);
     return true;
   } catch (const std::bad_alloc&) {

@@ -157,6 +157,13 @@ void Surface::paintSpans(const std::vector<Span>& spans, Color c, DrawMode mode)
   report(painted);
 }
 
+void Surface::makeOpaque() {
+  const std::size_t n = static_cast<std::size_t>(width_) * height_;
+  if (n == 0) return;
+  std::uint32_t* p = writable();
+  for (std::size_t i = 0; i < n; ++i) p[i] |= kOpaque;
+}
+
 void Surface::fill(Color c) { fillRect(bounds(), c); }
 
 void Surface::fillRect(const Rect& r, Color c, DrawMode mode) {

@@ -50,6 +50,8 @@ class Surface {
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
   // A row to draw on: pixels shared with a copy are made this surface's own first.
   std::uint32_t* row(int y) { return writable() + static_cast<std::size_t>(y) * width_; }
+  // Pixels written straight into the rows from outside (a decoder's) take the stored form: opaque.
+  void makeOpaque();
   const std::uint32_t* row(int y) const { return data() + static_cast<std::size_t>(y) * width_; }
   const std::uint32_t* data() const {
     if (!pixels_ && width_ > 0) holdPixels();
